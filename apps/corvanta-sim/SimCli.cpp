@@ -1,0 +1,103 @@
+#include "corvanta-sim/SimCli.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.hpp"
+#include "engine/prefs/Preferences.hpp"
+#include "scenes/Registry.hpp"
+
+namespace sim {
+namespace {
+
+constexpr float kMaxFrameSeconds = 1.0f;  // a frame longer than this is not a frame of a race
+
+struct GlobalOptions {
+  std::string data_dir;
+  std::uint64_t seed = 1;
+  float dt = engine::Time::kDefaultFixedDelta;
+};
+
+std::unique_ptr<engine::Engine> MakeEngine(const GlobalOptions& options) {
+  engine::EngineConfig config;
+  config.data_dir = engine::ResolveDataDir(options.data_dir);
+  config.seed = options.seed;
+  config.fixed_delta = options.dt;
+  auto e = std::make_unique<engine::Engine>(config);
+  scenes::InstallGame(*e);
+  return e;
+}
+
+int PrefsDump(const GlobalOptions& options, std::ostream& out) {
+  auto e = MakeEngine(options);
+  out << engine::DumpPreferencesJson(e->prefs()) << '\n';
+  return 0;
+}
+
+int Frames(const GlobalOptions& options, const std::string& scene, long count, std::ostream& out,
+           std::ostream& err) {
+  auto e = MakeEngine(options);
+  if (!e->scenes().Has(scene)) {
+    err << "error: no scene named '" << scene << "'\n";
+    return kExitUsage;
+  }
+  e->scenes().LoadNow(scene);
+  const auto start = std::chrono::steady_clock::now();
+  for (long i = 0; i < count; ++i) e->Step();
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  nlohmann::json result = {{"scene", scene},
+                           {"frames", count},
+                           {"seed", options.seed},
+                           {"sim_seconds", e->time().now()},
+                           {"wall_seconds", wall}};
+  out << result.dump() << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"corvanta-sim: the Corvanta game run headless, as fast as the machine allows"};
+  app.require_subcommand(1);
+  GlobalOptions options;
+  app.add_option("--data-dir", options.data_dir, "Folder of the saved career (default: XDG data folder)");
+  app.add_option("--seed", options.seed, "Seed of the random draws (same seed, same run)");
+  app.add_option("--dt", options.dt, "Seconds of game time per frame")
+      ->check(CLI::Range(1e-4f, kMaxFrameSeconds));
+
+  auto* prefs = app.add_subcommand("prefs", "The preferences store");
+  prefs->require_subcommand(1);
+  prefs->add_subcommand("dump", "Print every stored key with its type and value as JSON");
+
+  std::string scene = scenes::kEscenaVacia;
+  long count = 60;
+  auto* frames = app.add_subcommand("frames", "Run frames of a scene and report the run as JSON");
+  frames->add_option("--scene", scene, "Scene to load");
+  frames->add_option("--count", count, "Number of frames")->check(CLI::Range(0L, 100000000L));
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    err << "error: " << e.what() << "\n\n" << app.help();
+    return kExitUsage;
+  }
+
+  if (prefs->parsed()) return PrefsDump(options, out);
+  if (frames->parsed()) return Frames(options, scene, count, out, err);
+  err << app.help();
+  return kExitUsage;
+}
+
+}  // namespace sim

@@ -1,0 +1,19 @@
+#pragma once
+// The headless simulator's command line, kept apart from main() so tests can drive it.
+//
+//   corvanta-sim [--data-dir DIR] [--seed N] [--dt SECONDS] COMMAND ...
+//     prefs dump                  the preferences store as JSON
+//     frames [--scene NAME] [--count N]
+//                                 runs N frames of a scene and reports the run as JSON
+//
+// Bad input prints a clear error and the usage on stderr and returns 2, before anything runs.
+
+#include <iosfwd>
+
+namespace sim {
+
+inline constexpr int kExitUsage = 2;
+
+int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace sim

@@ -1,0 +1,12 @@
+# Everything comes from Debian packages (scripts/install-deps.sh installs them).
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+find_path(STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
+find_path(NLOHMANN_INCLUDE_DIR nlohmann/json.hpp REQUIRED)
+find_path(CLI11_INCLUDE_DIR CLI/CLI.hpp REQUIRED)
+if(CORVANTA_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(CORVANTA_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,5 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Audio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioSource.cpp
+)

@@ -1,0 +1,76 @@
+#pragma once
+// A behaviour attached to an object. The frame loop calls, in this order:
+//   Awake        once, when the component first exists in an active object ("at creation"; objects
+//                built by a scene builder or a prefab are all created first, then awoken in
+//                creation order, so Awake may look up its siblings)
+//   OnEnable     each time it becomes active and enabled (right after Awake the first time)
+//   Start        once, before its first Update
+//   Update       once per frame, components in creation order
+//   (routines)   timed sequences resume after all updates
+//   LateUpdate   once per frame after all updates (cameras that follow a car)
+//   OnDisable    each time it stops being active and enabled; its routines end then
+//   OnDestroy    when it or its object is destroyed, or its scene unloaded
+//   OnTriggerEnter(other) when one of its object's trigger colliders first touches another one.
+
+#include "engine/core/Routine.hpp"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class Object;
+class Scene;
+class Transform;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+  Object& object() const { return *object_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+ private:
+  friend class Object;
+  friend class Scene;
+
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabled_called_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/Object.hpp"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}

@@ -1,0 +1,45 @@
+#include "engine/core/Engine.hpp"
+
+#include "engine/audio/Audio.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/prefs/Preferences.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/ui/EventSystem.hpp"
+
+namespace engine {
+
+Engine::Engine(const EngineConfig& config)
+    : config_(config),
+      random_(config.seed),
+      routines_(time_),
+      prefs_(config.data_dir.empty() ? Preferences::OpenInMemory() : Preferences::Open(config.data_dir)),
+      resources_(std::make_unique<Resources>()),
+      audio_(std::make_unique<AudioSystem>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      renderer_(std::make_unique<NullRenderer>()),
+      scenes_(std::make_unique<SceneManager>(*this)) {
+  time_.SetFixedDelta(config.fixed_delta);
+}
+
+Engine::~Engine() { scenes_.reset(); }
+
+void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
+
+void Engine::Step(float frame_seconds) {
+  time_.Advance(frame_seconds);
+  physics_->Step();
+  scenes_->RunStarts();
+  ui::DispatchInput(*this);
+  scenes_->RunUpdates();
+  routines_.Step();
+  scenes_->RunLateUpdates();
+  audio_->Update(time_.unscaledDelta());
+  renderer_->Render(*this);
+  scenes_->EndOfFrame();
+  input_.Clear();
+}
+
+}  // namespace engine

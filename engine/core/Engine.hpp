@@ -1,0 +1,76 @@
+#pragma once
+// The one context through which the game reaches the platform: clock, random draws, scenes,
+// routines, physics, the preferences store, resources, audio, rendering and input. A test creates
+// a fresh one; the two programs create one each and run frames on it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Input.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+
+namespace engine {
+
+class AudioSystem;
+class PhysicsWorld;
+class Preferences;
+class Renderer;
+class Resources;
+
+struct EngineConfig {
+  std::filesystem::path data_dir;  // resolved already; empty: a store kept in memory only
+  std::uint64_t seed = 1;
+  float fixed_delta = Time::kDefaultFixedDelta;
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineConfig& config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& time() { return time_; }
+  Random& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+  SceneManager& scenes() { return *scenes_; }
+  PhysicsWorld& physics() { return *physics_; }
+  Preferences& prefs() { return *prefs_; }
+  Resources& resources() { return *resources_; }
+  AudioSystem& audio() { return *audio_; }
+  Renderer& renderer() { return *renderer_; }
+  Input& input() { return input_; }
+  const EngineConfig& config() const { return config_; }
+
+  // The window swaps in its real backends; headless keeps the null ones.
+  void SetRenderer(std::unique_ptr<Renderer> renderer);
+
+  // One frame of frame_seconds (the fixed delta when omitted):
+  // clock, trigger contacts, Start, taps to the UI, Update, routines, LateUpdate, audio, drawing,
+  // then destruction and any scene load asked for during the frame.
+  void Step(float frame_seconds);
+  void Step() { Step(time_.fixedDelta()); }
+
+  int NextInstanceId() { return next_instance_id_++; }
+
+ private:
+  EngineConfig config_;
+  Time time_;
+  Random random_;
+  RoutineScheduler routines_;
+  Input input_;
+  std::unique_ptr<Preferences> prefs_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Renderer> renderer_;
+  int next_instance_id_ = 1;
+  // Last: scenes unload before the services their components use.
+  std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace engine

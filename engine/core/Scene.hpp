@@ -1,0 +1,98 @@
+#pragma once
+// A loaded scene: the objects of one screen (a race, a menu) and the per-frame walk over their
+// components. Scenes are built by code: a builder registered under the scene's name creates the
+// objects, then every component is awoken in creation order.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+// A template object: a function that builds a fresh copy of it in a scene (a car of a class, a
+// list row). Instantiate runs it and places the copy.
+using Prefab = std::function<Object&(Scene&, Transform* parent)>;
+
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return engine_; }
+  const std::string& name() const { return name_; }
+
+  Object& CreateObject(std::string name, Transform* parent = nullptr);
+  Object& Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
+                      Transform* parent = nullptr);
+  // Destruction happens at the end of the frame (children with their parent).
+  void Destroy(Object& object);
+  void Destroy(Component& component);
+
+  // Active objects only, like a player would see them. A name with '/' is a path from a root.
+  Object* Find(std::string_view name_or_path) const;
+  Object* FindWithTag(std::string_view tag) const;
+  void FindAllWithTag(std::string_view tag, std::vector<Object*>& out) const;
+  template <class T>
+  T* FindComponent(bool include_inactive = false) const {
+    for (Component* c : registry_) {
+      if (!c || c->destroyed_) continue;
+      if (auto* t = dynamic_cast<T*>(c); t && (include_inactive || c->isActiveAndEnabled())) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void FindComponents(std::vector<T*>& out, bool include_inactive = false) const {
+    for (Component* c : registry_) {
+      if (!c || c->destroyed_) continue;
+      if (auto* t = dynamic_cast<T*>(c); t && (include_inactive || c->isActiveAndEnabled())) out.push_back(t);
+    }
+  }
+  // Root objects in creation order.
+  void RootObjects(std::vector<Object*>& out) const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+  std::size_t ComponentCount() const;
+
+  // Objects and components created between Begin and End are awoken together at End.
+  void BeginCreation() { ++creation_depth_; }
+  void EndCreation();
+
+  // The frame loop's steps.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroyed();
+
+  // Moves a root object and its subtree into another scene (objects that survive scene loads).
+  void TransferTo(Object& root, Scene& destination);
+
+ private:
+  friend class Object;
+  friend class Component;
+
+  void Register(Component& component);
+  void OnComponentActivated(Component& component);
+  void OnComponentDeactivated(Component& component);
+  void Teardown(Object& object);
+  static bool Live(const Component& c);
+
+  Engine& engine_;
+  std::string name_;
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<Component*> registry_;        // creation order; null where destroyed
+  std::vector<Component*> pending_awake_;
+  std::vector<Object*> pending_destroy_objects_;
+  std::vector<Component*> pending_destroy_components_;
+  int creation_depth_ = 0;
+  bool tearing_down_ = false;
+};
+
+}  // namespace engine

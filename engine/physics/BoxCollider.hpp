@@ -1,0 +1,36 @@
+#pragma once
+// A box in its object's local space: a car body (solid, layer 8, found by the cars behind it) or a
+// contact volume (a trigger). Its world pose is read from the object's Transform at every query,
+// so a car that moves each frame needs no update call.
+
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Geometry.hpp"
+
+namespace engine {
+
+class BoxCollider final : public Collider {
+ public:
+  BoxCollider() : Collider(Shape::Box) {}
+  BoxCollider(const Vec3& center, const Vec3& size) : Collider(Shape::Box), center_(center), size_(size) {}
+
+  const Vec3& center() const { return center_; }
+  void SetCenter(const Vec3& center) { center_ = center; }
+  // Full edge lengths in local units (scaled by the object's scale).
+  const Vec3& size() const { return size_; }
+  void SetSize(const Vec3& size) { size_ = size; }
+
+  // The box in the world now.
+  OrientedBox worldBox() const;
+
+ protected:
+  bool CastShape(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
+                 Vec3& normal) const override;
+
+ private:
+  OrientedBox BoxAt(const Vec3& position, const Quat& rotation, const Vec3& scale) const;
+
+  Vec3 center_{0.0f};
+  Vec3 size_{1.0f};
+};
+
+}  // namespace engine

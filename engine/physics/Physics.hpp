@@ -1,0 +1,57 @@
+#pragma once
+// Collision shapes and queries: box colliders (car bodies on layer 8, trigger volumes) and
+// triangle-mesh colliders (the road on layer 6), ray casts filtered by layer, and trigger-enter
+// contacts reported once per new contact to both objects. The world is the engine's
+// (engine().physics()); colliders join it by themselves while they are enabled in an active
+// object. This header brings the collider classes too.
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/Math.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/MeshCollider.hpp"
+#include "engine/physics/RaycastHit.hpp"
+
+namespace engine {
+
+// Whether a ray cast stops at trigger volumes. A ground ray or a ray for the car ahead must not
+// stop at a contact volume, so the default passes through them.
+enum class QueryTriggers { Ignore, Collide };
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The nearest hit along the ray within max_distance on the layers of the mask. The direction
+  // need not be of unit length (zero length finds nothing); distances are in world units. A ray
+  // that starts inside a box does not hit that box. On a miss the hit is reset.
+  bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask, RaycastHit& hit,
+               QueryTriggers triggers = QueryTriggers::Ignore) const;
+
+  // Finds the pairs of box colliders, at least one a trigger, that overlap now and did not at the
+  // previous Step, and calls OnTriggerEnter(other collider) on every active and enabled component
+  // of each of the two objects (first the object of the collider that joined the world first).
+  // A contact that lasts is not reported again; one that ends and starts again is, and so is one
+  // with a collider that left the world and came back. Colliders of one object, or of an object
+  // and its descendants (a car's body and its own contact volume), never touch each other. A
+  // contact whose collider leaves the world while the contacts are being reported (a handler
+  // deactivates an object) is not reported any further. Runs at the start of every frame.
+  void Step();
+
+  // Colliders join while enabled in an active object (Collider does this itself).
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+
+  std::size_t colliderCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/physics/TriangleGrid.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/Geometry.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// A cell's edge is about the side of one quad of the surface seen from above (the square root of
+// twice the mean area of the triangles' shadows on XZ), so a cell of a road lists a handful of
+// triangles.
+constexpr float kCellPerQuadSide = 1.0f;
+// But the grid never has more cells than this many per triangle: a ring road leaves most of its
+// bounds empty, and the empty cells still cost memory.
+constexpr std::size_t kMaxCellsPerTriangle = 8;
+// Smallest cell edge, world units (a surface of slivers or of a single point).
+constexpr float kMinCellSize = 1e-3f;
+// The bounds grow by this fraction of their size (plus kBoundsMargin units) so that a flat road
+// is a slab of some thickness and the rays that graze its rim still enter it.
+constexpr float kBoundsGrowth = 1e-4f;
+constexpr float kBoundsMargin = 1e-3f;
+// The cell square is grown by this factor in the footprint test, so that rounding never leaves
+// out a triangle that just touches a cell (dimensionless).
+constexpr float kCellOverlapSlack = 1.001f;
+// Directions with a smaller horizontal component stay in one column of cells (unit vectors).
+constexpr float kVerticalEpsilon = 1e-12f;
+
+}  // namespace
+
+void TriangleGrid::Clear() {
+  triangles_.clear();
+  cell_start_.clear();
+  cell_items_.clear();
+  min_ = max_ = Vec3(0.0f);
+  cell_size_ = inv_cell_size_ = 1.0f;
+  nx_ = nz_ = 0;
+}
+
+std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const std::vector<std::uint32_t>& indices) {
+  Clear();
+  std::size_t bad_indices = 0;
+  triangles_.reserve(indices.size() / 3);
+  Vec3 lo(kInfinity);
+  Vec3 hi(-kInfinity);
+  double footprint_sum = 0.0;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::uint32_t a = indices[i];
+    const std::uint32_t b = indices[i + 1];
+    const std::uint32_t c = indices[i + 2];
+    if (a >= world_vertices.size() || b >= world_vertices.size() || c >= world_vertices.size()) {
+      ++bad_indices;
+      continue;
+    }
+    const Vec3& v0 = world_vertices[a];
+    const Triangle t{v0, world_vertices[b] - v0, world_vertices[c] - v0};
+    if (glm::dot(glm::cross(t.e1, t.e2), glm::cross(t.e1, t.e2)) <= 0.0f) continue;
+    triangles_.push_back(t);
+    const Vec3 tmin = glm::min(v0, glm::min(world_vertices[b], world_vertices[c]));
+    const Vec3 tmax = glm::max(v0, glm::max(world_vertices[b], world_vertices[c]));
+    lo = glm::min(lo, tmin);
+    hi = glm::max(hi, tmax);
+    footprint_sum += std::fabs(static_cast<double>(t.e1.x) * t.e2.z - static_cast<double>(t.e1.z) * t.e2.x);
+  }
+  if (triangles_.empty()) {
+    Clear();
+    return bad_indices;
+  }
+
+  const Vec3 grow = (hi - lo) * kBoundsGrowth + Vec3(kBoundsMargin);
+  min_ = lo - grow;
+  max_ = hi + grow;
+
+  const double width = static_cast<double>(max_.x - min_.x);
+  const double depth = static_cast<double>(max_.z - min_.z);
+  const double count = static_cast<double>(triangles_.size());
+  // footprint_sum holds twice the shadow areas: one quad per triangle.
+  double cell = std::sqrt(footprint_sum / count) * kCellPerQuadSide;
+  const double max_cells = count * static_cast<double>(kMaxCellsPerTriangle);
+  cell = std::max({cell, std::sqrt(width * depth / max_cells), static_cast<double>(kMinCellSize)});
+  // A surface much longer than wide could still exceed the budget along its long side.
+  cell = std::max(cell, std::max(width, depth) / max_cells);
+  cell_size_ = static_cast<float>(cell);
+  inv_cell_size_ = 1.0f / cell_size_;
+  nx_ = std::max(1, static_cast<int>(std::ceil(width / cell)));
+  nz_ = std::max(1, static_cast<int>(std::ceil(depth / cell)));
+
+  // Counting pass, prefix sums, then the filling pass (a compact list per cell).
+  const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(nz_);
+  cell_start_.assign(cells + 1, 0);
+  auto for_each_cell = [this](const Triangle& t, auto&& visit) {
+    const Vec3 p1 = t.v0 + t.e1;
+    const Vec3 p2 = t.v0 + t.e2;
+    const int x0 = CellX(std::min({t.v0.x, p1.x, p2.x}));
+    const int x1 = CellX(std::max({t.v0.x, p1.x, p2.x}));
+    const int z0 = CellZ(std::min({t.v0.z, p1.z, p2.z}));
+    const int z1 = CellZ(std::max({t.v0.z, p1.z, p2.z}));
+    for (int z = z0; z <= z1; ++z) {
+      for (int x = x0; x <= x1; ++x) {
+        if (x0 == x1 || z0 == z1 || FootprintMeetsCell(t, x, z)) {
+          visit(static_cast<std::size_t>(z) * static_cast<std::size_t>(nx_) + x);
+        }
+      }
+    }
+  };
+  for (const Triangle& t : triangles_) for_each_cell(t, [this](std::size_t c) { ++cell_start_[c + 1]; });
+  for (std::size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
+  cell_items_.resize(cell_start_[cells]);
+  std::vector<std::uint32_t> fill(cell_start_.begin(), cell_start_.end() - 1);
+  for (std::size_t i = 0; i < triangles_.size(); ++i) {
+    for_each_cell(triangles_[i], [&](std::size_t c) { cell_items_[fill[c]++] = static_cast<std::uint32_t>(i); });
+  }
+  return bad_indices;
+}
+
+bool TriangleGrid::FootprintMeetsCell(const Triangle& t, int x, int z) const {
+  // Separating axis test in the ground plane between the triangle's shadow and the cell square,
+  // on the triangle's three edge normals (the square's own axes are settled by the caller's
+  // bounding range). A long diagonal triangle so lists only the cells it really covers.
+  const Vec2 p[3] = {Vec2(t.v0.x, t.v0.z), Vec2(t.v0.x + t.e1.x, t.v0.z + t.e1.z),
+                     Vec2(t.v0.x + t.e2.x, t.v0.z + t.e2.z)};
+  const Vec2 lo(min_.x + static_cast<float>(x) * cell_size_, min_.z + static_cast<float>(z) * cell_size_);
+  const Vec2 center = lo + Vec2(0.5f * cell_size_);
+  const float half = 0.5f * cell_size_;
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 edge = p[(i + 1) % 3] - p[i];
+    const Vec2 n(-edge.y, edge.x);
+    if (n.x == 0.0f && n.y == 0.0f) continue;
+    const float a = glm::dot(n, p[0] - center);
+    const float b = glm::dot(n, p[1] - center);
+    const float c = glm::dot(n, p[2] - center);
+    const float r = half * (std::fabs(n.x) + std::fabs(n.y)) * kCellOverlapSlack;
+    if (std::min({a, b, c}) > r || std::max({a, b, c}) < -r) return false;
+  }
+  return true;
+}
+
+std::size_t TriangleGrid::maxTrianglesPerCell() const {
+  std::size_t most = 0;
+  for (std::size_t c = 0; c + 1 < cell_start_.size(); ++c)
+    most = std::max<std::size_t>(most, cell_start_[c + 1] - cell_start_[c]);
+  return most;
+}
+
+int TriangleGrid::CellX(float x) const {
+  const int i = static_cast<int>(std::floor((x - min_.x) * inv_cell_size_));
+  return std::clamp(i, 0, nx_ - 1);
+}
+
+int TriangleGrid::CellZ(float z) const {
+  const int i = static_cast<int>(std::floor((z - min_.z) * inv_cell_size_));
+  return std::clamp(i, 0, nz_ - 1);
+}
+
+bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
+                           Vec3& normal) const {
+  float t_enter = 0.0f;
+  float t_exit = 0.0f;
+  if (triangles_.empty() || !RayAabbSpan(origin, unit_dir, max_distance, min_, max_, t_enter, t_exit)) return false;
+
+  // Walk the columns of cells the ray crosses over the ground plane (2D DDA), nearest first.
+  const Vec3 entry = origin + unit_dir * t_enter;
+  int ix = CellX(entry.x);
+  int iz = CellZ(entry.z);
+  const int step_x = unit_dir.x > 0.0f ? 1 : -1;
+  const int step_z = unit_dir.z > 0.0f ? 1 : -1;
+  float next_x = kInfinity;
+  float next_z = kInfinity;
+  float delta_x = kInfinity;
+  float delta_z = kInfinity;
+  if (std::fabs(unit_dir.x) > kVerticalEpsilon) {
+    const float boundary = min_.x + static_cast<float>(ix + (step_x > 0 ? 1 : 0)) * cell_size_;
+    next_x = (boundary - origin.x) / unit_dir.x;
+    delta_x = cell_size_ / std::fabs(unit_dir.x);
+  }
+  if (std::fabs(unit_dir.z) > kVerticalEpsilon) {
+    const float boundary = min_.z + static_cast<float>(iz + (step_z > 0 ? 1 : 0)) * cell_size_;
+    next_z = (boundary - origin.z) / unit_dir.z;
+    delta_z = cell_size_ / std::fabs(unit_dir.z);
+  }
+
+  float best = t_exit;
+  const Triangle* best_triangle = nullptr;
+  for (;;) {
+    const std::size_t cell = static_cast<std::size_t>(iz) * static_cast<std::size_t>(nx_) + ix;
+    for (std::uint32_t k = cell_start_[cell], end = cell_start_[cell + 1]; k < end; ++k) {
+      const Triangle& t = triangles_[cell_items_[k]];
+      float d = 0.0f;
+      if (RayTriangle(origin, unit_dir, best, t.v0, t.e1, t.e2, d)) {
+        best = d;
+        best_triangle = &t;
+      }
+    }
+    // A triangle listed only by later cells is met beyond this cell's exit.
+    const float cell_exit = std::min(next_x, next_z);
+    if (best_triangle && best <= cell_exit) break;
+    if (cell_exit >= t_exit) break;
+    if (next_x < next_z) {
+      ix += step_x;
+      if (ix < 0 || ix >= nx_) break;
+      next_x += delta_x;
+    } else {
+      iz += step_z;
+      if (iz < 0 || iz >= nz_) break;
+      next_z += delta_z;
+    }
+  }
+  if (!best_triangle) return false;
+  distance = best;
+  normal = glm::normalize(glm::cross(best_triangle->e1, best_triangle->e2));
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The triangles of a static surface (a track's road), in world space, bucketed in a uniform grid
+// over the ground plane (XZ). A car's ground ray points straight down, so it reads a single cell:
+// it costs the same on a 50,000-triangle circuit as on a short test strip. Any other ray walks
+// the cells it crosses, nearest first, and stops at the first cell that holds its nearest hit.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+class TriangleGrid {
+ public:
+  // Replaces the contents by the triangles of an index list (three indices a triangle; a trailing
+  // incomplete triangle is ignored). Triangles of zero area and triangles with an index out of
+  // range are dropped; returns how many had an index out of range.
+  std::size_t Build(const std::vector<Vec3>& world_vertices, const std::vector<std::uint32_t>& indices);
+  void Clear();
+
+  bool empty() const { return triangles_.empty(); }
+  std::size_t triangleCount() const { return triangles_.size(); }
+  const Vec3& boundsMin() const { return min_; }
+  const Vec3& boundsMax() const { return max_; }
+  float cellSize() const { return cell_size_; }
+  int cellsX() const { return nx_; }
+  int cellsZ() const { return nz_; }
+  // The most triangles that one cell lists (what a downward ray tests at worst).
+  std::size_t maxTrianglesPerCell() const;
+
+  // The nearest triangle along the ray within max_distance: its distance and its unit face normal
+  // (either side; the caller turns it toward the ray).
+  bool Raycast(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
+
+ private:
+  struct Triangle {
+    Vec3 v0;
+    Vec3 e1;
+    Vec3 e2;
+  };
+
+  bool FootprintMeetsCell(const Triangle& t, int x, int z) const;
+  int CellX(float x) const;
+  int CellZ(float z) const;
+
+  std::vector<Triangle> triangles_;
+  // Cell c lists cell_items_[cell_start_[c] .. cell_start_[c + 1]); cells are row-major in z.
+  std::vector<std::uint32_t> cell_start_;
+  std::vector<std::uint32_t> cell_items_;
+  Vec3 min_{0.0f};
+  Vec3 max_{0.0f};
+  float cell_size_ = 1.0f;
+  float inv_cell_size_ = 1.0f;
+  int nx_ = 0;
+  int nz_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,375 @@
+#include "engine/prefs/SqliteStore.hpp"
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "engine/prefs/PrefsWarning.hpp"
+#include "engine/prefs/ValueTypes.hpp"
+
+namespace engine::prefs_detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bumped whenever the table changes shape; a file from a newer game is left alone.
+constexpr int kSchemaVersion = 1;
+// How long a write waits for another process (a second copy of the game, a backup tool) holding
+// the file before it gives up.
+constexpr int kBusyTimeout = 2000;  // milliseconds
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL,"
+    " value"
+    ") WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kEraseAll = "DELETE FROM prefs";
+
+constexpr std::size_t kIntType = 0;
+constexpr std::size_t kFloatType = 1;
+constexpr std::size_t kStringType = 2;
+static_assert(kValueTypeNames[kIntType] == "int" && kValueTypeNames[kFloatType] == "float" &&
+              kValueTypeNames[kStringType] == "string");
+
+// The first bytes of every SQLite database. They are checked before SQLite sees the file: SQLite
+// would otherwise rebuild the shared-memory index of a write-ahead log it finds beside a file of
+// garbage, and a damaged store is to be moved aside exactly as it was found.
+constexpr std::string_view kDatabaseMagic("SQLite format 3\0", 16);
+
+// Empty when the file cannot be read at all.
+std::optional<bool> HasDatabaseMagic(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  char head[kDatabaseMagic.size()] = {};
+  in.read(head, static_cast<std::streamsize>(sizeof head));
+  return static_cast<std::size_t>(in.gcount()) == sizeof head && std::string_view(head, sizeof head) == kDatabaseMagic;
+}
+
+// Errors that mean the bytes are not a store of ours. Anything else (a lock, a permission, a full
+// disk, an I/O error) says nothing about the file, which must then not be moved aside.
+StoreStatus StatusFor(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:  // our statements are fixed, so this is a table of another shape
+    case SQLITE_MISMATCH:
+    case SQLITE_SCHEMA:
+      return StoreStatus::kDamaged;
+    default:
+      return StoreStatus::kUnavailable;
+  }
+}
+
+std::string ErrorText(sqlite3* db) { return std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory"); }
+
+StoreOpenResult Failure(StoreStatus status, std::string reason) {
+  StoreOpenResult result;
+  result.status = status;
+  result.reason = std::move(reason);
+  return result;
+}
+
+StatementHandle Prepare(sqlite3* db, const char* sql, unsigned int flags, int& code) {
+  sqlite3_stmt* raw = nullptr;
+  code = sqlite3_prepare_v3(db, sql, -1, flags, &raw, nullptr);
+  return StatementHandle(raw);
+}
+
+// Runs a statement that yields one row and reads its first column; code is the SQLite result.
+std::string QueryText(sqlite3* db, const char* sql, int& code) {
+  StatementHandle statement = Prepare(db, sql, 0, code);
+  if (code != SQLITE_OK) return {};
+  code = sqlite3_step(statement.get());
+  if (code != SQLITE_ROW) return {};
+  code = SQLITE_OK;
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  return text != nullptr ? std::string(text) : std::string();
+}
+
+int QueryInt(sqlite3* db, const char* sql, int& code) {
+  StatementHandle statement = Prepare(db, sql, 0, code);
+  if (code != SQLITE_OK) return 0;
+  code = sqlite3_step(statement.get());
+  if (code != SQLITE_ROW) return 0;
+  code = SQLITE_OK;
+  return sqlite3_column_int(statement.get(), 0);
+}
+
+std::string ColumnString(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  if (text == nullptr) return {};
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  // An empty view may carry a null pointer, which SQLite would bind as NULL rather than "".
+  sqlite3_bind_text64(statement, index, text.data() != nullptr ? text.data() : "", text.size(), SQLITE_STATIC,
+                      SQLITE_UTF8);
+}
+
+// Whether an open file holds a sound store of ours: every page readable and consistent, and a
+// schema this build knows.
+StoreOpenResult CheckStore(sqlite3* db) {
+  int code = SQLITE_OK;
+  const std::string verdict = QueryText(db, "PRAGMA integrity_check(1)", code);
+  if (code != SQLITE_OK) return Failure(StatusFor(code), "unreadable: " + ErrorText(db));
+  if (verdict != "ok") return Failure(StoreStatus::kDamaged, "integrity check failed: " + verdict);
+
+  const int version = QueryInt(db, "PRAGMA user_version", code);
+  if (code != SQLITE_OK) return Failure(StatusFor(code), "unreadable: " + ErrorText(db));
+  if (version == 0) return Failure(StoreStatus::kDamaged, "the file holds no preferences table");
+  if (version > kSchemaVersion) {
+    return Failure(StoreStatus::kUnavailable,
+                   "the file was written by a newer version of the game (schema " + std::to_string(version) + ")");
+  }
+
+  StatementHandle probe = Prepare(db, kSelectAll, 0, code);
+  if (code != SQLITE_OK) return Failure(StatusFor(code), "no usable preferences table: " + ErrorText(db));
+  StoreOpenResult good;
+  good.status = StoreStatus::kGood;
+  return good;
+}
+
+// Reads every entry; a type this build does not know is skipped (the row stays in the file).
+StoreOpenResult LoadValues(sqlite3* db, ValueMap& values) {
+  int code = SQLITE_OK;
+  StatementHandle select = Prepare(db, kSelectAll, 0, code);
+  if (code != SQLITE_OK) return Failure(StatusFor(code), "cannot read the entries: " + ErrorText(db));
+  sqlite3_stmt* row = select.get();
+  while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+    const auto* type_text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+    const auto type = TypeIndex(type_text != nullptr ? std::string_view(type_text) : std::string_view());
+    if (!type) continue;
+    std::string key = ColumnString(row, 0);
+    switch (*type) {
+      case kIntType:
+        values.insert_or_assign(std::move(key), Preferences::Value(sqlite3_column_int(row, 2)));
+        break;
+      case kFloatType:
+        values.insert_or_assign(std::move(key), Preferences::Value(static_cast<float>(sqlite3_column_double(row, 2))));
+        break;
+      case kStringType:
+        values.insert_or_assign(std::move(key), Preferences::Value(ColumnString(row, 2)));
+        break;
+      default:
+        break;
+    }
+  }
+  if (code != SQLITE_DONE) return Failure(StatusFor(code), "cannot read the entries: " + ErrorText(db));
+  StoreOpenResult good;
+  good.status = StoreStatus::kGood;
+  return good;
+}
+
+// While an existing file is on trial, closing the connection must leave it and its write-ahead log
+// byte for byte as they were: no checkpoint into the file, no removal of the log.
+void KeepFilesUntouchedOnClose(sqlite3* db, bool keep) {
+  int flag = keep ? 1 : 0;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, flag, nullptr);
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+}
+
+}  // namespace
+
+void DatabaseCloser::operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+void StatementFinalizer::operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+
+StoreOpenResult SqliteStore::Open(const fs::path& file, OpenMode mode, ValueMap& values) {
+  values.clear();
+  if (mode == OpenMode::kExisting) {
+    const std::optional<bool> magic = HasDatabaseMagic(file);
+    if (!magic) return Failure(StoreStatus::kUnavailable, "cannot read " + file.string());
+    if (!*magic) return Failure(StoreStatus::kDamaged, "not a database file");
+  }
+  const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::kCreate ? SQLITE_OPEN_CREATE : 0);
+  sqlite3* raw = nullptr;
+  int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+  DatabaseHandle db(raw);
+  if (code != SQLITE_OK) return Failure(StatusFor(code), "cannot open " + file.string() + ": " + ErrorText(raw));
+  sqlite3_extended_result_codes(db.get(), 1);
+  sqlite3_busy_timeout(db.get(), kBusyTimeout);
+
+  if (mode == OpenMode::kExisting) {
+    KeepFilesUntouchedOnClose(db.get(), true);
+    StoreOpenResult check = CheckStore(db.get());
+    if (check.status != StoreStatus::kGood) return check;
+  } else {
+    // One transaction, so a file is either empty or a complete store of the current schema.
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
+    code = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+      return Failure(StoreStatus::kUnavailable, "cannot create " + file.string() + ": " + ErrorText(db.get()));
+    }
+  }
+
+  // Write-ahead logging with synchronous=NORMAL: a commit is an append to the log, so a Set costs
+  // microseconds, and a process killed at any moment keeps every commit that returned.
+  const std::string journal = QueryText(db.get(), "PRAGMA journal_mode = WAL", code);
+  if (code != SQLITE_OK) return Failure(StatusFor(code), "cannot use " + file.string() + ": " + ErrorText(db.get()));
+  if (journal != "wal") WarnPreferences("write-ahead log unavailable, the store runs in " + journal + " mode");
+  code = sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return Failure(StatusFor(code), "cannot use " + file.string() + ": " + ErrorText(db.get()));
+
+  StoreOpenResult loaded = LoadValues(db.get(), values);
+  if (loaded.status != StoreStatus::kGood) {
+    values.clear();
+    return loaded;
+  }
+
+  StatementHandle upsert = Prepare(db.get(), kUpsert, SQLITE_PREPARE_PERSISTENT, code);
+  if (code == SQLITE_OK) {
+    StatementHandle erase = Prepare(db.get(), kErase, SQLITE_PREPARE_PERSISTENT, code);
+    if (code == SQLITE_OK) {
+      StatementHandle erase_all = Prepare(db.get(), kEraseAll, SQLITE_PREPARE_PERSISTENT, code);
+      if (code == SQLITE_OK) {
+        KeepFilesUntouchedOnClose(db.get(), false);
+        StoreOpenResult good;
+        good.status = StoreStatus::kGood;
+        good.store.reset(new SqliteStore(std::move(db), std::move(upsert), std::move(erase), std::move(erase_all)));
+        return good;
+      }
+    }
+  }
+  values.clear();
+  return Failure(StatusFor(code), "no usable preferences table: " + ErrorText(db.get()));
+}
+
+SqliteStore::SqliteStore(DatabaseHandle db, StatementHandle upsert, StatementHandle erase, StatementHandle erase_all)
+    : db_(std::move(db)), upsert_(std::move(upsert)), erase_(std::move(erase)), erase_all_(std::move(erase_all)) {}
+
+SqliteStore::~SqliteStore() {
+  // Statements first: the connection can only close cleanly (checkpointing and removing its
+  // write-ahead log) once none is left.
+  upsert_.reset();
+  erase_.reset();
+  erase_all_.reset();
+  db_.reset();
+}
+
+bool SqliteStore::Run(sqlite3_stmt* statement) {
+  const int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code == SQLITE_DONE;
+}
+
+bool SqliteStore::Write(std::string_view key, int value) {
+  sqlite3_stmt* statement = upsert_.get();
+  BindText(statement, 1, key);
+  BindText(statement, 2, kValueTypeNames[kIntType]);
+  sqlite3_bind_int(statement, 3, value);
+  return Run(statement);
+}
+
+bool SqliteStore::Write(std::string_view key, float value) {
+  sqlite3_stmt* statement = upsert_.get();
+  BindText(statement, 1, key);
+  BindText(statement, 2, kValueTypeNames[kFloatType]);
+  sqlite3_bind_double(statement, 3, static_cast<double>(value));
+  return Run(statement);
+}
+
+bool SqliteStore::Write(std::string_view key, std::string_view value) {
+  sqlite3_stmt* statement = upsert_.get();
+  BindText(statement, 1, key);
+  BindText(statement, 2, kValueTypeNames[kStringType]);
+  BindText(statement, 3, value);
+  return Run(statement);
+}
+
+bool SqliteStore::Erase(std::string_view key) {
+  sqlite3_stmt* statement = erase_.get();
+  BindText(statement, 1, key);
+  return Run(statement);
+}
+
+bool SqliteStore::EraseAll() { return Run(erase_all_.get()); }
+
+std::string SqliteStore::LastError() const { return ErrorText(db_.get()); }
+
+bool SqliteStore::CopyTo(const fs::path& dest, std::string& error) const {
+  return CopyDatabase(db_.get(), dest, error);
+}
+
+DatabaseHandle OpenCheckedBackup(const fs::path& file, std::string& reason) {
+  if (HasDatabaseMagic(file) != std::optional<bool>(true)) {
+    reason = "not a readable database file";
+    return nullptr;
+  }
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  DatabaseHandle db(raw);
+  if (code != SQLITE_OK) {
+    reason = ErrorText(raw);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db.get(), kBusyTimeout);
+  StoreOpenResult check = CheckStore(db.get());
+  if (check.status != StoreStatus::kGood) {
+    reason = check.reason;
+    return nullptr;
+  }
+  return db;
+}
+
+bool CopyDatabase(sqlite3* source, const fs::path& dest, std::string& error) {
+  RemoveWithSideFiles(dest);
+  sqlite3* raw = nullptr;
+  int code = sqlite3_open_v2(dest.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  DatabaseHandle target(raw);
+  if (code != SQLITE_OK) {
+    error = "cannot create " + dest.string() + ": " + ErrorText(raw);
+    return false;
+  }
+  sqlite3_busy_timeout(target.get(), kBusyTimeout);
+  sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source, "main");
+  if (backup == nullptr) {
+    error = "cannot copy to " + dest.string() + ": " + ErrorText(target.get());
+    return false;
+  }
+  code = sqlite3_backup_step(backup, -1);
+  const int finish = sqlite3_backup_finish(backup);
+  if (code != SQLITE_DONE || finish != SQLITE_OK) {
+    error = "cannot copy to " + dest.string() + ": " + ErrorText(target.get());
+    return false;
+  }
+  // A copy stands alone: in rollback-journal mode it has no write-ahead log to travel with it, and
+  // it can be checked read-only later.
+  code = sqlite3_exec(target.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) {
+    error = "cannot finish " + dest.string() + ": " + ErrorText(target.get());
+    return false;
+  }
+  sqlite3* handle = target.release();
+  if (sqlite3_close(handle) != SQLITE_OK) {
+    sqlite3_close_v2(handle);
+    error = "cannot close " + dest.string();
+    return false;
+  }
+  return true;
+}
+
+void RemoveWithSideFiles(const fs::path& file) {
+  std::error_code ignored;
+  fs::remove(file, ignored);
+  for (const std::string_view suffix : kSideFileSuffixes) {
+    fs::path side = file;
+    side += suffix;
+    fs::remove(side, ignored);
+  }
+}
+
+}  // namespace engine::prefs_detail

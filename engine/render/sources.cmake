@@ -1,0 +1,5 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MeshRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RenderSettings.cpp
+)

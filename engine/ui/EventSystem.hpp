@@ -1,0 +1,35 @@
+#pragma once
+// Sends this frame's taps to the widgets of the loaded scenes. Each tap goes to the topmost
+// widget under it that takes taps (an Image or a Label flagged raycast_target, a Button, a
+// TextField) across the active canvases of the active and the surviving scene: the higher sort
+// order first; within a canvas what draws later (later siblings, children over their parent)
+// first. The tap then belongs to the nearest Button or TextField holding that widget: an
+// interactable button clicks, a field takes the focus; a tap that lands on a plain panel or on a
+// button that is not interactable does nothing, so a panel shields whatever lies beneath it.
+// A tap anywhere but on the field being edited ends that editing, before the tap's own click.
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+class Engine;
+class Object;
+namespace ui {
+
+class Button;
+class TextField;
+
+// The control a tapped widget belongs to: at most one of the two is set.
+struct Control {
+  Button* button = nullptr;
+  TextField* field = nullptr;
+};
+
+void DispatchInput(Engine& engine);
+
+// The topmost widget that takes a tap at this canvas point; null when the tap meets none.
+Object* HitTest(Engine& engine, const Vec2& canvas_point);
+// The nearest enabled Button or TextField on the widget or its ancestors.
+Control ControlOf(const Object& widget);
+
+}  // namespace ui
+}  // namespace engine

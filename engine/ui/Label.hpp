@@ -1,0 +1,46 @@
+#pragma once
+// A line or block of text on a screen: a driver's name, a price, a lap time. Its text may carry
+// colour markup (see ColorMarkup), which is read into coloured runs once, when the text changes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/ui/TextRun.hpp"
+
+namespace engine::ui {
+
+enum class HorizontalAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
+
+class Label : public Component {
+ public:
+  static constexpr float kDefaultFontSize = 24.0f;  // canvas units, the height of a line
+
+  Label() = default;
+  explicit Label(std::string_view text, const Color& color = Color::White());
+
+  // The text as given, markup included.
+  const std::string& text() const { return text_; }
+  // Setting the text it already has costs a comparison and nothing more.
+  void SetText(std::string_view text);
+  const Color& color() const { return color_; }
+  // The colour of the text outside colour tags.
+  void SetColor(const Color& color);
+  const std::vector<TextRun>& Runs() const { return runs_; }
+
+  float font_size = kDefaultFontSize;
+  HorizontalAlignment horizontal_alignment = HorizontalAlignment::Left;
+  VerticalAlignment vertical_alignment = VerticalAlignment::Top;
+  bool word_wrap = false;
+  // Labels let taps through to what is under them unless asked.
+  bool raycast_target = false;
+
+ private:
+  std::string text_;
+  Color color_ = Color::White();
+  std::vector<TextRun> runs_;
+};
+
+}  // namespace engine::ui

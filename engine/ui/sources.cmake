@@ -1,0 +1,10 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColorMarkup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RectLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextField.cpp
+)

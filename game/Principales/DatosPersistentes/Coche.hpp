@@ -1,0 +1,58 @@
+#pragma once
+// The livery of one team's car in one class: the body texture it races with and the body colour
+// picked from the car store's colour table. The race paints every car of the field with its
+// team's record, the car-development scene paints the show car with it, and the livery editor
+// changes it (a gallery picture as the body texture, another colour, or back to the defaults).
+//
+// The chosen colour is kept under the record's own key in the preferences store; the chosen
+// picture is kept as a PNG file in the data folder, named from the class and the team only.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+struct Texture;
+}
+
+class Coche {
+ public:
+  using Textura = std::shared_ptr<engine::Texture>;
+
+  static constexpr int numero_colores_carroceria = 10;  // entries of the body-colour table
+
+  // Class c (0-2), team p (0 the user's team, k the computer car of race index k), whether the
+  // team's texture may be replaced by a gallery picture. Reads the saved colour (team mod 10 when
+  // none is saved).
+  Coche(int indice_coche, int indice_piloto, bool textura_editable);
+
+  // The class's default body texture becomes both the default and the texture in use; an editable
+  // record then takes the team's stored picture instead, when one can be read.
+  void EstablecerTexturas(Textura textura_predeterminada);
+  // Back to the class's default texture and the team's default colour (stored); the team's stored
+  // picture file is deleted.
+  void ResetearCarroceria();
+
+  // Stores colour index `indice_color` (0-9) as the team's colour; the team argument is not used,
+  // the record knows its own team. An index outside the colour table is refused.
+  void SetIndiceColorCarroceriaGuardado(int indice_color, int indice_equipo);
+  // The saved colour index; a stored value outside the colour table reads as the default.
+  int GetIndiceColorCarroceriaGuardado() const;
+
+  const Textura& GetTexturaCarroceria() const { return textura_carroceria; }
+  void SetTexturaCarroceria(Textura textura) { textura_carroceria = std::move(textura); }
+  int GetIndiceColorCarroceria() const { return indice_color_carroceria; }
+  bool GetTexturaEditable() const { return textura_editable; }
+  // Drops both textures (the record keeps its class, team and colour).
+  void LiberarTexturasCarroceria();
+
+  // The record's colour key, "IndiceColorCarroceriaCoche_<class>_Piloto_<team>".
+  std::string ClaveColorCarroceria() const;
+
+  int indice_coche;
+  int indice_piloto;
+  bool textura_editable;
+  Textura textura_carroceria_predeterminada;
+  Textura textura_carroceria;
+  int indice_color_carroceria_predeterminado;
+  int indice_color_carroceria;
+};

@@ -1,0 +1,5 @@
+#include "game/Utilidades/Version.hpp"
+
+namespace juego {
+const char* VersionJuego() { return kVersionJuego; }
+}  // namespace juego

@@ -1,0 +1,12 @@
+# Game sources: each folder adds its own fragment.
+list(APPEND GAME_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Utilidades/Version.cpp)
+foreach(fragment
+    TextosJuego/sources.cmake
+    Principales/DatosPersistentes/sources.cmake
+    ControlVehiculos/pista.cmake
+    ControlVehiculos/carrera.cmake
+    CreadorEntorno/sources.cmake
+    Principales/sources.cmake
+    Utilidades/sources.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/${fragment} OPTIONAL)
+endforeach()

@@ -1,0 +1,33 @@
+#include "scenes/Registry.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "game/Principales/DatosPersistentes/AlmacenDatos.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
+#include "game/Principales/DatosPersistentes/DatosEstadisticos.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
+#include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
+#include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+
+namespace scenes {
+namespace {
+
+// A fresh engine is a fresh run of the game: the stores forget what the last run held in memory
+// and read the career from this engine's preferences store from now on.
+void IniciarAlmacenes(engine::Engine& engine) {
+  AlmacenDatos::Vincular(engine);
+  DatosGenerales::ReiniciarValoresEnMemoria();
+  DatosCoches::ReiniciarValoresEnMemoria();
+  DatosCoches::RegistrarTexturasPorDefecto(engine.resources());
+  DatosEstadisticos::ReiniciarValoresEnMemoria();
+  DatosPilotos::ReiniciarValoresEnMemoria();
+  DatosPatrocinadores::ReiniciarValoresEnMemoria();
+}
+
+}  // namespace
+
+void InstallGame(engine::Engine& engine) {
+  IniciarAlmacenes(engine);
+  engine.scenes().Register(kEscenaVacia, [](engine::Scene&) {});
+}
+
+}  // namespace scenes

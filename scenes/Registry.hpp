@@ -1,0 +1,17 @@
+#pragma once
+// Installs the game into an engine: binds the career stores to its preferences store, registers
+// every asset maker and every scene builder under its name. Both programs and the test harness
+// call this once on a fresh engine.
+
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+void InstallGame(engine::Engine& engine);
+
+// An empty scene for tools that only need a frame loop.
+inline constexpr const char* kEscenaVacia = "EscenaVacia";
+
+}  // namespace scenes

@@ -1,0 +1,50 @@
+// A race mixes some twenty engine notes every frame: keeping their clocks must not allocate.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "tests/support/Harness.hpp"
+
+namespace {
+std::size_t g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+TEST(AudioAllocation, KeepingTheClocksOfARaceAllocatesNothing) {
+  constexpr int kEngines = 20;
+  testing_support::Harness h(testing_support::Harness::Options{.install_game = false});
+  h.engine().scenes().Register("Carrera", [](engine::Scene& scene) {
+    auto note = engine::AudioClip::Silence("motor", 0.7f);
+    for (int i = 0; i < kEngines; ++i) {
+      auto& source = scene.CreateObject("SonidoMotor").AddComponent<engine::AudioSource>(note);
+      source.loop = i % 2 == 0;  // half of them run out and stop on the way
+      source.pitch = 0.5f + 0.05f * static_cast<float>(i);
+    }
+  });
+  ASSERT_TRUE(h.Load("Carrera"));
+  engine::AudioSystem& audio = h.engine().audio();
+  ASSERT_EQ(audio.sources().size(), static_cast<std::size_t>(kEngines));
+
+  const std::size_t before = g_allocations;
+  for (int frame = 0; frame < 600; ++frame) audio.Update(1.0f / 60.0f);
+  EXPECT_EQ(g_allocations - before, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// Ray casts through the engine's physics world: the ground ray of a car onto the road (layer 6),
+// the probe for the car ahead (layer 8), layer masks, trigger volumes and inactive objects.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "engine/physics/Geometry.hpp"
+#include "engine/physics/TriangleGrid.hpp"
+#include "tests/unit/engine/physics/PhysicsFixture.hpp"
+
+namespace {
+
+using engine::LayerBit;
+using engine::RaycastHit;
+using engine::Vec3;
+using physics_test::kCarLayer;
+using physics_test::kRoadLayer;
+
+constexpr float kTolerance = 1e-4f;
+const Vec3 kDown(0.0f, -1.0f, 0.0f);
+
+void ExpectNear(const Vec3& got, const Vec3& want, const char* what) {
+  EXPECT_NEAR(glm::distance(got, want), 0.0f, kTolerance)
+      << what << ": got (" << got.x << ", " << got.y << ", " << got.z << ")";
+}
+
+class Raycast : public physics_test::PhysicsFixture {};
+
+TEST_F(Raycast, LayerMaskPicksRoadOrCarAndTheNearestOfBothWins) {
+  engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
+  AddMesh(road, physics_test::Quad(50.0f));
+  engine::Object& car = Make("Car", kCarLayer, Vec3(0.0f, 2.0f, 0.0f));
+  AddBox(car, Vec3(2.0f, 1.0f, 4.0f));
+
+  struct Case {
+    const char* what;
+    Vec3 origin;
+    Vec3 direction;
+    float max;
+    engine::LayerMask mask;
+    engine::Object* expect;
+    Vec3 point;
+  };
+  const engine::LayerMask both = LayerBit(kRoadLayer) | LayerBit(kCarLayer);
+  const Case cases[] = {
+      {"road mask, over the car", Vec3(0.0f, 10.0f, 0.0f), kDown, 100.0f, LayerBit(kRoadLayer), &road, Vec3(0.0f)},
+      {"car mask", Vec3(0.0f, 10.0f, 0.0f), kDown, 100.0f, LayerBit(kCarLayer), &car, Vec3(0.0f, 2.5f, 0.0f)},
+      {"both: the car is nearer", Vec3(0.0f, 10.0f, 0.0f), kDown, 100.0f, both, &car, Vec3(0.0f, 2.5f, 0.0f)},
+      {"both, beside the car", Vec3(10.0f, 10.0f, 0.0f), kDown, 100.0f, both, &road, Vec3(10.0f, 0.0f, 0.0f)},
+      {"long direction vector", Vec3(0.0f, 10.0f, 0.0f), Vec3(0.0f, -40.0f, 0.0f), 100.0f, both, &car,
+       Vec3(0.0f, 2.5f, 0.0f)},
+      {"road just within reach", Vec3(10.0f, 10.0f, 0.0f), kDown, 10.01f, both, &road, Vec3(10.0f, 0.0f, 0.0f)},
+      {"road just out of reach", Vec3(10.0f, 10.0f, 0.0f), kDown, 9.99f, both, nullptr, Vec3(0.0f)},
+      {"car out of reach, road masked off", Vec3(0.0f, 10.0f, 0.0f), kDown, 7.4f, LayerBit(kCarLayer), nullptr,
+       Vec3(0.0f)},
+      {"layer with nothing on it", Vec3(0.0f, 10.0f, 0.0f), kDown, 100.0f, LayerBit(3), nullptr, Vec3(0.0f)},
+      {"pointing up", Vec3(0.0f, 10.0f, 0.0f), -kDown, 100.0f, both, nullptr, Vec3(0.0f)},
+      {"zero direction", Vec3(0.0f, 10.0f, 0.0f), Vec3(0.0f), 100.0f, both, nullptr, Vec3(0.0f)},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    hit.object = &road;  // a miss must not leave an old answer behind
+    const bool found = physics().Raycast(c.origin, c.direction, c.max, c.mask, hit);
+    EXPECT_EQ(found, c.expect != nullptr) << c.what;
+    EXPECT_EQ(hit.object, c.expect) << c.what;
+    if (!found) continue;
+    ExpectNear(hit.point, c.point, c.what);
+    ExpectNear(hit.normal, Vec3(0.0f, 1.0f, 0.0f), c.what);
+    EXPECT_NEAR(hit.distance, glm::distance(c.origin, c.point), kTolerance) << c.what;
+    EXPECT_EQ(&hit.collider->object(), c.expect) << c.what;
+  }
+}
+
+TEST_F(Raycast, TiltedRoadGivesPointAndNormalOnTheSideOfTheRay) {
+  // A flat local triangle on an object raised by 1 and pitched so that the world surface is
+  // y = 1 + z / 2: the bake must apply the object's pose.
+  engine::Object& ramp = Make("Ramp", kRoadLayer, Vec3(0.0f, 1.0f, 0.0f));
+  ramp.transform().SetRotation(glm::angleAxis(-std::atan(0.5f), Vec3(1.0f, 0.0f, 0.0f)));
+  physics_test::Surface tri;
+  tri.vertices = {{-20.0f, 0.0f, -20.0f}, {20.0f, 0.0f, -20.0f}, {0.0f, 0.0f, 20.0f}};
+  tri.indices = {0, 2, 1};
+  AddMesh(ramp, tri);
+
+  const Vec3 up_normal = glm::normalize(Vec3(0.0f, 1.0f, -0.5f));
+  const Vec3 surface_point(1.0f, 2.0f, 2.0f);
+  struct Case {
+    const char* what;
+    Vec3 origin;
+    Vec3 normal;
+  };
+  const Case cases[] = {
+      {"from above", Vec3(1.0f, 20.0f, 2.0f), up_normal},
+      {"from below", Vec3(1.0f, -20.0f, 2.0f), -up_normal},
+      {"slanted from above", surface_point + Vec3(-3.0f, 7.0f, 4.0f), up_normal},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast(c.origin, surface_point - c.origin, 100.0f, LayerBit(kRoadLayer), hit)) << c.what;
+    ExpectNear(hit.point, surface_point, c.what);
+    ExpectNear(hit.normal, c.normal, c.what);
+    EXPECT_NEAR(hit.distance, glm::distance(c.origin, surface_point), kTolerance) << c.what;
+    EXPECT_EQ(hit.object, &ramp);
+  }
+  RaycastHit hit;
+  EXPECT_FALSE(physics().Raycast(Vec3(1.0f, 20.0f, 2.0f), kDown, 17.9f, LayerBit(kRoadLayer), hit));
+  EXPECT_TRUE(physics().Raycast(Vec3(1.0f, 20.0f, 2.0f), kDown, 18.1f, LayerBit(kRoadLayer), hit));
+}
+
+TEST_F(Raycast, BoxFollowsItsObjectsTurnPositionAndScale) {
+  engine::Object& car = Make("Car", kCarLayer, Vec3(0.0f));
+  car.transform().SetEulerAngles(Vec3(0.0f, 45.0f, 0.0f));
+  AddBox(car, Vec3(2.0f));
+  constexpr float kSqrt2 = 1.41421356f;
+  const Vec3 east(1.0f, 0.0f, 0.0f);
+  const engine::LayerMask cars = LayerBit(kCarLayer);
+
+  // Seen from above the turned box is the diamond |x| + |z| <= sqrt2.
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast(Vec3(-5.0f, 0.0f, 1.2f), east, 100.0f, cars, hit));
+  ExpectNear(hit.point, Vec3(-(kSqrt2 - 1.2f), 0.0f, 1.2f), "diamond edge");
+  ExpectNear(hit.normal, Vec3(-1.0f, 0.0f, 1.0f) / kSqrt2, "diamond edge");
+  EXPECT_FALSE(physics().Raycast(Vec3(-5.0f, 0.0f, 1.45f), east, 100.0f, cars, hit));
+
+  // The pose is read at each query: a car that moved is found where it is now.
+  car.transform().SetPosition(Vec3(0.0f, 0.0f, 10.0f));
+  EXPECT_FALSE(physics().Raycast(Vec3(-5.0f, 0.0f, 1.2f), east, 100.0f, cars, hit));
+  ASSERT_TRUE(physics().Raycast(Vec3(-5.0f, 0.0f, 11.2f), east, 100.0f, cars, hit));
+  ExpectNear(hit.point, Vec3(-(kSqrt2 - 1.2f), 0.0f, 11.2f), "moved");
+  car.transform().SetLocalScale(Vec3(2.0f));
+  ASSERT_TRUE(physics().Raycast(Vec3(-5.0f, 0.0f, 11.2f), east, 100.0f, cars, hit));
+  ExpectNear(hit.point, Vec3(-(2.0f * kSqrt2 - 1.2f), 0.0f, 11.2f), "scaled");
+}
+
+TEST_F(Raycast, TriggersAreSkippedUnlessAskedFor) {
+  engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
+  AddMesh(road, physics_test::Quad(50.0f));
+  engine::Object& gate = Make("PitGate", kRoadLayer, Vec3(0.0f, 2.0f, 0.0f));
+  AddBox(gate, Vec3(10.0f, 4.0f, 1.0f), /*trigger=*/true);
+
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f, 10.0f, 0.0f), kDown, 100.0f, engine::kAllLayers, hit));
+  EXPECT_EQ(hit.object, &road);
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f, 10.0f, 0.0f), kDown, 100.0f, engine::kAllLayers, hit,
+                                engine::QueryTriggers::Collide));
+  EXPECT_EQ(hit.object, &gate);
+  EXPECT_NEAR(hit.point.y, 4.0f, kTolerance);
+}
+
+TEST_F(Raycast, CollidersOfInactiveObjectsOrDisabledAreNotHit) {
+  engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
+  auto& road_mesh = AddMesh(road, physics_test::Quad(50.0f));
+  engine::Object& holder = Make("Cars", 0, Vec3(0.0f));
+  engine::Object& car = Make("Car", kCarLayer, Vec3(0.0f, 2.0f, 0.0f), &holder.transform());
+  auto& body = AddBox(car, Vec3(2.0f, 1.0f, 4.0f));
+  const Vec3 above(0.0f, 10.0f, 0.0f);
+  auto hit_object = [&]() -> engine::Object* {
+    RaycastHit hit;
+    return physics().Raycast(above, kDown, 100.0f, engine::kAllLayers, hit) ? hit.object : nullptr;
+  };
+
+  ASSERT_EQ(hit_object(), &car);
+  holder.SetActive(false);  // the car is inactive through its parent
+  EXPECT_EQ(hit_object(), &road);
+  holder.SetActive(true);
+  EXPECT_EQ(hit_object(), &car);
+  body.SetEnabled(false);
+  EXPECT_EQ(hit_object(), &road);
+  road_mesh.SetEnabled(false);
+  EXPECT_EQ(hit_object(), nullptr);
+  body.SetEnabled(true);
+  scene().Destroy(car);
+  Step();
+  EXPECT_EQ(hit_object(), nullptr);
+}
+
+TEST_F(Raycast, RoadIsBakedAgainWhereItIsWhenReenabled) {
+  engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
+  AddMesh(road, physics_test::Quad(5.0f));
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f, 10.0f, 0.0f), kDown, 100.0f, LayerBit(kRoadLayer), hit));
+  road.SetActive(false);
+  road.transform().SetPosition(Vec3(100.0f, 3.0f, 0.0f));
+  road.SetActive(true);
+  EXPECT_FALSE(physics().Raycast(Vec3(0.0f, 10.0f, 0.0f), kDown, 100.0f, LayerBit(kRoadLayer), hit));
+  ASSERT_TRUE(physics().Raycast(Vec3(100.0f, 10.0f, 0.0f), kDown, 100.0f, LayerBit(kRoadLayer), hit));
+  EXPECT_NEAR(hit.point.y, 3.0f, kTolerance);
+}
+
+// The grid must give exactly the nearest triangle that testing every triangle would, for rays in
+// every direction: down (one cell), grazing along the road (many cells), from outside its bounds.
+TEST(TriangleGrid, FindsTheSameNearestTriangleAsTestingThemAll) {
+  const physics_test::Surface road = physics_test::RingRoad(300, 6, 120.0f, 16.0f, /*swell=*/4.0f);
+  engine::TriangleGrid grid;
+  ASSERT_EQ(grid.Build(road.vertices, road.indices), 0u);
+  ASSERT_EQ(grid.triangleCount(), road.indices.size() / 3);
+
+  auto brute_force = [&](const Vec3& o, const Vec3& d, float max, float& best) {
+    bool found = false;
+    best = max;
+    for (std::size_t i = 0; i + 2 < road.indices.size(); i += 3) {
+      const Vec3& v0 = road.vertices[road.indices[i]];
+      float t = 0.0f;
+      if (engine::RayTriangle(o, d, best, v0, road.vertices[road.indices[i + 1]] - v0,
+                              road.vertices[road.indices[i + 2]] - v0, t)) {
+        best = t;
+        found = true;
+      }
+    }
+    return found;
+  };
+
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+  std::uniform_real_distribution<float> radius(95.0f, 145.0f);  // the road spans 112..128
+  std::uniform_real_distribution<float> height(-10.0f, 20.0f);
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  int hits[3] = {0, 0, 0};  // by kind of ray
+  for (int i = 0; i < 1500; ++i) {
+    const float a = angle(rng);
+    const float r = radius(rng);
+    const Vec3 origin(r * std::cos(a), height(rng), r * std::sin(a));
+    // Aimed near some point of the ring (on the road or off it), to get hits as well as misses.
+    const float ta = angle(rng);
+    const float tr = radius(rng);
+    const Vec3 aim = Vec3(tr * std::cos(ta), height(rng) * 0.3f, tr * std::sin(ta)) - origin;
+    Vec3 dir;
+    switch (i % 3) {
+      case 0:
+        dir = kDown;
+        break;
+      case 1:
+        dir = Vec3(aim.x, aim.y * 0.05f, aim.z);
+        break;  // nearly level, across many cells
+      default:
+        dir = aim + Vec3(unit(rng), unit(rng), unit(rng));
+        break;
+    }
+    if (glm::length(dir) < 1e-3f) continue;
+    dir = glm::normalize(dir);
+    const float max = (i % 7 == 0) ? std::numeric_limits<float>::infinity() : 400.0f;
+    float want = 0.0f;
+    float got = 0.0f;
+    Vec3 normal(0.0f);
+    const bool expected = brute_force(origin, dir, max, want);
+    ASSERT_EQ(grid.Raycast(origin, dir, max, got, normal), expected) << "ray " << i;
+    if (!expected) continue;
+    ++hits[i % 3];
+    EXPECT_NEAR(got, want, 1e-3f) << "ray " << i;
+    EXPECT_NEAR(glm::length(normal), 1.0f, 1e-4f);
+  }
+  for (int kind = 0; kind < 3; ++kind) EXPECT_GT(hits[kind], 20) << kind;  // each kind does reach the road
+}
+
+TEST(TriangleGrid, ALongTriangleMetLaterDoesNotHideANearerOneInALaterCell) {
+  // A slope that a level ray meets at x = 8 is listed in every cell it spans, the one the ray
+  // starts in too; a wall at x = 2 sits in a later cell and is nearer. Small floor tiles far
+  // below keep the cells small.
+  physics_test::Surface s;
+  s.vertices = {{0.0f, -7.0f, -1.0f}, {0.0f, -7.0f, 3.0f}, {10.0f, 3.0f, 0.5f},  // slope y = x - 7
+                {2.0f, 0.0f, -1.0f},  {2.0f, 3.0f, -1.0f}, {2.0f, 0.0f, 3.0f}};  // wall x = 2
+  s.indices = {0, 1, 2, 3, 4, 5};
+  for (int i = 0; i < 20; ++i) {
+    for (int k = 0; k < 8; ++k) {
+      const auto base = static_cast<std::uint32_t>(s.vertices.size());
+      const Vec3 corner(0.5f * static_cast<float>(i), -20.0f, -1.0f + 0.5f * static_cast<float>(k));
+      s.vertices.insert(s.vertices.end(), {corner, corner + Vec3(0.5f, 0.0f, 0.0f), corner + Vec3(0.0f, 0.0f, 0.5f)});
+      s.indices.insert(s.indices.end(), {base, base + 1, base + 2});
+    }
+  }
+  engine::TriangleGrid grid;
+  grid.Build(s.vertices, s.indices);
+  ASSERT_LT(grid.cellSize(), 1.0f);
+  float distance = 0.0f;
+  Vec3 normal(0.0f);
+  ASSERT_TRUE(grid.Raycast(Vec3(0.2f, 1.0f, 0.5f), Vec3(1.0f, 0.0f, 0.0f), 100.0f, distance, normal));
+  EXPECT_NEAR(distance, 1.8f, kTolerance);
+  EXPECT_NEAR(std::fabs(normal.x), 1.0f, kTolerance);
+}
+
+TEST(TriangleGrid, BadTrianglesAreDroppedAndCellsStaySmallOnALongRoad) {
+  physics_test::Surface s = physics_test::Quad(1.0f);
+  s.vertices.push_back(s.vertices[0]);
+  s.indices.insert(s.indices.end(), {0, 1, 9, 0, 1, 4, 2});  // out of range, zero area, incomplete
+  engine::TriangleGrid small;
+  EXPECT_EQ(small.Build(s.vertices, s.indices), 1u);
+  EXPECT_EQ(small.triangleCount(), 2u);
+
+  const physics_test::Surface ring = physics_test::RingRoad(5000, 5, 400.0f, 15.0f);
+  engine::TriangleGrid grid;
+  grid.Build(ring.vertices, ring.indices);
+  EXPECT_EQ(grid.triangleCount(), 50000u);
+  // What a ground ray tests at worst: a few dozen of the 50,000.
+  EXPECT_LE(grid.maxTrianglesPerCell(), 32u);
+}
+
+}  // namespace

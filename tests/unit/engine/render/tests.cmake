@@ -1,0 +1,3 @@
+corvanta_add_test(engine_render_tests LABEL unit SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/RenderDataTest.cpp
+)

@@ -1,0 +1,77 @@
+#pragma once
+// A fresh engine with the career stores bound to it, as at the start of a run, and helpers to load
+// a race scene on the small test oval (or any builder) and read its controllers.
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.hpp"
+#include "game/ControlVehiculos/ControlCoche.hpp"
+#include "game/Principales/Cronometro.hpp"
+#include "game/Principales/DatosPersistentes/AlmacenDatos.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
+#include "game/Principales/DatosPersistentes/DatosEstadisticos.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
+#include "game/Principales/GameLogic.hpp"
+#include "game/Principales/GestionadorSalida.hpp"
+#include "game/Principales/InstanciadorPlayers.hpp"
+#include "game/Principales/Referencias.hpp"
+#include "game/Utilidades/Utilidades.hpp"
+#include "scenes/EscenaJuego.hpp"
+#include "tests/support/Harness.hpp"
+#include "tests/unit/game/ControlVehiculos/PistaPrueba.hpp"
+
+namespace carrera_test {
+
+inline constexpr int kModoCarrera = 0;
+inline constexpr int kModoEntrenamiento = 1;
+inline constexpr const char* kEscenaPrueba = "EscenaCarreraPrueba";
+
+class FixtureCarrera : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AlmacenDatos::Vincular(h.engine());
+    DatosGenerales::ReiniciarValoresEnMemoria();
+    DatosEstadisticos::ReiniciarValoresEnMemoria();
+    DatosCoches::ReiniciarValoresEnMemoria();
+    Utilidades::cargando_escena = false;
+    Referencias::Limpiar();
+  }
+  void TearDown() override {
+    // The scene goes with the harness; nothing of it may reach the stores any more.
+    Utilidades::cargando_escena = false;
+    AlmacenDatos::Desvincular();
+  }
+
+  // Loads a scene built by `construir` at once (outside a frame).
+  void Cargar(std::function<void(engine::Scene&)> construir, const std::string& nombre = kEscenaPrueba) {
+    h.engine().scenes().Register(nombre, std::move(construir));
+    ASSERT_TRUE(h.Load(nombre));
+  }
+  // The race controllers on the test oval, in the given mode.
+  void CargarCarreraPrueba(int modo, int clase = 0, int circuito = 0) {
+    DatosGenerales::modo = modo;
+    DatosCoches::SetCocheSeleccionado(clase);
+    DatosGenerales::SetCarreraActual(circuito, clase);
+    Cargar([this](engine::Scene& escena) {
+      pista = pista_prueba::ConstruirPistaPrueba(escena);
+      scenes::ConstruirControladoresCarrera(escena);
+    });
+  }
+
+  GameLogic& logica() { return *Referencias::script_gamelogic; }
+  InstanciadorPlayers& instanciador() { return *Referencias::script_instanciador_players; }
+  GestionadorSalida& salida() { return *Referencias::script_gestionar_salida; }
+  ControlCoche& coche(int indice) { return *instanciador().GetScriptsCochesPlayers()[static_cast<std::size_t>(indice)]; }
+  double ahora() { return h.engine().time().now(); }
+
+  // Runs until the start lights release the field.
+  void HastaLaSalida() { ASSERT_TRUE(h.RunUntil([this] { return salida().salida_permitida; }, 60 * 10)); }
+
+  testing_support::Harness h;
+  pista_prueba::Pista pista;
+};
+
+}  // namespace carrera_test
