@@ -5,6 +5,10 @@ foreach(fragment
     Principales/DatosPersistentes/sources.cmake
     ControlVehiculos/pista.cmake
     ControlVehiculos/carrera.cmake
+    ControlVehiculos/modelo.cmake
+    ControlVehiculos/trafico.cmake
+    ControlVehiculos/estrategia.cmake
+    Principales/clima.cmake
     CreadorEntorno/sources.cmake
     Principales/sources.cmake
     Utilidades/sources.cmake)

@@ -7,6 +7,7 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+#include "scenes/Pista/EscenaCreadorPista.hpp"
 
 namespace scenes {
 namespace {
@@ -28,6 +29,7 @@ void IniciarAlmacenes(engine::Engine& engine) {
 void InstallGame(engine::Engine& engine) {
   IniciarAlmacenes(engine);
   engine.scenes().Register(kEscenaVacia, [](engine::Scene&) {});
+  RegistrarEscenaCreadorPista(engine.scenes());
 }
 
 }  // namespace scenes

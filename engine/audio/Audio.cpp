@@ -29,8 +29,8 @@ void AudioSystem::Unregister(AudioSource& source) {
 }
 
 float AudioSystem::AudibleVolume(const AudioSource& source) const {
-  if (source.mute) return 0.0f;
-  return std::clamp(source.volume, 0.0f, 1.0f) * listener_.volume;
+  if (source.mute || !(source.volume > 0.0f)) return 0.0f;  // also a volume that is not a number
+  return std::min(source.volume, 1.0f) * listener_.volume;
 }
 
 }  // namespace engine

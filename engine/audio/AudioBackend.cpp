@@ -28,8 +28,7 @@ void AudioBackend::AdvanceClock(AudioSource& source, float seconds) {
   source.time_ = t;
 }
 
-void AudioBackend::AdvanceClocks(std::span<AudioSource* const> sources, const ListenerState& listener,
-                                 float seconds) {
+void AudioBackend::AdvanceClocks(std::span<AudioSource* const> sources, const ListenerState& listener, float seconds) {
   for (AudioSource* source : sources) {
     if (listener.paused && !source->ignore_listener_pause) continue;
     AdvanceClock(*source, seconds);

@@ -23,8 +23,7 @@ class AudioBackend {
 
   // Once a frame, after the scenes' updates, with the enabled sources: moves the playing ones on
   // by the frame's real (unscaled) time and mixes what the listener hears.
-  virtual void Update(std::span<AudioSource* const> sources, const ListenerState& listener,
-                      float unscaled_delta) = 0;
+  virtual void Update(std::span<AudioSource* const> sources, const ListenerState& listener, float unscaled_delta) = 0;
   // A source started its clip at its current time.
   virtual void OnPlay(AudioSource& /*source*/) {}
   // A source was stopped by the game (not when its clip ran out inside Update).

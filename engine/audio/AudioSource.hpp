@@ -39,8 +39,8 @@ class AudioSource : public Component {
   float volume = 1.0f;  // 0..1 (values outside are clamped when mixed)
   float pitch = 1.0f;   // playback speed: 2 plays the clip in half its length
   bool loop = false;
-  bool mute = false;    // plays on silently: its clock keeps moving
-  bool play_on_awake = true;          // starts each time it becomes enabled
+  bool mute = false;                   // plays on silently: its clock keeps moving
+  bool play_on_awake = true;           // starts each time it becomes enabled
   bool ignore_listener_pause = false;  // keeps playing while the listener is paused (menu clicks)
 
  private:

@@ -96,6 +96,11 @@ bool CheckPngChunks(std::span<const std::uint8_t> bytes, std::string_view what) 
   }
 }
 
+std::string StbReason() {
+  const char* reason = stbi_failure_reason();
+  return reason ? reason : "no reason given";
+}
+
 struct StbiFree {
   void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
@@ -104,25 +109,25 @@ std::optional<Texture> Decode(std::span<const std::uint8_t> bytes, const Limits&
                               bool png_only) {
   if (bytes.empty()) return NoPicture(what, "empty");
   if (bytes.size() > limits.max_file_bytes || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-    return NoPicture(what, std::to_string(bytes.size()) + " bytes, over the limit of " +
-                            std::to_string(limits.max_file_bytes));
+    return NoPicture(
+        what, std::to_string(bytes.size()) + " bytes, over the limit of " + std::to_string(limits.max_file_bytes));
   }
   const bool png = HasPngSignature(bytes);
   if (png_only && !png) return NoPicture(what, "not a PNG");
   const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, components = 0;
   if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &components)) {
-    return NoPicture(what, std::string("unreadable header (") + stbi_failure_reason() + ")");
+    return NoPicture(what, std::string("unreadable header (") + StbReason() + ")");
   }
   if (width <= 0 || height <= 0 || width > limits.max_side || height > limits.max_side) {
-    return NoPicture(what, "dimensions " + std::to_string(width) + " x " + std::to_string(height) +
-                            " outside 1.." + std::to_string(limits.max_side));
+    return NoPicture(what, "dimensions " + std::to_string(width) + " x " + std::to_string(height) + " outside 1.." +
+                               std::to_string(limits.max_side));
   }
   if (png && !CheckPngChunks(bytes, what)) return std::nullopt;
   int decoded_w = 0, decoded_h = 0;
   std::unique_ptr<stbi_uc, StbiFree> pixels(
       stbi_load_from_memory(bytes.data(), length, &decoded_w, &decoded_h, &components, kChannels));
-  if (!pixels) return NoPicture(what, std::string("damaged (") + stbi_failure_reason() + ")");
+  if (!pixels) return NoPicture(what, std::string("damaged (") + StbReason() + ")");
   if (decoded_w != width || decoded_h != height) return NoPicture(what, "header and pixels disagree");
   Texture texture;
   texture.width = width;
@@ -156,7 +161,7 @@ std::optional<std::vector<std::uint8_t>> ReadLimited(const fs::path& path, std::
   // Non-blocking, so a pipe put where a picture was expected cannot hang the game.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.get() < 0) return NoPicture(what, std::strerror(errno));
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return NoPicture(what, "not a file");
   const auto size = static_cast<std::uintmax_t>(st.st_size);
   if (size > max_bytes) {
@@ -217,7 +222,8 @@ std::optional<Texture> DecodeImageFile(const fs::path& path, const Limits& limit
 bool EncodePngFile(const Texture& texture, const fs::path& path) {
   const std::string what = path.string();
   const std::size_t expected =
-      texture.empty() ? 0 : static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * kChannels;
+      texture.empty() ? 0
+                      : static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * kChannels;
   if (texture.empty() || texture.rgba.size() != expected || texture.width > INT_MAX / kChannels) {
     return Refuse(what, "no pixels to write");
   }
@@ -246,7 +252,8 @@ Texture Resize(const Texture& texture, int width, int height) {
   Texture out;
   out.name = texture.name;
   const std::size_t source_size =
-      texture.empty() ? 0 : static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * kChannels;
+      texture.empty() ? 0
+                      : static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * kChannels;
   if (texture.empty() || texture.rgba.size() != source_size || width <= 0 || height <= 0 || width > kMaxResizeSide ||
       height > kMaxResizeSide) {
     Refuse(texture.name, "cannot resize to " + std::to_string(width) + " x " + std::to_string(height));

@@ -15,7 +15,7 @@ namespace engine::image {
 
 struct Limits {
   std::size_t max_file_bytes = 16u * 1024u * 1024u;  // 16 MiB
-  int max_side = 4096;                                // pixels, each side
+  int max_side = 4096;                               // pixels, each side
 };
 
 // Null when the file is missing, too big, not a PNG, damaged, or larger than the limits.
@@ -27,6 +27,8 @@ std::optional<Texture> DecodeImageFile(const std::filesystem::path& path, const 
 // Writes the picture as PNG to a temporary file beside path, then renames it over path.
 bool EncodePngFile(const Texture& texture, const std::filesystem::path& path);
 
+// Resampled in linear light. An empty picture when the source is empty or a side is outside
+// 1..16384 pixels.
 Texture Resize(const Texture& texture, int width, int height);
 
 }  // namespace engine::image

@@ -1,7 +1,6 @@
 #include "engine/render/Camera.hpp"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Scene.hpp"

@@ -44,10 +44,10 @@ class Camera : public Component {
   Vec3 WorldToViewportPoint(const Vec3& world, float aspect) const;
 
   bool orthographic = false;
-  float field_of_view = 60.0f;      // degrees, vertical (perspective)
-  float orthographic_size = 5.0f;   // units, half the view's height (orthographic)
-  float near_clip_plane = 0.3f;     // units
-  float far_clip_plane = 1000.0f;   // units
+  float field_of_view = 60.0f;     // degrees, vertical (perspective)
+  float orthographic_size = 5.0f;  // units, half the view's height (orthographic)
+  float near_clip_plane = 0.3f;    // units
+  float far_clip_plane = 1000.0f;  // units
   ViewportRect rect;
   CameraClear clear_flags = CameraClear::Skybox;
   Color background_color = Color(0.19f, 0.3f, 0.47f, 1.0f);

@@ -24,10 +24,10 @@ class ParticleSystem : public Component {
   void Stop() { playing_ = false; }
   bool isPlaying() const { return playing_; }
 
-  float emission_rate = 10.0f;   // particles per second
-  float start_lifetime = 2.0f;   // seconds
-  float start_speed = 5.0f;      // units per second
-  float start_size = 1.0f;       // units
+  float emission_rate = 10.0f;  // particles per second
+  float start_lifetime = 2.0f;  // seconds
+  float start_speed = 5.0f;     // units per second
+  float start_size = 1.0f;      // units
   Color start_color = Color::White();
   int max_particles = 1000;
   bool loop = true;

@@ -24,10 +24,10 @@ struct SceneEnvironment {
   bool fog = false;
   FogMode fog_mode = FogMode::Linear;
   Color fog_color = Color(0.5f, 0.5f, 0.5f, 1.0f);
-  float fog_density = 0.01f;          // per unit (exponential modes)
-  float fog_start_distance = 0.0f;    // units (linear mode)
-  float fog_end_distance = 300.0f;    // units (linear mode)
-  std::shared_ptr<Material> skybox;   // none: cameras that clear to the sky use their colour
+  float fog_density = 0.01f;         // per unit (exponential modes)
+  float fog_start_distance = 0.0f;   // units (linear mode)
+  float fog_end_distance = 300.0f;   // units (linear mode)
+  std::shared_ptr<Material> skybox;  // none: cameras that clear to the sky use their colour
 
   // How much of a surface this far from the camera shows through the fog: 1 clear, 0 all fog.
   float FogVisibility(float distance) const;

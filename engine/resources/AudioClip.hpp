@@ -19,9 +19,7 @@ struct AudioClip {
   std::vector<float> samples;  // frames × channels
 
   // Samples per channel.
-  std::size_t frames() const {
-    return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
-  }
+  std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
   // Seconds at pitch 1 (0 for a clip without samples or with a bad rate).
   float length() const {
     return sample_rate > 0 ? static_cast<float>(static_cast<double>(frames()) / sample_rate) : 0.0f;

@@ -16,7 +16,8 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
   if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
   auto maker = makers_.find(key);
   if (maker == makers_.end()) {
-    const bool other_type = std::any_of(makers_.begin(), makers_.end(), [path](const auto& m) { return m.first.path == path; });
+    const bool other_type =
+        std::any_of(makers_.begin(), makers_.end(), [path](const auto& m) { return m.first.path == path; });
     Log::Error(other_type ? "The resource at '" + std::string(path) + "' is of another type"
                           : "No resource at '" + std::string(path) + "'");
     return nullptr;

@@ -23,7 +23,8 @@ std::shared_ptr<Texture> Texture::Solid(std::string name, int width, int height,
   const std::uint8_t texel[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   texture->rgba.resize(count * 4);
-  for (std::size_t i = 0; i < count; ++i) std::copy(texel, texel + 4, texture->rgba.begin() + static_cast<std::ptrdiff_t>(i * 4));
+  for (std::size_t i = 0; i < count; ++i)
+    std::copy(texel, texel + 4, texture->rgba.begin() + static_cast<std::ptrdiff_t>(i * 4));
   return texture;
 }
 

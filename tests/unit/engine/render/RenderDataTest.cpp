@@ -113,7 +113,8 @@ TEST_F(RenderData, SceneLightingComesFromItsRenderSettingsOrTheDefaults) {
   struct Case {
     float distance, visibility;
   };
-  for (const Case& c : {Case{0.0f, 1.0f}, Case{10.0f, 1.0f}, Case{60.0f, 0.5f}, Case{110.0f, 0.0f}, Case{500.0f, 0.0f}}) {
+  for (const Case& c :
+       {Case{0.0f, 1.0f}, Case{10.0f, 1.0f}, Case{60.0f, 0.5f}, Case{110.0f, 0.0f}, Case{500.0f, 0.0f}}) {
     EXPECT_NEAR(settings.FogVisibility(c.distance), c.visibility, 1e-6f) << c.distance;
   }
   settings.fog = false;

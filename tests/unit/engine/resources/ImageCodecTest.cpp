@@ -114,9 +114,9 @@ class ImageCodec : public ::testing::Test {
 TEST_F(ImageCodec, EncodeThenDecodeGivesBackEveryPixel) {
   const engine::Texture original = Pattern(13, 7);
   ASSERT_TRUE(image::EncodePngFile(original, Path("modelo_1_piloto_3.png")));
-  for (const auto& decoded : {image::DecodePngFile(Path("modelo_1_piloto_3.png")),
-                              image::DecodeImageFile(Path("modelo_1_piloto_3.png")),
-                              image::DecodePng(ReadFile(Path("modelo_1_piloto_3.png")))}) {
+  for (const auto& decoded :
+       {image::DecodePngFile(Path("modelo_1_piloto_3.png")), image::DecodeImageFile(Path("modelo_1_piloto_3.png")),
+        image::DecodePng(ReadFile(Path("modelo_1_piloto_3.png")))}) {
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->width, 13);
     EXPECT_EQ(decoded->height, 7);

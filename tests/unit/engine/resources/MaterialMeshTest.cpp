@@ -81,7 +81,7 @@ TEST(Mesh, BadIndicesAreSkippedAndReportedAndSubmeshesCoverTheList) {
 
   m.indices.back() = 99;  // past the last position
   EXPECT_FALSE(m.IsValid());
-  m.RecalculateNormals();  // does not read out of range; the bad triangle is left out
+  m.RecalculateNormals();                    // does not read out of range; the bad triangle is left out
   EXPECT_NEAR(m.normals[5].y, 1.0f, 1e-6f);  // touched only by the bad triangle: up
 
   m = Strip();
