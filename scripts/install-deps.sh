@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libstb-dev libglm-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
+  libgl-dev libgl1-mesa-dri libglx-mesa0
   xvfb xauth
 )
 
