@@ -7,6 +7,7 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+#include "scenes/EscenaJuego.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
 namespace scenes {
@@ -29,6 +30,8 @@ void IniciarAlmacenes(engine::Engine& engine) {
 void InstallGame(engine::Engine& engine) {
   IniciarAlmacenes(engine);
   engine.scenes().Register(kEscenaVacia, [](engine::Scene&) {});
+  RegistrarRecursosCarrera(engine.resources());
+  RegistrarEscenasCarrera(engine.scenes());
   RegistrarEscenaCreadorPista(engine.scenes());
 }
 

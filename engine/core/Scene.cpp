@@ -62,13 +62,16 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::EndCreation() {
-  if (creation_depth_ == 0 || --creation_depth_ > 0) return;
+  if (creation_depth_ == 0) return;
+  const std::size_t start = batch_starts_.back();
+  batch_starts_.pop_back();
+  if (--creation_depth_ > 0) return;
   // Awake (and OnEnable) may create more objects: those join the same walk.
-  for (std::size_t i = 0; i < pending_awake_.size(); ++i) {
+  for (std::size_t i = start; i < pending_awake_.size(); ++i) {
     Component& c = *pending_awake_[i];
     if (!c.destroyed_ && c.object_->activeInHierarchy()) OnComponentActivated(c);
   }
-  pending_awake_.clear();
+  pending_awake_.resize(start);
 }
 
 void Scene::OnComponentActivated(Component& c) {

@@ -61,8 +61,13 @@ class Scene {
   std::size_t ObjectCount() const { return objects_.size(); }
   std::size_t ComponentCount() const;
 
-  // Objects and components created between Begin and End are awoken together at End.
-  void BeginCreation() { ++creation_depth_; }
+  // Objects and components created between Begin and End are awoken together at End. A batch
+  // inside another one (a prefab placed by a scene builder) waits for the outer batch; a batch
+  // opened from an Awake (a prefab placed by a waking component) wakes its own objects at its end.
+  void BeginCreation() {
+    ++creation_depth_;
+    batch_starts_.push_back(pending_awake_.size());
+  }
   void EndCreation();
 
   // The frame loop's steps.
@@ -89,6 +94,7 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> registry_;        // creation order; null where destroyed
   std::vector<Component*> pending_awake_;
+  std::vector<std::size_t> batch_starts_;  // where each open batch begins in pending_awake_
   std::vector<Object*> pending_destroy_objects_;
   std::vector<Component*> pending_destroy_components_;
   int creation_depth_ = 0;

@@ -123,3 +123,47 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
   h.Step();
   EXPECT_EQ(j.lines, (Lines{"s.Start", "s.Update", "s.LateUpdate"}));
 }
+
+TEST(Lifecycle, PrefabPlacedFromAwakeWakesAtOnceWithoutWakingTheRestOfTheScene) {
+  Journal j;
+  testing_support::Harness h;
+  struct Spawner : engine::Component {
+    Journal* j;
+    void Awake() override {
+      j->Add("spawner", "Awake");
+      engine::Prefab car = [this](engine::Scene& s, engine::Transform* parent) -> engine::Object& {
+        auto& o = s.CreateObject("Coche", parent);
+        o.AddComponent<Recorder>(*j, "car");
+        return o;
+      };
+      scene().Instantiate(car, {}, engine::QuatIdentity());
+      j->Add("spawner", "placed");
+    }
+  };
+  h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+    s.CreateObject("Spawner").AddComponent<Spawner>().j = &j;
+    s.CreateObject("Later").AddComponent<Recorder>(j, "later");
+  });
+  ASSERT_TRUE(h.Load("Test"));
+  EXPECT_EQ(j.lines, (Lines{"spawner.Awake", "car.Awake", "car.OnEnable", "spawner.placed", "later.Awake",
+                            "later.OnEnable"}));
+}
+
+TEST(Lifecycle, PrefabPlacedByTheBuilderWaitsForTheWholeScene) {
+  Journal j;
+  testing_support::Harness h;
+  h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+    s.CreateObject("First").AddComponent<Recorder>(j, "first");
+    engine::Prefab car = [&j](engine::Scene& sc, engine::Transform* parent) -> engine::Object& {
+      auto& o = sc.CreateObject("Coche", parent);
+      o.AddComponent<Recorder>(j, "car");
+      return o;
+    };
+    s.Instantiate(car, {}, engine::QuatIdentity());
+    EXPECT_TRUE(j.lines.empty());
+    s.CreateObject("Last").AddComponent<Recorder>(j, "last");
+  });
+  ASSERT_TRUE(h.Load("Test"));
+  EXPECT_EQ(j.lines, (Lines{"first.Awake", "first.OnEnable", "car.Awake", "car.OnEnable", "last.Awake",
+                            "last.OnEnable"}));
+}

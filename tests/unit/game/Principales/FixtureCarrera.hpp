@@ -2,10 +2,10 @@
 // A fresh engine with the career stores bound to it, as at the start of a run, and helpers to load
 // a race scene on the small test oval (or any builder) and read its controllers.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Engine.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
@@ -20,6 +20,7 @@
 #include "game/Principales/Referencias.hpp"
 #include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaJuego.hpp"
+#include "scenes/Registry.hpp"
 #include "tests/support/Harness.hpp"
 #include "tests/unit/game/ControlVehiculos/PistaPrueba.hpp"
 
@@ -40,7 +41,8 @@ class FixtureCarrera : public ::testing::Test {
     Referencias::Limpiar();
   }
   void TearDown() override {
-    // The scene goes with the harness; nothing of it may reach the stores any more.
+    // The race scene goes while the stores are still bound: its components may use them as they go.
+    h.engine().scenes().LoadNow(scenes::kEscenaVacia);
     Utilidades::cargando_escena = false;
     AlmacenDatos::Desvincular();
   }
@@ -64,11 +66,15 @@ class FixtureCarrera : public ::testing::Test {
   GameLogic& logica() { return *Referencias::script_gamelogic; }
   InstanciadorPlayers& instanciador() { return *Referencias::script_instanciador_players; }
   GestionadorSalida& salida() { return *Referencias::script_gestionar_salida; }
-  ControlCoche& coche(int indice) { return *instanciador().GetScriptsCochesPlayers()[static_cast<std::size_t>(indice)]; }
+  ControlCoche& coche(int indice) {
+    return *instanciador().GetScriptsCochesPlayers()[static_cast<std::size_t>(indice)];
+  }
   double ahora() { return h.engine().time().now(); }
 
   // Runs until the start lights release the field.
-  void HastaLaSalida() { ASSERT_TRUE(h.RunUntil([this] { return salida().salida_permitida; }, 60 * 10)); }
+  void HastaLaSalida() {
+    ASSERT_TRUE(h.RunUntil([this] { return salida().salida_permitida; }, 60 * 10));
+  }
 
   testing_support::Harness h;
   pista_prueba::Pista pista;

@@ -1,0 +1,42 @@
+#include "game/Principales/Referencias.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "game/ControlVehiculos/ControlCoche.hpp"
+#include "game/Principales/GameLogic.hpp"
+#include "game/Principales/GestionadorSalida.hpp"
+#include "game/Principales/InstanciadorPlayers.hpp"
+
+GameLogic* Referencias::script_gamelogic = nullptr;
+InstanciadorPlayers* Referencias::script_instanciador_players = nullptr;
+GestionadorSalida* Referencias::script_gestionar_salida = nullptr;
+ControlCoche* Referencias::script_coche_player = nullptr;
+ModificadorVelocidadVehiculos* Referencias::script_modificador_velocidad = nullptr;
+ClimaCarrera* Referencias::script_clima_carrera = nullptr;
+GUICarrera* Referencias::script_gui_carrera = nullptr;
+MensajesCarrera* Referencias::script_mensajes_carrera = nullptr;
+ControlCamara* Referencias::script_control_camara = nullptr;
+ControlCocheUsuario* Referencias::script_control_coche_usuario = nullptr;
+
+void Referencias::Awake() {
+  engine::Object* gamelogic = scene().Find(nombre_objeto_gamelogic);
+  script_gamelogic = gamelogic->GetComponent<GameLogic>();
+  script_instanciador_players = gamelogic->GetComponent<InstanciadorPlayers>();
+  script_gestionar_salida = gamelogic->GetComponent<GestionadorSalida>();
+  engine::Object* player = scene().FindWithTag(tag_coche_player);
+  script_coche_player = player ? player->GetComponent<ControlCoche>() : nullptr;
+}
+
+void Referencias::OnDestroy() { Limpiar(); }
+
+void Referencias::Limpiar() {
+  script_gamelogic = nullptr;
+  script_instanciador_players = nullptr;
+  script_gestionar_salida = nullptr;
+  script_coche_player = nullptr;
+  script_modificador_velocidad = nullptr;
+  script_clima_carrera = nullptr;
+  script_gui_carrera = nullptr;
+  script_mensajes_carrera = nullptr;
+  script_control_camara = nullptr;
+  script_control_coche_usuario = nullptr;
+}

@@ -1,0 +1,256 @@
+// Whole races headless: a championship race of the circuit's lap count to its end (the field in
+// its lanes, positions with their tie-break and gaps, every car's points, the next scene asked
+// for), a race on the season's own track, a training run that times every lap and never ends by
+// itself, every race scene, and a race frame that allocates nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "tests/scenes/ContadorMemoria.hpp"
+#include "tests/unit/game/Principales/FixtureCarrera.hpp"
+
+namespace carrera_test {
+namespace {
+
+constexpr int kCoches = GameLogic::numero_coches;
+
+// The positions and gaps of one computation must follow from the counts the user's car saw: its own
+// count of this frame and the others' of the previous frame (the user's car is stepped first).
+void ComprobarClasificacion(const std::array<int, kCoches>& d, const std::array<int, kCoches>& posiciones,
+                            const std::array<float, kCoches>& gaps) {
+  std::vector<int> orden(kCoches);
+  std::iota(orden.begin(), orden.end(), 0);
+  std::sort(orden.begin(), orden.end(), [&](int a, int b) {
+    const int da = d[static_cast<std::size_t>(a)], db = d[static_cast<std::size_t>(b)];
+    return da != db ? da > db : a > b;
+  });
+  for (int p = 0; p < kCoches; ++p) {
+    EXPECT_EQ(posiciones[static_cast<std::size_t>(orden[static_cast<std::size_t>(p)])], p) << "place " << p;
+  }
+  std::array<int, kCoches> s = d;
+  std::sort(s.begin(), s.end());
+  EXPECT_EQ(gaps[0], 0.0f);
+  for (int p = 1; p < kCoches; ++p) {
+    const float x = static_cast<float>(s[19] - s[static_cast<std::size_t>(19 - p)]) * 0.27f;
+    EXPECT_GE(gaps[static_cast<std::size_t>(p)], x + 0.01f * p - 1e-4f) << "place " << p;
+    EXPECT_LE(gaps[static_cast<std::size_t>(p)], x + 0.01f * (p + 1) + 1e-4f) << "place " << p;
+  }
+}
+
+class CarreraTest : public FixtureCarrera {
+ protected:
+  struct Recorrido {
+    int frames = 0;
+    int calculos = 0;          // position computations seen
+    float peor_carril = 0.0f;  // units, the farthest any car strayed from its lane's line
+    double segundos = 0.0;     // game time at the end
+    double reloj = 0.0;        // wall seconds
+  };
+
+  std::array<int, kCoches> Distancias() {
+    std::array<int, kCoches> d{};
+    for (int i = 0; i < kCoches; ++i) d[static_cast<std::size_t>(i)] = coche(i).GetDistanciaRecorrida();
+    return d;
+  }
+  std::array<int, kCoches> Posiciones() {
+    std::array<int, kCoches> p{};
+    for (int i = 0; i < kCoches; ++i) p[static_cast<std::size_t>(i)] = coche(i).GetPosicion();
+    return p;
+  }
+  std::array<float, kCoches> Diferencias() {
+    std::array<float, kCoches> g{};
+    for (int p = 0; p < kCoches; ++p) g[static_cast<std::size_t>(p)] = logica().GetDiferenciaTiempoCoche(p);
+    return g;
+  }
+
+  // Runs the loaded championship race to its end, checking every position computation and how
+  // well the field keeps to its lanes on the main loop `circuito`.
+  Recorrido CorrerHastaElFinal(const pista_prueba::Pista& circuito) {
+    Recorrido r;
+    const auto inicio = std::chrono::steady_clock::now();
+    std::array<int, kCoches> distancias_previas = Distancias();
+    std::array<int, kCoches> posiciones_previas = Posiciones();
+    while (!logica().GetFinalCarrera()) {
+      h.Step();
+      if (++r.frames > 60 * 60 * 10) {
+        ADD_FAILURE() << "the race never ended";
+        break;
+      }
+      const std::array<int, kCoches> d = Distancias();
+      const std::array<int, kCoches> posiciones = Posiciones();
+      if (posiciones != posiciones_previas) {
+        ++r.calculos;
+        std::array<int, kCoches> vistas = distancias_previas;
+        vistas[0] = d[0];
+        ComprobarClasificacion(vistas, posiciones, Diferencias());
+      }
+      // Every car keeps to its lane once the field is under way (in the first seconds it moves over
+      // from the centre of its grid slot).
+      if (r.frames % 15 == 0 && ahora() > 12.0) {
+        for (int i = 0; i < kCoches; ++i) {
+          ControlCoche& c = coche(i);
+          r.peor_carril =
+              std::max(r.peor_carril, pista_prueba::DistanciaACarril(circuito, c.GetWaypointActivo(),
+                                                                     c.GetCarrilActual(), c.transform().position()));
+        }
+      }
+      distancias_previas = d;
+      posiciones_previas = posiciones;
+    }
+    r.segundos = ahora();
+    r.reloj = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    return r;
+  }
+
+  // What every finished championship race leaves behind.
+  void ComprobarFinal(int clase, int vueltas, int puntos_previos) {
+    const int n = logica().numero_posicionadores_vuelta;
+    // The race ends in the frame the user's car completes its last lap.
+    EXPECT_EQ(coche(0).GetDistanciaRecorrida(), vueltas * n + 1);
+    EXPECT_EQ(logica().GetLap(), vueltas + 1);
+    for (int i = 1; i < kCoches; ++i) {
+      // Nobody overtakes yet: every computer car has run the race at about the user's pace.
+      EXPECT_NEAR(coche(i).GetDistanciaRecorrida(), vueltas * n + 1, n) << "car " << i;
+    }
+    const int circuito = DatosGenerales::GetCarreraActual(clase);
+    std::array<bool, kCoches> plaza_ocupada{};
+    for (int i = 0; i < kCoches; ++i) {
+      const int p = coche(i).GetPosicion();
+      ASSERT_TRUE(p >= 0 && p < kCoches);
+      EXPECT_FALSE(plaza_ocupada[static_cast<std::size_t>(p)]) << "two cars in place " << p;
+      plaza_ocupada[static_cast<std::size_t>(p)] = true;
+      EXPECT_EQ(DatosGenerales::GetPuntuacionesPlayers(i, circuito, clase), 20 - p) << "car " << i;
+    }
+    EXPECT_EQ(DatosGenerales::posicion_player_ultima_carrera, coche(0).GetPosicion());
+    EXPECT_EQ(GameLogic::GetPuntosTotalesGlobales(), puntos_previos + 20 - coche(0).GetPosicion());
+    EXPECT_LT(DatosGenerales::mejor_tiempo_vuelta, 300.0f);
+    EXPECT_GT(DatosEstadisticos::GetMillasRealizadas(clase), 0.0f);
+    EXPECT_TRUE(Utilidades::cargando_escena) << "the next scene is asked for";
+  }
+};
+
+TEST_F(CarreraTest, AChampionshipRaceRunsItsLapsToTheEndAndStoresEveryCarsPoints) {
+  // HIGH SPEED at circuit 3: the shortest race of the season, 10 laps.
+  constexpr int kClase = 2;
+  constexpr int kCircuito = 3;
+  const int vueltas = DatosGenerales::GetNumeroVueltasCircuito(kCircuito, kClase);
+  ASSERT_EQ(vueltas, 10);
+  GameLogic::SetPuntosTotalesGlobales(37);
+  bool intermedia_cargada = false;
+  h.engine().scenes().Register(GameLogic::escena_intermedia, [&](engine::Scene&) { intermedia_cargada = true; });
+
+  CargarCarreraPrueba(kModoCarrera, kClase, kCircuito);
+  h.Step();
+  EXPECT_EQ(DatosGenerales::numero_vueltas_circuito, vueltas) << "the race takes the circuit's lap count";
+  const Recorrido r = CorrerHastaElFinal(pista);
+  ComprobarFinal(kClase, vueltas, 37);
+  EXPECT_GT(r.calculos, vueltas) << "positions are recomputed as the user passes its nodes";
+  EXPECT_LT(r.peor_carril, 2.5f);
+
+  // Five seconds later the advertisement scene is loaded; the cars run on meanwhile.
+  const int antes = coche(7).GetDistanciaRecorrida();
+  h.RunSeconds(4.9f);
+  EXPECT_FALSE(intermedia_cargada);
+  EXPECT_GT(coche(7).GetDistanciaRecorrida(), antes);
+  h.RunSeconds(0.2f);
+  EXPECT_TRUE(intermedia_cargada);
+
+  std::printf("[ race ] test oval: %d laps, %d frames (%.1f s of race), %.2f s wall\n", vueltas, r.frames, r.segundos,
+              r.reloj);
+}
+
+// The season's first track: a short race (the lap count lowered once the race has set it).
+TEST_F(CarreraTest, ARaceOnTheSeasonsTrackRunsToItsEnd) {
+  constexpr int kVueltas = 2;
+  scenes::RegistrarEscenasCarrera(h.engine().scenes());
+  DatosGenerales::modo = kModoCarrera;
+  ASSERT_TRUE(h.Load("EscenaJuego_0"));
+  h.Step();
+  DatosGenerales::numero_vueltas_circuito = kVueltas;
+  const pista_prueba::Pista circuito = pista_prueba::PistaDesdeEscena(h.scene());
+  EXPECT_EQ(logica().numero_posicionadores_vuelta, circuito.posicionadores);
+  const Recorrido r = CorrerHastaElFinal(circuito);
+  ComprobarFinal(0, kVueltas, 0);
+  EXPECT_LT(r.peor_carril, 2.5f);
+  std::printf("[ race ] EscenaJuego_0: %d laps, %d frames (%.1f s of race), %.2f s wall\n", kVueltas, r.frames,
+              r.segundos, r.reloj);
+}
+
+TEST_F(CarreraTest, ATrainingRunTimesEveryLapAndNeverEndsByItself) {
+  DatosCoches::neumaticos_seleccionados = 2;
+  CargarCarreraPrueba(kModoEntrenamiento);
+  h.Step();
+  ASSERT_EQ(h.Find("PlayerIA_0"), nullptr) << "the user's car runs alone";
+  const int n = logica().numero_posicionadores_vuelta;
+  ControlCoche& c = coche(0);
+  // 22 laps: past the twenty rows of the training table.
+  constexpr int kVueltas = 22;
+  ASSERT_TRUE(h.RunUntil([&] { return logica().GetLap() > kVueltas; }, 60 * 20 * kVueltas));
+  EXPECT_FALSE(logica().GetFinalCarrera());
+  EXPECT_EQ(c.GetDistanciaRecorrida(), kVueltas * n + 1);
+  float mejor = 300.0f;
+  for (int v = 0; v < DatosGenerales::numero_vueltas_entrenamiento; ++v) {
+    const float t = DatosGenerales::array_tiempos_entrenamiento[static_cast<std::size_t>(v)];
+    const auto& fila = DatosGenerales::matriz_datos_entrenamiento[static_cast<std::size_t>(v)];
+    // The first lap includes the run from the grid; the others are flying laps of about 10 s.
+    EXPECT_GT(t, 8.0f) << "lap " << v;
+    EXPECT_LT(t, 14.0f) << "lap " << v;
+    EXPECT_EQ(fila[0], v);
+    EXPECT_EQ(fila[1], 2) << "the compound the lap was driven on";
+    EXPECT_EQ(fila[2], 1);
+    EXPECT_EQ(fila[5], 1);
+    mejor = std::min(mejor, t);
+  }
+  EXPECT_LE(DatosGenerales::mejor_tiempo_vuelta, mejor) << "laps past the table still count for the best";
+  EXPECT_EQ(c.GetPosicion(), 0);
+  EXPECT_EQ(c.tiempo_calculo_posiciones, 0.0f) << "training never orders a field";
+
+  // Only the retire button ends it.
+  const int puntos = GameLogic::GetPuntosTotalesGlobales();
+  h.RunSeconds(30.0f);
+  EXPECT_FALSE(logica().GetFinalCarrera());
+  logica().AbandonarCarrera();
+  EXPECT_TRUE(logica().GetFinalCarrera());
+  EXPECT_TRUE(Utilidades::cargando_escena);
+  EXPECT_EQ(GameLogic::GetPuntosTotalesGlobales(), puntos);
+  EXPECT_EQ(DatosGenerales::GetPuntuacionesPlayers(0, DatosGenerales::GetCarreraActual(0), 0), 0);
+}
+
+// The season's race scenes, on their own tracks: each loads, releases its field and runs.
+TEST_F(CarreraTest, EachRaceSceneBuildsItsTrackAndRuns) {
+  scenes::RegistrarEscenasCarrera(h.engine().scenes());
+  for (int trazado = 0; trazado < scenes::kNumeroEscenasCarrera; ++trazado) {
+    DatosGenerales::modo = kModoCarrera;
+    ASSERT_TRUE(h.Load(scenes::kPrefijoEscenaCarrera + std::to_string(trazado)));
+    ASSERT_NE(Referencias::script_gamelogic, nullptr);
+    EXPECT_EQ(Referencias::script_coche_player, &coche(0));
+    HastaLaSalida();
+    EXPECT_GT(logica().numero_posicionadores_vuelta, 0);
+    h.RunSeconds(20.0f);
+    for (int i = 0; i < kCoches; ++i) {
+      EXPECT_GT(coche(i).GetDistanciaRecorrida(), 1) << "layout " << trazado << " car " << i;
+      EXPECT_GT(coche(i).GetVelocidad(), 60.0f) << "layout " << trazado << " car " << i;
+    }
+  }
+}
+
+// A race frame allocates nothing: no names built, no look-ups by name, no tables grown.
+TEST_F(CarreraTest, ARaceFrameAllocatesNothing) {
+  CargarCarreraPrueba(kModoCarrera);
+  HastaLaSalida();
+  h.RunSeconds(3.0f);  // past the lights' own timed sequences
+  const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
+  h.RunSeconds(20.0f);
+  EXPECT_EQ(contador_memoria::AsignacionesHastaAhora(), antes);
+  EXPECT_GT(coche(0).GetDistanciaRecorrida(), 1 + logica().numero_posicionadores_vuelta);
+}
+
+}  // namespace
+}  // namespace carrera_test

@@ -1,0 +1,277 @@
+// The car controller on the small test oval: waiting at the lights, following a lane, reaching
+// nodes, counting positioning nodes, sitting on the road, the pause, the user's lap offset, the
+// target-speed schedule, the wheel detail and the distance driven.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/Physics.hpp"
+#include "game/ControlVehiculos/Waypoint.hpp"
+#include "tests/unit/game/Principales/FixtureCarrera.hpp"
+
+namespace carrera_test {
+namespace {
+
+class ControlCocheTest : public FixtureCarrera {
+ protected:
+  // Runs frames until the car has driven `vueltas` laps' worth of positioning nodes.
+  bool ConducirVueltas(ControlCoche& c, int vueltas) {
+    const int meta = c.distancia_recorrida + vueltas * pista.posicionadores;
+    return h.RunUntil([&] { return c.distancia_recorrida >= meta; }, 60 * 60 * vueltas);
+  }
+};
+
+TEST_F(ControlCocheTest, CarsWaitAtTheLightsEvenWhenTheirLaneChanges) {
+  CargarCarreraPrueba(kModoCarrera);
+  h.Step();
+  engine::Vec3 antes[20];
+  for (int i = 0; i < 20; ++i) antes[i] = coche(i).transform().position();
+  coche(3).SetCarrilActual(2);
+  coche(0).SetCarrilActual(0);
+  h.RunSeconds(6.5f);
+  ASSERT_FALSE(salida().salida_permitida);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(coche(i).GetVelocidad(), 0.0f) << "car " << i;
+    EXPECT_EQ(coche(i).transform().position(), antes[i]) << "car " << i;
+    EXPECT_EQ(coche(i).GetDistanciaRecorrida(), 1) << "car " << i;
+  }
+  EXPECT_EQ(logica().script_cronometro->tiempo_crono, 0.0f) << "the race clock reads 0 until the release";
+}
+
+TEST_F(ControlCocheTest, ACarKeepsToItsLaneRoundTheOval) {
+  for (int carril = 0; carril <= 2; ++carril) {
+    CargarCarreraPrueba(kModoEntrenamiento);
+    HastaLaSalida();
+    ControlCoche& c = coche(0);
+    c.SetCarrilActual(carril);
+    h.RunSeconds(3.0f);  // settle into the lane from the centre of the grid slot
+    float peor = 0.0f;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+      h.Step();
+      peor = std::max(peor,
+                      pista_prueba::DistanciaACarril(pista, c.GetWaypointActivo(), carril, c.transform().position()));
+    }
+    // Lanes are 5 units apart: a car that keeps within 2.5 of its lane's line is in its lane.
+    EXPECT_LT(peor, 2.5f) << "lane " << carril;
+    EXPECT_NEAR(c.GetVelocidad(), c.velocidad_objetivo_escena, 0.5f) << "lane " << carril;
+  }
+}
+
+TEST_F(ControlCocheTest, ANodeIsReachedWithinFifteenUnitsOfItsLanePoint) {
+  CargarCarreraPrueba(kModoEntrenamiento);
+  HastaLaSalida();
+  ControlCoche& c = coche(0);
+  h.RunSeconds(2.0f);
+  Waypoint* activo = c.GetWaypointActivo();
+  float distancia_previa = c.distancia_a_waypoint;
+  int cambios = 0;
+  for (int frame = 0; frame < 60 * 10; ++frame) {
+    h.Step();
+    if (c.GetWaypointActivo() != activo) {
+      ++cambios;
+      EXPECT_LT(c.distancia_a_waypoint, 15.0f);
+      EXPECT_GE(distancia_previa, 15.0f) << "a node is left in the first frame within reach";
+      EXPECT_EQ(c.GetWaypointActivo(), activo->GetNext()) << "no pit request: the main loop goes on";
+      activo = c.GetWaypointActivo();
+    }
+    distancia_previa = c.distancia_a_waypoint;
+  }
+  EXPECT_GT(cambios, 10);
+}
+
+TEST_F(ControlCocheTest, EachPositioningNodeCountsOnceAndTheStartNodeOnlyAtTheEndOfALap) {
+  CargarCarreraPrueba(kModoEntrenamiento);
+  ControlCoche& c = coche(0);
+  h.Step();
+  EXPECT_EQ(c.GetWaypointActivo(), pista.nodos[0]);
+  EXPECT_EQ(c.waypoint_anterior, pista.nodos[0]);
+  HastaLaSalida();
+  int cuenta = c.GetDistanciaRecorrida();
+  ASSERT_EQ(cuenta, 1) << "the start node is where every car begins: it is not counted then";
+  const Waypoint* contado = pista.nodos[0];
+  while (logica().GetLap() < 2) {
+    h.Step();
+    if (c.GetDistanciaRecorrida() != cuenta) {
+      // The count rises once, as a new positioning node is the car's target.
+      const Waypoint* activo = c.GetWaypointActivo();
+      EXPECT_EQ(c.GetDistanciaRecorrida(), cuenta + 1);
+      EXPECT_TRUE(activo->GetEsPosicionador());
+      EXPECT_NE(activo, contado);
+      EXPECT_EQ(c.waypoint_anterior, activo);
+      contado = activo;
+      cuenta = c.GetDistanciaRecorrida();
+    }
+    ASSERT_LT(ahora(), 60.0) << "the car never came round";
+  }
+  // One lap: every positioning node once, the start node last.
+  EXPECT_EQ(c.GetDistanciaRecorrida(), 1 + pista.posicionadores);
+  EXPECT_EQ(contado, pista.nodos[0]);
+}
+
+TEST_F(ControlCocheTest, TheUsersCarOrdersTheFieldAtMostOnceASecond) {
+  // Every node a positioning node: the user's car passes one about every half second.
+  DatosGenerales::modo = kModoCarrera;
+  Cargar([this](engine::Scene& escena) {
+    pista = pista_prueba::ConstruirPistaPrueba(escena);
+    for (Waypoint* w : pista.nodos) w->es_posicionador = true;
+    scenes::ConstruirControladoresCarrera(escena);
+  });
+  HastaLaSalida();
+  ControlCoche& c = coche(0);
+  const int cuenta_inicial = c.GetDistanciaRecorrida();
+  h.RunSeconds(3.0f);
+  const int cuenta_tras_arrancar = c.GetDistanciaRecorrida();
+  float siguiente = c.tiempo_calculo_posiciones;
+  double ultimo_calculo = -10.0;
+  int calculos = 0;
+  for (int frame = 0; frame < 60 * 15; ++frame) {
+    h.Step();
+    if (c.tiempo_calculo_posiciones != siguiente) {
+      ++calculos;
+      EXPECT_GE(ahora() - ultimo_calculo, 1.0 - 1e-4) << "two computations within a second";
+      EXPECT_NEAR(c.tiempo_calculo_posiciones, ahora() + 1.0, 1e-3);
+      ultimo_calculo = ahora();
+      siguiente = c.tiempo_calculo_posiciones;
+    }
+  }
+  const int nodos = c.GetDistanciaRecorrida() - cuenta_tras_arrancar;
+  EXPECT_GT(nodos, 25) << "every node still counts";
+  EXPECT_LT(calculos, nodos);
+  EXPECT_GE(calculos, 12);
+  EXPECT_GT(cuenta_tras_arrancar, cuenta_inicial);
+  // Computer cars never order the field: theirs is never set.
+  EXPECT_EQ(coche(5).tiempo_calculo_posiciones, 0.0f);
+}
+
+TEST_F(ControlCocheTest, CarsSitOnTheRoadWhereverItIs) {
+  DatosGenerales::modo = kModoEntrenamiento;
+  Cargar([this](engine::Scene& escena) {
+    pista = pista_prueba::ConstruirPistaPrueba(escena, 12.0f);
+    scenes::ConstruirControladoresCarrera(escena);
+  });
+  HastaLaSalida();
+  for (int frame = 0; frame < 600; frame += 30) {
+    h.Step(30);
+    const engine::Transform& t = coche(0).transform();
+    EXPECT_NEAR(t.position().y, 12.3f, 1e-4f);
+    EXPECT_NEAR(t.up().y, 1.0f, 1e-4f) << "a flat road keeps the car level";
+  }
+}
+
+TEST_F(ControlCocheTest, TheGroundSnapTiltsTheCarToTheSurfaceAndLeavesItAloneOffTheRoad) {
+  ControlCoche* c = nullptr;
+  Cargar([&](engine::Scene& escena) {
+    // A ramp rising along +z: 10 up over 100 forward.
+    engine::Object& rampa = escena.CreateObject("Rampa");
+    rampa.SetLayer(6);
+    rampa.AddComponent<engine::MeshCollider>().SetMesh(
+        {{-50.0f, 0.0f, -50.0f}, {50.0f, 0.0f, -50.0f}, {-50.0f, 10.0f, 50.0f}, {50.0f, 10.0f, 50.0f}},
+        {0, 2, 1, 1, 2, 3});
+    // A wall on another layer that the ground ray must not stop at.
+    engine::Object& muro = escena.CreateObject("Muro");
+    muro.SetLayer(8);
+    muro.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f, 20.0f, 0.0f), engine::Vec3(100.0f, 1.0f, 100.0f));
+    c = &escena.CreateObject("Coche").AddComponent<ControlCoche>();
+  });
+  engine::Transform& t = c->transform();
+  t.SetPosition({0.0f, 3.0f, 0.0f});
+  c->PegarAlSuelo();
+  EXPECT_NEAR(t.position().y, 5.3f, 1e-3f);
+  EXPECT_NEAR(c->distancia_al_suelo, 5.3f, 1e-3f);
+  const engine::Vec3 normal = glm::normalize(engine::Vec3(0.0f, 10.0f, -1.0f));
+  EXPECT_NEAR(glm::dot(t.up(), normal), 1.0f, 1e-4f);
+
+  t.SetPosition({500.0f, 3.0f, 0.0f});
+  const engine::Quat giro = t.rotation();
+  c->PegarAlSuelo();
+  EXPECT_EQ(t.position(), engine::Vec3(500.0f, 3.0f, 0.0f));
+  EXPECT_EQ(t.rotation(), giro);
+}
+
+TEST_F(ControlCocheTest, WhilePausedNoCarTurnsOrMoves) {
+  CargarCarreraPrueba(kModoCarrera);
+  HastaLaSalida();
+  h.RunSeconds(2.0f);
+  engine::Vec3 posiciones[20];
+  engine::Quat giros[20];
+  for (int i = 0; i < 20; ++i) {
+    posiciones[i] = coche(i).transform().position();
+    giros[i] = coche(i).transform().rotation();
+  }
+  h.engine().time().SetTimeScale(0.0f);
+  h.Step(120);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(coche(i).transform().position(), posiciones[i]) << "car " << i;
+    EXPECT_EQ(coche(i).transform().rotation(), giros[i]) << "car " << i;
+  }
+}
+
+TEST_F(ControlCocheTest, TheUsersLapOffsetMovesTheCarButNeverEntersItsSpeed) {
+  CargarCarreraPrueba(kModoEntrenamiento);
+  HastaLaSalida();
+  ControlCoche& c = coche(0);
+  c.SetModificadorVelocidadVuelta(0.5f);
+  // Along the main straight, where the car runs straight ahead.
+  ASSERT_TRUE(h.RunUntil([&] { return c.GetWaypointActivo() == pista.nodos[2]; }, 60 * 30));
+  const engine::Vec3 p0 = c.transform().position();
+  const float v = c.GetVelocidad();  // the frame moves the car at this speed, then chases its target
+  h.Step();
+  const float avance = glm::length(c.transform().position() - p0);
+  EXPECT_NEAR(avance, (v + 0.5f) / 60.0f, 2e-3f);
+  for (int frame = 0; frame < 600; ++frame) {
+    h.Step();
+    EXPECT_LE(c.GetVelocidad(), c.velocidad_objetivo_escena + 1e-3f);
+  }
+}
+
+TEST_F(ControlCocheTest, TargetSpeedsAreRecomputedEveryTwoSecondsForTheUserAndTenForTheOthers) {
+  CargarCarreraPrueba(kModoCarrera);
+  HastaLaSalida();
+  const float salida_t = static_cast<float>(ahora());
+  // Each car computes its first target in its first frame after the release.
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(coche(i).velocidad_resultante, coche(i).velocidad_objetivo_escena) << i;
+  EXPECT_NEAR(coche(0).tiempo_calculo_velocidad_player, salida_t + 2.0f, 1e-4f);
+  EXPECT_NEAR(coche(7).tiempo_calculo_velocidad_ia, salida_t + 10.0f, 1e-4f);
+  h.RunSeconds(2.05f);
+  EXPECT_NEAR(coche(0).tiempo_calculo_velocidad_player, salida_t + 4.0f, 0.02f);
+  EXPECT_NEAR(coche(7).tiempo_calculo_velocidad_ia, salida_t + 10.0f, 1e-4f);
+  coche(7).ResetearTiempoActualizacionVelocidad();
+  EXPECT_NEAR(coche(7).tiempo_calculo_velocidad_ia, static_cast<float>(ahora()) + 10.0f, 1e-4f);
+  h.RunSeconds(8.5f);
+  EXPECT_NEAR(coche(8).tiempo_calculo_velocidad_ia, salida_t + 20.0f, 0.02f);
+  EXPECT_GT(coche(7).tiempo_calculo_velocidad_ia, salida_t + 12.0f) << "postponed by the setup menu";
+}
+
+TEST_F(ControlCocheTest, WheelDetailFollowsTheCameraState) {
+  CargarCarreraPrueba(kModoEntrenamiento);
+  h.Step();
+  ControlCoche& c = coche(0);
+  ASSERT_NE(c.ruedas_alta_calidad, nullptr);
+  EXPECT_TRUE(c.ruedas_alta_calidad->activeSelf());
+  EXPECT_FALSE(c.ruedas_baja_calidad->activeSelf());
+  for (int estado : {1, 2, 2}) {
+    c.SwitchElementosCoche(estado);
+    EXPECT_FALSE(c.ruedas_alta_calidad->activeSelf()) << estado;
+    EXPECT_TRUE(c.ruedas_baja_calidad->activeSelf()) << estado;
+  }
+  c.SwitchElementosCoche(0);
+  EXPECT_TRUE(c.ruedas_alta_calidad->activeSelf());
+  EXPECT_FALSE(c.ruedas_baja_calidad->activeSelf());
+}
+
+TEST_F(ControlCocheTest, TheDistanceDrivenAddsMilesToTheClassBeingPlayed) {
+  CargarCarreraPrueba(kModoEntrenamiento, 1);
+  HastaLaSalida();
+  DatosEstadisticos::SetMillasRealizadas(10.0f, 1);
+  h.RunSeconds(20.0f);
+  ControlCoche& c = coche(0);
+  EXPECT_GT(c.distancia_total_recorrida_logros, 60.0f * 18.0f);
+  c.ActualizarDistanciaRecorridaLogro();
+  EXPECT_NEAR(DatosEstadisticos::GetMillasRealizadas(1), 10.0f + c.distancia_total_recorrida_logros * 0.000621371f,
+              1e-4f);
+  EXPECT_EQ(DatosEstadisticos::GetMillasRealizadas(0), 0.0f);
+}
+
+}  // namespace
+}  // namespace carrera_test
