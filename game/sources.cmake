@@ -11,6 +11,11 @@ foreach(fragment
     Principales/clima.cmake
     CreadorEntorno/sources.cmake
     Principales/sources.cmake
-    Utilidades/sources.cmake)
+    Utilidades/sources.cmake
+    GUI/sources.cmake
+    Menus/listas.cmake
+    Menus/estrategia.cmake
+    Principales/vistas.cmake
+    TextosJuego/TextoEscenas/sources.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/${fragment} OPTIONAL)
 endforeach()

@@ -1,3 +1,6 @@
 list(APPEND SCENES_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Registry.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/Pista/sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/carrera.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/Hud/hud.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/Hud/listas.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/Hud/menus.cmake OPTIONAL)
