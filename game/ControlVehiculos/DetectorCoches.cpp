@@ -1,0 +1,160 @@
+#include "game/ControlVehiculos/DetectorCoches.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Physics.hpp"
+#include "game/ControlVehiculos/ControlCoche.hpp"
+#include "game/ControlVehiculos/TiposCarrera.hpp"
+#include "game/ControlVehiculos/Waypoint.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
+#include "game/Principales/InstanciadorPlayers.hpp"
+#include "game/Principales/Referencias.hpp"
+
+void DetectorCoches::Awake() { script_este_coche = GetComponent<ControlCoche>(); }
+
+void DetectorCoches::Start() {
+  // The field exists before any car takes its first frame.
+  if (const InstanciadorPlayers* campo = Referencias::script_instanciador_players) {
+    array_players = campo->GetPlayers();
+  }
+}
+
+void DetectorCoches::Update() {
+  if (DatosGenerales::modo != static_cast<int>(TipoModo::carrera)) return;
+  coches_cerca = false;
+  // The other cars' positions in this car's own axes (x right, z forward).
+  const engine::Vec3 origen = transform().position();
+  const engine::Quat inversa = glm::inverse(transform().rotation());
+  const float medio_largo = largoDeteccion * 0.5f;
+  for (const engine::Object* otro : array_players) {
+    if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
+    const engine::Vec3 local = inversa * (otro->transform().position() - origen);
+    if (local.z >= -medio_largo && local.z <= medio_largo && std::abs(local.x) <= toleranciaLateral) {
+      coches_cerca = true;
+      return;
+    }
+  }
+}
+
+bool DetectorCoches::LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud) {
+  const engine::Transform& t = transform();
+  return engine().physics().Raycast(t.TransformPoint(punto_local), t.forward(), longitud, script_este_coche->layerMask,
+                                    impacto_frontal_);
+}
+
+void DetectorCoches::EvitarColision() {
+  ControlCoche& coche = *script_este_coche;
+
+  // The faster the car, the further it looks ahead.
+  const float longitud = std::clamp(coche.velocidad * segundos_rayo_por_velocidad + longitud_extra_rayo,
+                                    longitud_minima_rayo, longitud_maxima_rayo);
+  const bool impacto = LanzarRayoFrontal(array_puntos_raycast_frontales[0], longitud) ||
+                       LanzarRayoFrontal(array_puntos_raycast_frontales[1], longitud);
+  coche.coche_delante = false;
+  if (impacto) {
+    coche.objeto_coche_delante = impacto_frontal_.object;
+    coche.script_coche_delante =
+        Referencias::script_instanciador_players->GetScriptCocheSegunIDObjeto(impacto_frontal_.object->GetInstanceID());
+    // Only a car in the same lane is followed; one in the next lane is passed by.
+    if (coche.script_coche_delante && coche.script_coche_delante->GetCarrilActual() == coche.carril_actual) {
+      coche.coche_delante = true;
+      coche.velocidad_coche_delante = coche.script_coche_delante->GetVelocidad();
+    }
+  }
+
+  const double ahora = engine().time().now();
+  if (ahora <= coche.tiempo_adelantamiento || DatosCoches::coche_adelantando) return;
+  // A pit-lane run is single file: nobody pulls out there.
+  const bool en_pitlane = coche.waypoint_activo && coche.waypoint_activo->GetEstamosPitLane();
+  if (coche.soy_ia && coche.coche_delante && !coches_cerca && !en_pitlane) {
+    if (coche.carril_actual == carril_externo || coche.carril_actual == carril_interno) {
+      CambioDeCarril(carril_central);
+    } else if (coche.carril_actual == carril_central) {
+      CambioDeCarril(carril_interno);
+    }
+  }
+  coche.tiempo_adelantamiento = static_cast<float>(ahora) + retardo_decision_adelantamiento;
+}
+
+void DetectorCoches::CambioDeCarril(int c) {
+  DatosCoches::coche_adelantando = true;
+  script_este_coche->carril_actual = c;
+  script_este_coche->adelantando = true;
+}
+
+void DetectorCoches::LiberarVariableAdelantamiento() { DatosCoches::coche_adelantando = false; }
+
+void DetectorCoches::Perseguir(float objetivo, float factor) {
+  ControlCoche& coche = *script_este_coche;
+  const float f = std::clamp(coche.smooth_cambio_velocidad * factor * engine().time().delta(), 0.0f, 1.0f);
+  coche.velocidad += (objetivo - coche.velocidad) * f;
+}
+
+void DetectorCoches::SeparacionMinimaVehiculos(float distancia) {
+  ControlCoche& coche = *script_este_coche;
+  if (!coche.objeto_coche_delante) return;
+  const float d = glm::length(coche.objeto_coche_delante->transform().position() - transform().position());
+  if (d < distancia) Perseguir(coche.velocidad_coche_delante - margen_velocidad_separacion, factor_ritmo_trafico);
+}
+
+void DetectorCoches::ModoSeguimiento() {
+  ControlCoche& coche = *script_este_coche;
+  Perseguir(coche.velocidad_coche_delante, factor_ritmo_trafico);
+  SeparacionMinimaVehiculos(separacion_minima);
+  // Found again, or not, by the next frame's forward rays.
+  coche.coche_delante = false;
+}
+
+void DetectorCoches::ModoRebufo(float estado_neumaticos, float gasolina) {
+  ControlCoche& coche = *script_este_coche;
+  const float nivel_gasolina = std::clamp(gasolina, gasolina_minima_lectura, gasolina_maxima_lectura);
+  const bool coche_en_forma =
+      estado_neumaticos > estado_neumaticos_minimo_rebufo && nivel_gasolina >= gasolina_minima_rebufo;
+  // A car on worn tyres or an empty tank only drafts while it is catching the car ahead.
+  if (!coche.coche_delante || !(coche_en_forma || coche.velocidad > coche.velocidad_coche_delante)) {
+    Perseguir(coche.velocidad_resultante, 1.0f);
+    SinRebufo();
+    return;
+  }
+
+  const float distancia = coche.objeto_coche_delante
+                              ? glm::length(coche.objeto_coche_delante->transform().position() - transform().position())
+                              : 0.0f;
+  if (distancia > distancia_rebufo_cercano) {
+    Perseguir(coche.velocidad_resultante, 1.0f);
+  } else {
+    Perseguir(coche.velocidad_coche_delante, factor_ritmo_trafico);
+  }
+  SeparacionMinimaVehiculos(separacion_minima);
+  coche.coche_delante = false;
+  MostrarHUDRebufo(true);
+
+  coche.tiempo_rebufo += engine().time().delta();
+  if (coche.tiempo_rebufo > tiempo_rebufo_maximo) {
+    coche.tiempo_rebufo = tiempo_rebufo_maximo;
+    coche.potencia_extra_rebufo = potencia_rebufo;
+    MostrarIconoPotenciaRebufo(true);
+  }
+}
+
+void DetectorCoches::SinRebufo() {
+  ControlCoche& coche = *script_este_coche;
+  MostrarHUDRebufo(false);
+  coche.tiempo_rebufo -= engine().time().delta();
+  if (coche.tiempo_rebufo <= 0.0f) {
+    coche.tiempo_rebufo = 0.0f;
+    coche.potencia_extra_rebufo = 0.0f;
+    MostrarIconoPotenciaRebufo(false);
+  }
+}
+
+void DetectorCoches::OcultarIndicadoresRebufo() {
+  MostrarHUDRebufo(false);
+  MostrarIconoPotenciaRebufo(false);
+}
+
+void DetectorCoches::MostrarHUDRebufo(bool b) { hud_rebufo_visible_ = b; }
+void DetectorCoches::MostrarIconoPotenciaRebufo(bool b) { icono_potencia_rebufo_visible_ = b; }

@@ -1,0 +1,124 @@
+#pragma once
+// A car's sense of the traffic around it, and its reactions to it.
+//
+// Every frame of a championship race the detector looks for cars in a box around its own car,
+// 15 long and 16 wide: a car alongside in a neighbouring lane, or close ahead in its own. A
+// computer car stuck behind a slower one pulls out only when that box is empty, so it never
+// swerves into a car beside it and never starts an overtake from right on the other's bumper.
+// Every car of the field is tried, whatever its race position: cars side by side on the grid are
+// six places apart in the race order, and cars level on positioning nodes keep the order of their
+// race numbers, so a car beside this one can be any number of places away.
+//
+// The car controller also hands it its traffic steps: the forward rays that find the car ahead
+// in the same lane, the overtaking decision under the race-wide lane-change lock (one car at a
+// time changes lanes), a computer car following the car ahead at a minimum gap, and the user's
+// car drafting: after five seconds in another car's slipstream it earns five extra units of
+// target speed, which it keeps until the drafting timer has run back down to zero.
+
+#include <array>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/physics/RaycastHit.hpp"
+
+namespace engine {
+class Object;
+}
+
+class ControlCoche;
+
+class DetectorCoches : public engine::Component {
+ public:
+  static constexpr int numero_coches = 20;
+
+  // ---- Nearby-car box ----
+  static constexpr float largo_deteccion_defecto = 15.0f;    // units, box length, centred on the car
+  static constexpr float tolerancia_lateral_defecto = 8.0f;  // units either side
+
+  // ---- Forward rays ----
+  static constexpr float segundos_rayo_por_velocidad = 0.4f;  // ray length per unit/s of speed
+  static constexpr float longitud_extra_rayo = 1.0f;          // units
+  static constexpr float longitud_minima_rayo = 10.0f;        // units
+  static constexpr float longitud_maxima_rayo = 15.0f;        // units
+
+  // ---- Overtaking ----
+  static constexpr float retardo_decision_adelantamiento = 5.0f;  // s between two decisions of a car
+  static constexpr int carril_externo = 0;
+  static constexpr int carril_central = 1;
+  static constexpr int carril_interno = 2;
+
+  // ---- Following and drafting ----
+  static constexpr float factor_ritmo_trafico = 10.0f;             // the chase behind a car is 10x the normal one
+  static constexpr float separacion_minima = 7.0f;                 // units: closer than this, the car backs off
+  static constexpr float margen_velocidad_separacion = 10.0f;      // units/s below the car ahead when too close
+  static constexpr float distancia_rebufo_cercano = 10.0f;         // units: within it the car sits in the slipstream
+  static constexpr float tiempo_rebufo_maximo = 5.0f;              // s of drafting before the bonus
+  static constexpr float potencia_rebufo = 5.0f;                   // units/s of target speed while the bonus lasts
+  static constexpr float estado_neumaticos_minimo_rebufo = 20.0f;  // % tyre condition, exclusive
+  static constexpr float gasolina_minima_rebufo = 2.0f;            // % fuel, inclusive
+  static constexpr float gasolina_minima_lectura = 1.0f;           // % the fuel level is read from
+  static constexpr float gasolina_maxima_lectura = 100.0f;
+
+  void Awake() override;
+  void Start() override;
+  // The nearby-car box (championship races only; in training coches_cerca stays true).
+  void Update() override;
+
+  bool GetCochesCerca() const { return coches_cerca; }
+
+  // ---- Traffic steps of the car controller ----
+
+  // Forward detection of the car ahead in the same lane, then the overtaking decision of a
+  // computer car (at most every 5 s, and only while no other car holds the lane-change lock).
+  // Runs before the car moves, in championship races only.
+  void EvitarColision();
+  // Takes the race-wide lane-change lock and moves to lane c; the car's lane to come back to
+  // after a stop or a collision does not change.
+  void CambioDeCarril(int c);
+  // Frees the race-wide lane-change lock.
+  void LiberarVariableAdelantamiento();
+  // Closer than `distancia` to the car ahead, the car drops toward 10 below that car's speed.
+  void SeparacionMinimaVehiculos(float distancia);
+  // A computer car with a car ahead in its lane: it takes that car's speed and keeps its gap.
+  void ModoSeguimiento();
+  // The user's car with a car ahead in its lane: drafting, when the car is fit for it (tyres
+  // above 20 % and fuel at least 2 %) or is faster than the car ahead; otherwise the normal
+  // chase of the target speed and the drafting timer running down. Tyre condition and fuel level
+  // are the car's percentages.
+  void ModoRebufo(float estado_neumaticos, float gasolina);
+  // The user's car out of any slipstream: the drafting timer runs down; at 0 the bonus is gone.
+  // The speed chase itself is the controller's normal one.
+  void SinRebufo();
+  // In the pit lane both drafting indicators are hidden; the timer is left alone.
+  void OcultarIndicadoresRebufo();
+
+  // What the user's car last asked the race HUD to show.
+  bool GetHUDRebufoVisible() const { return hud_rebufo_visible_; }
+  bool GetIconoPotenciaRebufoVisible() const { return icono_potencia_rebufo_visible_; }
+
+  // ---- Fields ----
+  float largoDeteccion = largo_deteccion_defecto;
+  float toleranciaLateral = tolerancia_lateral_defecto;
+  bool coches_cerca = true;
+  // The twenty car objects of the field setup (only the user's car in training).
+  std::array<engine::Object*, numero_coches> array_players{};
+  ControlCoche* script_este_coche = nullptr;
+  // The two points at the front of the car the forward rays start from, in the car's own axes
+  // (scene). The defaults sit on the nose of a 4.6-unit body, near its two front corners.
+  std::array<engine::Vec3, 2> array_puntos_raycast_frontales{engine::Vec3(-0.6f, 0.7f, 2.4f),
+                                                             engine::Vec3(0.6f, 0.7f, 2.4f)};
+
+ private:
+  // The speed chases `objetivo` at `factor` times the controller's normal rate.
+  void Perseguir(float objetivo, float factor);
+  bool LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud);
+  // The race HUD's drafting indicator and extra-power icon.
+  // TODO(hud): forward to Referencias::script_gui_carrera->MostrarHUDRebufo(b) and
+  // MostrarIconoPotenciaRebufo(b) once the race HUD exists.
+  void MostrarHUDRebufo(bool b);
+  void MostrarIconoPotenciaRebufo(bool b);
+
+  engine::RaycastHit impacto_frontal_;
+  bool hud_rebufo_visible_ = false;
+  bool icono_potencia_rebufo_visible_ = false;
+};

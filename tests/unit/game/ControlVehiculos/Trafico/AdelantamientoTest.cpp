@@ -1,0 +1,218 @@
+// Cars in traffic on the test oval's main straight: finding the car ahead with the forward rays,
+// the nearby-car box, the overtaking decision under the race-wide lane-change lock, and a
+// computer car following the car ahead at a minimum gap.
+
+#include <gtest/gtest.h>
+
+#include "tests/unit/game/ControlVehiculos/Trafico/FixtureTrafico.hpp"
+
+namespace trafico_test {
+namespace {
+
+class AdelantamientoTest : public FixtureTrafico {};
+
+TEST_F(AdelantamientoTest, TheForwardRaysFindOnlyACarAheadInTheSameLaneWithinReach) {
+  struct Caso {
+    float velocidad;     // of the car behind; the rays reach 0.4 s of it plus 1, within 10..15
+    float separacion;    // units between the two cars' centres
+    int carril_delante;  // the car behind is in lane 1
+    bool encontrado;
+    const char* que;
+  };
+  const Caso casos[] = {
+      {70.0f, 12.0f, 1, true, "close ahead in the same lane"},
+      {70.0f, 19.0f, 1, true, "a ray of 15 reaches a car 19 ahead (its nose to the other's tail is 14.3)"},
+      {10.0f, 19.0f, 1, false, "at low speed the rays reach only 10"},
+      {10.0f, 14.0f, 1, true, "... which is enough for a car 14 ahead"},
+      {70.0f, 21.0f, 1, false, "beyond every ray"},
+      {70.0f, 12.0f, 2, false, "a car in the next lane is hit by a ray but not followed"},
+  };
+  for (const Caso& caso : casos) {
+    CargarCarreraTrafico();
+    SoloCoches({2, 3});
+    Colocar(3, 1, 0.0f, caso.velocidad);
+    Colocar(2, caso.carril_delante, caso.separacion, 55.0f);
+    // Slightly aside in lane 2 the car ahead is still in front of one of the two front points.
+    if (caso.carril_delante == 2)
+      coche(2).transform().SetPosition({kXRectaPrincipal - 1.5f, kAlturaCoche, caso.separacion});
+    h.Step();
+    detector(3).EvitarColision();
+    ControlCoche& c = coche(3);
+    EXPECT_EQ(c.coche_delante, caso.encontrado) << caso.que;
+    if (caso.encontrado) {
+      EXPECT_EQ(c.script_coche_delante, &coche(2)) << caso.que;
+      EXPECT_EQ(c.objeto_coche_delante, &coche(2).object()) << caso.que;
+      EXPECT_EQ(c.velocidad_coche_delante, 55.0f) << caso.que;
+    }
+  }
+}
+
+TEST_F(AdelantamientoTest, AComputerCarPullsOutUnderTheLockAndNoOtherCarChangesLanesUntilItIsFree) {
+  CargarCarreraTrafico();
+  // Two pairs far apart on the main straight, each follower 12 behind its leader: car 2 behind
+  // car 1 in the centre lane, car 4 behind car 3 in the outer lane.
+  SoloCoches({1, 2, 3, 4});
+  Colocar(1, 1, 12.0f, 70.0f);
+  Colocar(2, 1, 0.0f, 70.0f);
+  Colocar(3, 0, -48.0f, 70.0f);
+  Colocar(4, 0, -60.0f, 70.0f);
+  h.Step();
+  ASSERT_FALSE(detector(2).GetCochesCerca()) << "the car it follows is 12 ahead, outside the box";
+  ASSERT_FALSE(detector(4).GetCochesCerca());
+
+  detector(2).EvitarColision();
+  EXPECT_TRUE(coche(2).coche_delante);
+  EXPECT_EQ(coche(2).GetCarrilActual(), 2) << "from the centre lane a car pulls out to the inside";
+  EXPECT_EQ(coche(2).carril_base, 1) << "the lane to come back to after a stop or a crash stays";
+  EXPECT_TRUE(coche(2).adelantando);
+  EXPECT_TRUE(DatosCoches::coche_adelantando);
+  EXPECT_NEAR(coche(2).tiempo_adelantamiento, ahora() + 5.0, 1e-4);
+
+  // While car 2 holds the lock, car 4 may not pull out, and its 5 s do not restart.
+  const double inicio = ahora();
+  while (ahora() - inicio < 2.9) {
+    h.Step();
+    detector(4).EvitarColision();
+    ASSERT_TRUE(coche(4).coche_delante);
+    ASSERT_EQ(coche(4).GetCarrilActual(), 0) << "at " << ahora() - inicio << " s";
+    ASSERT_EQ(coche(4).tiempo_adelantamiento, 0.0f);
+    ASSERT_TRUE(DatosCoches::coche_adelantando);
+  }
+  // The lock goes with 3 s of its owner's frame time; then car 4 takes it.
+  while (DatosCoches::coche_adelantando) {
+    h.Step();
+    ASSERT_LT(ahora() - inicio, 3.1) << "the lock outlived its 3 s";
+  }
+  EXPECT_FALSE(coche(2).adelantando);
+  detector(4).EvitarColision();
+  EXPECT_EQ(coche(4).GetCarrilActual(), 1) << "from the outer lane a car pulls out to the centre";
+  EXPECT_TRUE(DatosCoches::coche_adelantando);
+}
+
+TEST_F(AdelantamientoTest, TheLaneAPassingCarMovesToDependsOnItsLane) {
+  const int carriles[][2] = {{0, 1}, {1, 2}, {2, 1}, {3, 3}};  // from, to; never out of lane 3
+  for (const auto& par : carriles) {
+    CargarCarreraTrafico();
+    SoloCoches({1, 2});
+    Colocar(1, par[0], 12.0f, 70.0f);
+    Colocar(2, par[0], 0.0f, 70.0f);
+    h.Step();
+    detector(2).EvitarColision();
+    EXPECT_EQ(coche(2).GetCarrilActual(), par[1]) << "from lane " << par[0];
+    EXPECT_EQ(DatosCoches::coche_adelantando, par[0] != par[1]) << "from lane " << par[0];
+  }
+}
+
+TEST_F(AdelantamientoTest, ACarStaysInLaneWhenTheBoxAroundItIsNotClear) {
+  struct Caso {
+    float separacion;  // the car ahead, in the same lane
+    int vecino;        // race index of a third car alongside in lane 2 (0: none)
+    int posicion_vecino;
+    bool cambia;
+    const char* que;
+  };
+  const Caso casos[] = {
+      {12.0f, 0, 0, true, "nothing in the box"},
+      {6.0f, 0, 0, false, "the car ahead is itself inside the box"},
+      {12.0f, 3, 3, false, "a car of a near position alongside"},
+      // Side by side on the grid cars are six places apart in the race order.
+      {12.0f, 3, 8, false, "a car alongside counts whatever its race position"},
+      {12.0f, 3, 19, false, "... even a car a lap down"},
+  };
+  for (const Caso& caso : casos) {
+    CargarCarreraTrafico();
+    SoloCoches({1, 2, 3});
+    Colocar(1, 1, caso.separacion, 70.0f);
+    Colocar(2, 1, 0.0f, 70.0f);
+    coche(2).SetPosicion(2);
+    if (caso.vecino) {
+      Colocar(3, 2, 1.0f, 70.0f);
+      coche(3).SetPosicion(caso.posicion_vecino);
+    } else {
+      coche(3).object().SetActive(false);
+    }
+    h.Step();
+    detector(2).EvitarColision();
+    EXPECT_TRUE(coche(2).coche_delante) << caso.que;
+    EXPECT_EQ(coche(2).GetCarrilActual() != 1, caso.cambia) << caso.que;
+    EXPECT_NEAR(coche(2).tiempo_adelantamiento, ahora() + 5.0, 1e-4) << "a decision was taken: " << caso.que;
+  }
+}
+
+TEST_F(AdelantamientoTest, OnTheGridEveryCarHasACarBesideItInItsBox) {
+  // The grid fills the outer lane, then the centre, then the inner one, so the cars side by side
+  // in a row are six or seven places apart in the race order: none of them may pull out there.
+  CargarCarreraTrafico();
+  h.Step();
+  for (int i = 0; i < InstanciadorPlayers::numero_coches; ++i) {
+    EXPECT_TRUE(detector(i).GetCochesCerca()) << "car " << i << " at position " << coche(i).GetPosicion();
+  }
+}
+
+TEST_F(AdelantamientoTest, AStuckCarDecidesAgainOnlyFiveSecondsLater) {
+  CargarCarreraTrafico();
+  SoloCoches({1, 2});
+  Colocar(1, 1, 6.0f, 70.0f);
+  Colocar(2, 1, 0.0f, 70.0f);
+  h.Step();
+  detector(2).EvitarColision();
+  ASSERT_EQ(coche(2).GetCarrilActual(), 1);
+  const double decision = ahora();
+  // The car ahead draws away to 12: still no pulling out until the next decision.
+  coche(1).transform().SetPosition({kXRectaPrincipal, kAlturaCoche, 12.0f});
+  while (ahora() - decision < 4.95) {
+    h.Step();
+    detector(2).EvitarColision();
+    ASSERT_EQ(coche(2).GetCarrilActual(), 1) << "at " << ahora() - decision << " s";
+  }
+  h.RunSeconds(0.1f);
+  detector(2).EvitarColision();
+  EXPECT_EQ(coche(2).GetCarrilActual(), 2);
+}
+
+TEST_F(AdelantamientoTest, TheUsersCarNeverPullsOutByItself) {
+  CargarCarreraTrafico();
+  SoloCoches({0, 1});
+  Colocar(1, 1, 12.0f, 60.0f);
+  Colocar(0, 1, 0.0f, 70.0f);
+  h.Step();
+  detector(0).EvitarColision();
+  EXPECT_TRUE(coche(0).coche_delante);
+  EXPECT_EQ(coche(0).GetCarrilActual(), 1);
+  EXPECT_FALSE(DatosCoches::coche_adelantando);
+}
+
+TEST_F(AdelantamientoTest, AFollowingCarTakesTheSpeedAheadAndBacksOffWhenTooClose) {
+  struct Caso {
+    float separacion;
+    float esperada;  // after one frame's following step from 70 behind a car at 50
+  };
+  const float f = 0.5f * 10.0f * kDt;
+  const float tras_seguir = 70.0f + (50.0f - 70.0f) * f;
+  const Caso casos[] = {
+      {12.0f, tras_seguir},
+      // Inside the 7-unit gap it also drops toward 10 below the car ahead.
+      {6.5f, tras_seguir + (40.0f - tras_seguir) * f},
+  };
+  for (const Caso& caso : casos) {
+    CargarCarreraTrafico();
+    SoloCoches({1, 2});
+    Colocar(1, 1, caso.separacion, 50.0f);
+    Colocar(2, 1, 0.0f, 70.0f);
+    h.Step();
+    detector(2).EvitarColision();
+    ASSERT_TRUE(coche(2).coche_delante);
+    detector(2).ModoSeguimiento();
+    EXPECT_NEAR(coche(2).GetVelocidad(), caso.esperada, 1e-4f) << "gap " << caso.separacion;
+    EXPECT_FALSE(coche(2).coche_delante) << "found again, or not, by the next frame's rays";
+  }
+}
+
+TEST_F(AdelantamientoTest, InTrainingTheBoxIsAlwaysTakenAsFull) {
+  CargarCarreraTrafico(carrera_test::kModoEntrenamiento);
+  h.Step(10);
+  EXPECT_TRUE(detector(0).GetCochesCerca());
+}
+
+}  // namespace
+}  // namespace trafico_test
