@@ -1,5 +1,8 @@
 #include "corvanta-sim/SimCli.hpp"
 
+#include "corvanta-sim/PoliticaUsuario.hpp"
+#include "corvanta-sim/SimRace.hpp"
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -18,11 +21,7 @@ namespace {
 
 constexpr float kMaxFrameSeconds = 1.0f;  // a frame longer than this is not a frame of a race
 
-struct GlobalOptions {
-  std::string data_dir;
-  std::uint64_t seed = 1;
-  float dt = engine::Time::kDefaultFixedDelta;
-};
+using GlobalOptions = OpcionesGlobales;
 
 std::unique_ptr<engine::Engine> MakeEngine(const GlobalOptions& options) {
   engine::EngineConfig config;
@@ -81,6 +80,18 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   frames->add_option("--scene", scene, "Scene to load");
   frames->add_option("--count", count, "Number of frames")->check(CLI::Range(0L, 100000000L));
 
+  OpcionesCarrera carrera;
+  auto* race = app.add_subcommand("race", "Run one championship race through the real race scene");
+  race->add_option("--class", carrera.clase, "Car class: 0 STANDARD, 1 ENDURANCE, 2 HIGH SPEED")
+      ->check(CLI::Range(0, 2));
+  race->add_option("--circuit", carrera.circuito, "Season position of the circuit, 0-15")->check(CLI::Range(0, 15));
+  race->add_option("--difficulty", carrera.dificultad, "0 amateur, 1 advanced, 2 professional")
+      ->check(CLI::Range(0, 2));
+  std::vector<std::string> politicas(NombresPoliticas().begin(), NombresPoliticas().end());
+  race->add_option("--policy", carrera.politica, "The scripted user: default or none")
+      ->check(CLI::IsMember(politicas));
+  race->add_flag("--json", carrera.json, "Print the result as one JSON object");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -96,6 +107,7 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   if (prefs->parsed()) return PrefsDump(options, out);
   if (frames->parsed()) return Frames(options, scene, count, out, err);
+  if (race->parsed()) return EjecutarCarrera(options, carrera, out, err);
   err << app.help();
   return kExitUsage;
 }

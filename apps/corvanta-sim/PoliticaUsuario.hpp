@@ -1,0 +1,28 @@
+#pragma once
+// The simulator's scripted user. It plays the race only through the game's own handlers — the
+// lane and pit buttons, the tyre menu's choice and close, the central warnings' close button — so
+// a simulated race is a race a player could have played.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace sim {
+
+class PoliticaUsuario {
+ public:
+  virtual ~PoliticaUsuario() = default;
+  // Called before every frame of the race.
+  virtual void AntesDelFotograma(engine::Engine& motor) = 0;
+};
+
+// "default": pits when tyres or fuel run low or the weather calls for other tyres.
+// "none": never touches a button, but still closes the panels that pause the race.
+std::unique_ptr<PoliticaUsuario> CrearPolitica(std::string_view nombre);
+const std::vector<std::string_view>& NombresPoliticas();
+
+}  // namespace sim

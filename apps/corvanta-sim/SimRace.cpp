@@ -1,0 +1,153 @@
+#include "corvanta-sim/SimRace.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "corvanta-sim/PoliticaUsuario.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/prefs/Preferences.hpp"
+#include "game/ControlVehiculos/ControlCoche.hpp"
+#include "game/ControlVehiculos/TiposCarrera.hpp"
+#include "game/Pilotos/Piloto.hpp"
+#include "game/Principales/ClimaCarreraPrevia.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
+#include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
+#include "game/Principales/GameLogic.hpp"
+#include "game/Principales/InstanciadorPlayers.hpp"
+#include "game/Principales/Referencias.hpp"
+#include "scenes/Registry.hpp"
+
+namespace sim {
+namespace {
+
+constexpr double kProgresoCadaSegundos = 1.0;  // wall seconds between progress lines on stderr
+// A race that has not ended after this much game time is stuck: report it rather than spin.
+constexpr double kTiempoMaximoCarrera = 4.0 * 3600.0;  // seconds of game time
+
+// What the race preparation would do before launching a championship race.
+void PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
+  DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
+  DatosCoches::SetCocheSeleccionado(o.clase);
+  DatosGenerales::SetCarreraActual(o.circuito, o.clase);
+  DatosGenerales::SetDificultad(o.dificultad);
+  DatosGenerales::EstablecerVueltasCarrera(o.circuito, o.clase);
+  ClimaCarreraPrevia::SortearClimaCarrera(motor.random());
+  // Dry tyres for a dry start, full wets when it rains from the start.
+  const bool lluvia = DatosGenerales::clima == static_cast<int>(Clima::lluvioso) && DatosGenerales::lloviendo;
+  DatosCoches::neumaticos_seleccionados =
+      static_cast<int>(lluvia ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
+  DatosInicializador::CrearModelosCoches();
+}
+
+struct Resultado {
+  int indice_carrera;
+  std::string nombre;
+  int posicion;
+  int puntos;
+  int paradas;
+};
+
+}  // namespace
+
+int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, std::ostream& out,
+                    std::ostream& err) {
+  auto politica = CrearPolitica(o.politica);
+  if (!politica) {
+    err << "error: no user policy named '" << o.politica << "'\n";
+    return 2;
+  }
+  engine::EngineConfig config;
+  config.data_dir = engine::ResolveDataDir(globales.data_dir);
+  config.seed = globales.seed;
+  config.fixed_delta = globales.dt;
+  engine::Engine motor(config);
+  scenes::InstallGame(motor);
+  PrepararCarrera(motor, o);
+  const std::string escena = DatosGenerales::CarreraACargar();
+  if (!motor.scenes().LoadNow(escena) || !Referencias::script_gamelogic) {
+    err << "error: the race scene '" << escena << "' could not be loaded\n";
+    return 1;
+  }
+  GameLogic& logica = *Referencias::script_gamelogic;
+
+  const auto inicio = std::chrono::steady_clock::now();
+  double siguiente_progreso = kProgresoCadaSegundos;
+  long fotogramas = 0;
+  while (!logica.GetFinalCarrera()) {
+    if (motor.time().now() > kTiempoMaximoCarrera) {
+      err << "error: the race did not end within " << kTiempoMaximoCarrera << " s of game time\n";
+      return 1;
+    }
+    politica->AntesDelFotograma(motor);
+    motor.Step();
+    ++fotogramas;
+    if ((fotogramas & 1023) == 0) {
+      const double transcurrido = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+      if (transcurrido >= siguiente_progreso) {
+        err << "race: lap " << logica.GetLap() << "/" << DatosGenerales::numero_vueltas_circuito << ", "
+            << static_cast<long>(motor.time().now()) << " s of race\n";
+        siguiente_progreso += kProgresoCadaSegundos;
+      }
+    }
+  }
+  const double pared = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  const double simulado = motor.time().now();
+
+  std::vector<Resultado> resultados;
+  const auto& coches = Referencias::script_instanciador_players->GetScriptsCochesPlayers();
+  for (int k = 0; k < GameLogic::numero_coches; ++k) {
+    const ControlCoche* coche = coches[static_cast<std::size_t>(k)];
+    if (!coche) continue;
+    const Piloto* piloto = coche->object().GetComponent<Piloto>();
+    resultados.push_back({k, piloto ? piloto->GetNombrePiloto() : coche->object().name(), coche->GetPosicion(),
+                          DatosGenerales::GetPuntuacionesPlayers(k, o.circuito, o.clase), coche->GetNumeroParadas()});
+  }
+  const float mejor_vuelta = DatosGenerales::mejor_tiempo_vuelta;
+
+  if (o.json) {
+    nlohmann::json j = {{"class", o.clase},
+                        {"circuit", o.circuito},
+                        {"circuit_name", DatosGenerales::GetNombreCircuitoActual(o.circuito)},
+                        {"laps", DatosGenerales::numero_vueltas_circuito},
+                        {"weather", DatosGenerales::clima == static_cast<int>(Clima::lluvioso) ? "rainy" : "sunny"},
+                        {"seed", globales.seed},
+                        {"frames", fotogramas},
+                        {"sim_seconds", simulado},
+                        {"wall_seconds", pared},
+                        {"realtime_factor", pared > 0.0 ? simulado / pared : 0.0},
+                        {"best_lap_s", mejor_vuelta},
+                        {"results", nlohmann::json::array()}};
+    for (const Resultado& r : resultados) {
+      j["results"].push_back({{"race_index", r.indice_carrera},
+                              {"name", r.nombre},
+                              {"position", r.posicion},
+                              {"points", r.puntos},
+                              {"pit_stops", r.paradas}});
+    }
+    out << j.dump(2) << '\n';
+    return 0;
+  }
+
+  std::sort(resultados.begin(), resultados.end(),
+            [](const Resultado& a, const Resultado& b) { return a.posicion < b.posicion; });
+  char linea[160];
+  out << DatosGenerales::GetNombreCircuitoActual(o.circuito) << ", " << DatosGenerales::numero_vueltas_circuito
+      << " laps, " << (DatosGenerales::clima == static_cast<int>(Clima::lluvioso) ? "rainy" : "sunny") << "\n";
+  out << "pos  driver                points  stops\n";
+  for (const Resultado& r : resultados) {
+    std::snprintf(linea, sizeof linea, "%3d  %-20s  %6d  %5d%s\n", r.posicion + 1, r.nombre.c_str(), r.puntos,
+                  r.paradas, r.indice_carrera == 0 ? "   <- you" : "");
+    out << linea;
+  }
+  std::snprintf(linea, sizeof linea, "best lap %.2f s; %.0f s of race in %.2f s (%.0fx real time)\n", mejor_vuelta,
+                simulado, pared, pared > 0.0 ? simulado / pared : 0.0);
+  out << linea;
+  return 0;
+}
+
+}  // namespace sim

@@ -1,0 +1,30 @@
+#pragma once
+// `corvanta-sim race`: one championship race through the real race scene, settled at once.
+// The career is prepared as the race preparation would prepare it (game mode, class, season
+// position, difficulty, a drawn forecast, a compound for the weather); a scripted user acts only
+// through the game's own handlers; frames run at the fixed delta until the race logic ends the race.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace sim {
+
+struct OpcionesGlobales {
+  std::string data_dir;
+  std::uint64_t seed = 1;
+  float dt = 1.0f / 60.0f;
+};
+
+struct OpcionesCarrera {
+  int clase = 0;       // 0 STANDARD, 1 ENDURANCE, 2 HIGH SPEED
+  int circuito = 0;    // season position 0..15
+  int dificultad = 0;  // 0 amateur .. 2 professional
+  std::string politica = "default";
+  bool json = false;
+};
+
+int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& opciones, std::ostream& out,
+                    std::ostream& err);
+
+}  // namespace sim
