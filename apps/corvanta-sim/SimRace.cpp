@@ -29,8 +29,18 @@ constexpr double kProgresoCadaSegundos = 1.0;  // wall seconds between progress 
 // A race that has not ended after this much game time is stuck: report it rather than spin.
 constexpr double kTiempoMaximoCarrera = 4.0 * 3600.0;  // seconds of game time
 
+struct Resultado {
+  int indice_carrera;
+  std::string nombre;
+  int posicion;
+  int puntos;
+  int paradas;
+};
+
+}  // namespace
+
 // What the race preparation would do before launching a championship race.
-void PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
+std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
   DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
   DatosCoches::SetCocheSeleccionado(o.clase);
   DatosGenerales::SetCarreraActual(o.circuito, o.clase);
@@ -42,17 +52,8 @@ void PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
   DatosCoches::neumaticos_seleccionados =
       static_cast<int>(lluvia ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
   DatosInicializador::CrearModelosCoches();
+  return DatosGenerales::CarreraACargar();
 }
-
-struct Resultado {
-  int indice_carrera;
-  std::string nombre;
-  int posicion;
-  int puntos;
-  int paradas;
-};
-
-}  // namespace
 
 int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, std::ostream& out,
                     std::ostream& err) {
@@ -67,8 +68,7 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
   config.fixed_delta = globales.dt;
   engine::Engine motor(config);
   scenes::InstallGame(motor);
-  PrepararCarrera(motor, o);
-  const std::string escena = DatosGenerales::CarreraACargar();
+  const std::string escena = PrepararCarrera(motor, o);
   if (!motor.scenes().LoadNow(escena) || !Referencias::script_gamelogic) {
     err << "error: the race scene '" << escena << "' could not be loaded\n";
     return 1;

@@ -8,6 +8,10 @@
 #include <iosfwd>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace sim {
 
 struct OpcionesGlobales {
@@ -23,6 +27,10 @@ struct OpcionesCarrera {
   std::string politica = "default";
   bool json = false;
 };
+
+// Sets the career up for the race as the race preparation would, and returns the name of the
+// race scene to load.
+std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& opciones);
 
 int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& opciones, std::ostream& out,
                     std::ostream& err);

@@ -11,23 +11,30 @@ Object::~Object() = default;
 
 bool Object::IsDestroyed(const Component& c) { return c.destroyed_; }
 
-bool Object::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->object().active_self_) return false;
-  }
-  return true;
-}
-
 void Object::SetActive(bool active) {
   if (active == active_self_) return;
-  const bool was = activeInHierarchy();
   active_self_ = active;
-  OnHierarchyActiveChanged(was);
+  OnHierarchyActiveChanged();
 }
 
-void Object::OnHierarchyActiveChanged(bool was_active_in_hierarchy) {
-  const bool now = activeInHierarchy();
-  if (now == was_active_in_hierarchy) return;
+void Object::OnHierarchyActiveChanged() {
+  RefreshActive();
+  FireActiveChanges();
+}
+
+void Object::RefreshActive() {
+  active_before_ = active_in_hierarchy_;
+  const Transform* parent = transform_.parent();
+  active_in_hierarchy_ = active_self_ && (parent == nullptr || parent->object().active_in_hierarchy_);
+  // Where this object did not change, nothing below it did either.
+  if (active_before_ == active_in_hierarchy_) return;
+  for (Transform* child : transform_.children()) child->object().RefreshActive();
+}
+
+void Object::FireActiveChanges() {
+  if (active_before_ == active_in_hierarchy_) return;
+  const bool now = active_in_hierarchy_;
+  active_before_ = now;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.destroyed_) continue;
@@ -37,12 +44,9 @@ void Object::OnHierarchyActiveChanged(bool was_active_in_hierarchy) {
       scene_->OnComponentDeactivated(c);
     }
   }
-  // A child follows its parent only where it is itself active.
-  const std::vector<Transform*> children = transform_.children();
-  for (Transform* child : children) {
-    Object& o = child->object();
-    if (o.active_self_) o.OnHierarchyActiveChanged(was_active_in_hierarchy);
-  }
+  // By index: a handler may add children while we walk.
+  const auto& children = transform_.children();
+  for (std::size_t i = 0; i < children.size(); ++i) children[i]->object().FireActiveChanges();
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {

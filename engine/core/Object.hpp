@@ -33,7 +33,7 @@ class Object {
   int GetInstanceID() const { return instance_id_; }
 
   bool activeSelf() const { return active_self_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return active_in_hierarchy_; }
   void SetActive(bool active);
   bool destroyed() const { return destroyed_; }
 
@@ -92,8 +92,11 @@ class Object {
 
   void Attach(std::unique_ptr<Component> component);
   static bool IsDestroyed(const Component& c);
-  // Fires enable/disable on this subtree after its activity may have changed.
-  void OnHierarchyActiveChanged(bool was_active_in_hierarchy);
+  // After this object's activity or parent changed: recomputes the cached activity of the subtree,
+  // then fires enable/disable where it changed.
+  void OnHierarchyActiveChanged();
+  void RefreshActive();
+  void FireActiveChanges();
 
   Scene* scene_;
   std::string name_;
@@ -101,6 +104,8 @@ class Object {
   int layer_ = 0;
   int instance_id_;
   bool active_self_ = true;
+  bool active_in_hierarchy_ = true;  // cached: active itself and every ancestor active
+  bool active_before_ = true;        // the cached value before the last refresh
   bool destroyed_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -54,6 +54,7 @@ Object& Scene::Instantiate(const Prefab& prefab, const Vec3& position, const Qua
 
 void Scene::Register(Component& component) {
   registry_.push_back(&component);
+  unstarted_.push_back(&component);
   if (creation_depth_ > 0) {
     pending_awake_.push_back(&component);
   } else if (component.object_->activeInHierarchy()) {
@@ -99,14 +100,18 @@ void Scene::OnComponentDeactivated(Component& c) {
 }
 
 void Scene::RunStarts() {
-  const std::size_t count = registry_.size();
+  if (unstarted_.empty()) return;
+  // Components created by a Start get theirs next frame.
+  const std::size_t count = unstarted_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
-    if (c && !c->started_ && Live(*c)) {
+    Component* c = unstarted_[i];
+    if (!c->started_ && Live(*c)) {
       c->started_ = true;
       c->Start();
     }
   }
+  // Those still waiting (inactive or disabled) stay in the list.
+  std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void Scene::RunUpdates() {
@@ -177,9 +182,8 @@ void Scene::FlushDestroyed() {
   registry_.erase(std::remove_if(registry_.begin(), registry_.end(),
                                  [](Component* c) { return c == nullptr || c->destroyed_; }),
                   registry_.end());
-  pending_awake_.erase(std::remove_if(pending_awake_.begin(), pending_awake_.end(),
-                                      [](Component* c) { return c->destroyed_; }),
-                       pending_awake_.end());
+  std::erase_if(pending_awake_, [](const Component* c) { return c->destroyed_; });
+  std::erase_if(unstarted_, [](const Component* c) { return c->destroyed_; });
   for (auto& o : objects_) {
     auto& comps = o->components_;
     comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroyed_; }),
@@ -245,6 +249,10 @@ void Scene::TransferTo(Object& root, Scene& destination) {
       auto r = std::find(registry_.begin(), registry_.end(), c.get());
       if (r != registry_.end()) registry_.erase(r);
       destination.registry_.push_back(c.get());
+      if (auto u = std::find(unstarted_.begin(), unstarted_.end(), c.get()); u != unstarted_.end()) {
+        unstarted_.erase(u);
+        destination.unstarted_.push_back(c.get());
+      }
     }
   }
 }

@@ -94,6 +94,7 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> registry_;        // creation order; null where destroyed
   std::vector<Component*> pending_awake_;
+  std::vector<Component*> unstarted_;       // registered, Start not yet run (creation order)
   std::vector<std::size_t> batch_starts_;  // where each open batch begins in pending_awake_
   std::vector<Object*> pending_destroy_objects_;
   std::vector<Component*> pending_destroy_components_;

@@ -68,7 +68,6 @@ void Transform::SetParent(Transform* new_parent, bool keep_world) {
   const Vec3 world_pos = position();
   const Quat world_rot = rotation();
   const Vec3 world_scale = lossyScale();
-  const bool was_active = object_.activeInHierarchy();
   DetachFromParent();
   if (new_parent) {
     parent_ = new_parent;
@@ -81,7 +80,7 @@ void Transform::SetParent(Transform* new_parent, bool keep_world) {
     auto safe = [](float s) { return s == 0.0f ? 1.0f : s; };
     local_scale_ = world_scale / Vec3(safe(ps.x), safe(ps.y), safe(ps.z));
   }
-  object_.OnHierarchyActiveChanged(was_active);
+  object_.OnHierarchyActiveChanged();
 }
 
 Transform* Transform::GetChild(int index) const {
