@@ -8,6 +8,7 @@ foreach(fragment
     ControlVehiculos/modelo.cmake
     ControlVehiculos/trafico.cmake
     ControlVehiculos/estrategia.cmake
+    ControlVehiculos/efectos.cmake
     Principales/clima.cmake
     CreadorEntorno/sources.cmake
     Principales/sources.cmake
