@@ -1,8 +1,205 @@
-// The game in a window. The window, renderer and input backends arrive with the desktop build;
-// until then the program says so and exits.
+// The game in a window: SDL2 for the window, input and sound, OpenGL 3.3 core for the picture.
+// The same scenes as the headless simulator, with the window's backends swapped in.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <type_traits>
 
-int main() {
-  std::fprintf(stderr, "corvanta: the windowed game is not built yet; try corvanta-sim\n");
-  return 1;
+#include "corvanta/FrameClock.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/ImageCodec.hpp"
+#include "engine/platform/SdlAudioBackend.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/prefs/Preferences.hpp"
+#include "engine/render/gl/GlRenderer.hpp"
+#include "scenes/Pista/EscenaCreadorPista.hpp"
+#include "scenes/Registry.hpp"
+
+// The first scene is the one the scene registry names kEscenaInicial, once it names one. Until
+// then this stand-in answers "none": a qualified lookup only looks into namespaces brought in by
+// a using-directive when the namespace itself declares no such name.
+namespace corvanta_sin_escena_inicial {
+inline constexpr const char* kEscenaInicial = nullptr;
+}
+namespace scenes {
+using namespace ::corvanta_sin_escena_inicial;
+}
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoWindow = 3;
+constexpr const char* kEscenaCarreraInicial = "EscenaJuego_0";
+constexpr auto kIdleWait = std::chrono::milliseconds(1);  // when no step is due yet
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  std::string data_dir;
+  std::uint64_t seed = 1;
+  std::string screenshot;
+  long quit_after_frames = 0;  // 0: until the window is closed
+  std::string scene;
+};
+
+// The registry may name it as a C string or a string view.
+template <class Name>
+std::string SceneName(const Name& name) {
+  if constexpr (std::is_pointer_v<Name>) {
+    return name ? name : "";
+  } else {
+    return std::string(name);
+  }
+}
+
+// The registry's first scene if it names one, else the first race once it exists, else the
+// track-building scene.
+std::string DefaultScene(const engine::SceneManager& scenes_registered) {
+  const std::string named = SceneName(scenes::kEscenaInicial);
+  if (!named.empty()) return named;
+  if (scenes_registered.Has(kEscenaCarreraInicial)) return kEscenaCarreraInicial;
+  return scenes::kEscenaCreadorPista;
+}
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool WriteScreenshot(const engine::gl::GlRenderer& renderer, const std::string& path) {
+  const engine::Texture shot = renderer.ReadPixels();
+  if (shot.empty() || !engine::image::EncodePngFile(shot, path)) {
+    std::fprintf(stderr, "corvanta: cannot write the screenshot %s\n", path.c_str());
+    return false;
+  }
+  engine::Log::Info("screenshot written to " + path);
+  return true;
+}
+
+int Run(const Options& options, Clock::time_point started) {
+  std::string error;
+  auto window = engine::platform::Window::Open({}, error);
+  if (!window) {
+    std::fprintf(stderr, "corvanta: %s\n", error.c_str());
+    return kExitNoWindow;
+  }
+  auto renderer = engine::gl::GlRenderer::Create(error);
+  if (!renderer) {
+    std::fprintf(stderr, "corvanta: cannot draw: %s\n", error.c_str());
+    return kExitNoWindow;
+  }
+  engine::Log::Info("renderer: " + renderer->rendererName());
+  engine::gl::GlRenderer& gl = *renderer;
+
+  engine::EngineConfig config;
+  config.data_dir = engine::ResolveDataDir(options.data_dir);
+  config.seed = options.seed;
+  // Declared after the window, so it goes first: the renderer frees its GL objects while the
+  // context still exists.
+  engine::Engine engine(config);
+  engine.SetRenderer(std::move(renderer));
+  if (auto audio = engine::platform::SdlAudioBackend::Open(error)) {
+    engine::Log::Info("sound: " + audio->deviceDriver());
+    engine.audio().SetBackend(std::move(audio));
+  } else {
+    engine::Log::Warn("running silent, " + error);
+  }
+  scenes::InstallGame(engine);
+  const std::string scene = options.scene.empty() ? DefaultScene(engine.scenes()) : options.scene;
+  if (!engine.scenes().Has(scene)) {
+    std::fprintf(stderr, "corvanta: no scene named '%s'\n", scene.c_str());
+    return kExitUsage;
+  }
+  engine.scenes().LoadNow(scene);
+
+  // A run that stops after a set number of frames (screenshots, tests) steps once per drawn
+  // frame whatever the clock says, so it draws the same pictures on any machine.
+  const bool counted_run = options.quit_after_frames > 0;
+  const float step = engine.time().fixedDelta();
+  corvanta::FrameClock frame_clock(step);
+  corvanta::RaceSpeed speed;
+  long drawn = 0;
+  long stepped = 0;
+  double step_ms = 0.0;     // game frames, drawing included
+  double render_ms = 0.0;   // the renderer's share of that
+  double present_ms = 0.0;  // handing the frame to the display (the GPU's work, vsync)
+  auto last = Clock::now();
+  while (window->PumpEvents(engine.input())) {
+    const engine::Input& input = engine.input();
+    if (input.KeyPressed(engine::Key::Plus)) speed.Faster();
+    if (input.KeyPressed(engine::Key::Minus)) speed.Slower();
+    const auto now = Clock::now();
+    const int due = counted_run ? 1 : frame_clock.Advance(std::chrono::duration<double>(now - last).count());
+    last = now;
+    if (due == 0) {
+      std::this_thread::sleep_for(kIdleWait);
+      continue;
+    }
+    int width = 0, height = 0;
+    window->DrawableSize(width, height);
+    gl.SetDrawableSize(width, height);
+    const int frames = due * speed.factor();
+    const auto steps_started = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+      gl.SetFrameDrawn(i == frames - 1);
+      engine.Step(step);
+    }
+    step_ms += MillisecondsSince(steps_started);
+    render_ms += gl.LastFrameStats().cpu_ms;
+    stepped += frames;
+    ++drawn;
+    if (counted_run && drawn == options.quit_after_frames && !options.screenshot.empty() &&
+        !WriteScreenshot(gl, options.screenshot))
+      return kExitFailure;
+    const auto present_started = Clock::now();
+    window->Present();
+    present_ms += MillisecondsSince(present_started);
+    if (drawn == 1) {
+      engine::Log::Info("first frame shown " + std::to_string(static_cast<long>(MillisecondsSince(started))) +
+                        " ms after start");
+    }
+    if (counted_run && drawn >= options.quit_after_frames) break;
+  }
+  if (drawn > 0) {
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "%ld frames drawn, %ld game frames: game logic %.3f ms per game frame, drawing %.3f ms per drawn "
+                  "frame on the CPU, presenting %.3f ms; %d draw calls in the last frame",
+                  drawn, stepped, (step_ms - render_ms) / static_cast<double>(stepped),
+                  render_ms / static_cast<double>(drawn), present_ms / static_cast<double>(drawn),
+                  gl.DrawCallsLastFrame());
+    engine::Log::Info(line);
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto started = Clock::now();
+  CLI::App app{"corvanta: the Corvanta motorsport team-management game"};
+  Options options;
+  app.add_option("--data-dir", options.data_dir, "Folder of the saved career (default: XDG data folder)");
+  app.add_option("--seed", options.seed, "Seed of the random draws (same seed, same run)");
+  app.add_option("--scene", options.scene, "Scene to start in (default: the game's first scene)");
+  app.add_option("--screenshot", options.screenshot,
+                 "Write the last drawn frame to this PNG file and quit (after --quit-after-frames frames, else "
+                 "after the first)");
+  app.add_option("--quit-after-frames", options.quit_after_frames, "Quit after drawing this many frames")
+      ->check(CLI::Range(1L, 100000000L));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? kExitOk : kExitUsage;
+  }
+  if (!options.screenshot.empty() && options.quit_after_frames == 0) options.quit_after_frames = 1;
+  return Run(options, started);
 }

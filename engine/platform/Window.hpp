@@ -1,0 +1,61 @@
+#pragma once
+// The game's window (SDL2) and its OpenGL 3.3 core context. It can be resized freely — the
+// picture stays 16:9 inside it, letterboxed — and F11 switches full screen. Each frame it turns
+// the player's doings into the engine's input: left clicks and touches become taps in canvas
+// units (through the letterbox; taps on the bars are dropped), the game's keys become engine
+// keys, typed text goes to the field being edited.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Input.hpp"
+#include "engine/platform/Letterbox.hpp"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine::platform {
+
+class Window {
+ public:
+  struct Options {
+    std::string title = "Corvanta";
+    int width = 1280;   // pixels
+    int height = 720;   // pixels
+    bool vsync = true;  // wait for the display's refresh between frames
+  };
+
+  // Opens SDL's video, the window and its context (made current). Null, with the reason in
+  // `error`, when there is no display or no OpenGL 3.3 core.
+  static std::unique_ptr<Window> Open(const Options& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Everything that happened since the last call, into `input`. False once the player has
+  // closed the window.
+  bool PumpEvents(Input& input);
+  // Shows the frame drawn into the back buffer.
+  void Present();
+
+  // The size of the GL picture, pixels (larger than the window's size on a high-density screen).
+  void DrawableSize(int& width, int& height) const;
+  // The letterbox in window coordinates, the space taps arrive in.
+  Letterbox InputLetterbox() const;
+  void ToggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  bool vsync() const { return vsync_; }
+
+ private:
+  Window() = default;
+  void Handle(const SDL_Event& event, Input& input);
+  void Tap(float window_x, float window_y, Input& input);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool fullscreen_ = false;
+  bool vsync_ = false;
+  bool open_ = true;
+};
+
+}  // namespace engine::platform
