@@ -1,5 +1,6 @@
 #include "scenes/Registry.hpp"
 
+#include "assets/GeneratedAssets.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/Principales/DatosPersistentes/AlmacenDatos.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
@@ -28,6 +29,8 @@ void IniciarAlmacenes(engine::Engine& engine) {
 }  // namespace
 
 void InstallGame(engine::Engine& engine) {
+  // Generated art and sound first: the stores' placeholder liveries only fill paths left empty.
+  assets::RegisterGeneratedAssets(engine.resources());
   IniciarAlmacenes(engine);
   engine.scenes().Register(kEscenaVacia, [](engine::Scene&) {});
   RegistrarRecursosCarrera(engine.resources());

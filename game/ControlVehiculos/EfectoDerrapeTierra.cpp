@@ -1,0 +1,58 @@
+#include "game/ControlVehiculos/EfectoDerrapeTierra.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
+#include "game/ControlVehiculos/ControlCoche.hpp"
+#include "game/ControlVehiculos/EnderezarCoche.hpp"
+#include "game/ControlVehiculos/Waypoint.hpp"
+
+namespace {
+const engine::Vec3 eje_vertical{0.0f, 1.0f, 0.0f};
+}  // namespace
+
+void EfectoDerrapeTierra::Awake() {
+  if (!script_coche) script_coche = GetComponent<ControlCoche>();
+  if (!script_enderezar_coche) script_enderezar_coche = GetComponent<EnderezarCoche>();
+}
+
+void EfectoDerrapeTierra::Start() {
+  if (!script_coche || script_coche->coche_seleccionado != clase_pista_tierra || !PistaDeTierra()) SetEnabled(false);
+}
+
+bool EfectoDerrapeTierra::PistaDeTierra() const {
+  return scene().name() == nombre_escena_tierra && script_coche &&
+         script_coche->coche_seleccionado == clase_pista_tierra;
+}
+
+void EfectoDerrapeTierra::Update() {
+  const bool en_apron = script_coche->GetCarrilActual() == carril_pitlane;
+  const bool enderezando = script_enderezar_coche && script_enderezar_coche->enabled();
+  if (!enderezando && !en_apron && mesh_coche) {
+    const float dt = engine().time().delta();
+    tiempo_actualizacion += dt;
+    if (tiempo_actualizacion >= retardo_actualizacion) {
+      angulo_derrape = engine().random().Range(angulo_minimo_derrape, angulo_maximo_derrape);
+      tiempo_actualizacion = 0.0f;
+    }
+    const Waypoint* activo = script_coche->GetWaypointActivo();
+    const bool derrapando = activo && activo->GetWaypointDerrapeTierra();
+    // The nose turns into the bend (to the left on these ovals): a negative turn about the car's up.
+    engine::Quat objetivo = transform().rotation();
+    float ritmo = velocidad_enderezar;
+    if (derrapando) {
+      objetivo = objetivo * glm::angleAxis(glm::radians(-angulo_derrape), eje_vertical);
+      ritmo = velocidad_derrape;
+    }
+    engine::Transform& cuerpo = mesh_coche->transform();
+    cuerpo.SetRotation(glm::normalize(glm::slerp(cuerpo.rotation(), objetivo, std::clamp(dt * ritmo, 0.0f, 1.0f))));
+    MostrarParticulas(derrapando);
+  }
+  if (en_apron) MostrarParticulas(false);
+}
+
+void EfectoDerrapeTierra::MostrarParticulas(bool visible) {
+  if (particulas_derrape_tierra && particulas_derrape_tierra->activeSelf() != visible) {
+    particulas_derrape_tierra->SetActive(visible);
+  }
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Turns its object steadily about the world's vertical axis (a showroom turntable, a spinning
+// sign), whatever way the object itself is tilted.
+
+#include "engine/core/Component.hpp"
+
+class Rotor : public engine::Component {
+ public:
+  void Update() override;
+
+  float velocidad_rotacion = 0.0f;  // degrees per second (scene)
+};
