@@ -1,9 +1,11 @@
 #pragma once
 // The handlers a widget calls when something happens to it (a button clicked, a name typed).
 // A handler may add or remove handlers, or remove itself, while it runs: the call goes to the
-// handlers there were when it began.
+// handlers there were when it began (less those removed meanwhile), and a press allocates nothing.
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,28 +19,52 @@ class UiEvent {
   using Handler = std::function<void(Args...)>;
 
   ListenerToken AddListener(Handler handler) {
-    handlers_.emplace_back(next_token_, std::move(handler));
+    handlers_.push_back({next_token_, std::make_shared<Handler>(std::move(handler))});
     return next_token_++;
   }
   void RemoveListener(ListenerToken token) {
-    std::erase_if(handlers_, [token](const auto& h) { return h.first == token; });
-  }
-  void RemoveAllListeners() { handlers_.clear(); }
-  bool empty() const { return handlers_.empty(); }
-  std::size_t size() const { return handlers_.size(); }
-
-  void Invoke(Args... args) const {
-    if (handlers_.empty()) return;
-    // A copy, so that handlers may change the list (or drop the one running) safely.
-    const auto handlers = handlers_;
-    for (const auto& [token, handler] : handlers) {
-      if (handler) handler(args...);
+    for (auto& h : handlers_) {
+      if (h.token == token) h.token = kRemoved;
     }
+    Compact();
+  }
+  void RemoveAllListeners() {
+    for (auto& h : handlers_) h.token = kRemoved;
+    Compact();
+  }
+  bool empty() const { return size() == 0; }
+  std::size_t size() const {
+    return static_cast<std::size_t>(
+        std::count_if(handlers_.begin(), handlers_.end(), [](const Entry& h) { return h.token != kRemoved; }));
+  }
+
+  void Invoke(Args... args) {
+    ++invoking_;
+    const std::size_t count = handlers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (handlers_[i].token == kRemoved) continue;
+      // Held here so that a handler removing itself, or growing the list, cannot pull its own
+      // function out from under it.
+      const std::shared_ptr<Handler> handler = handlers_[i].handler;
+      if (*handler) (*handler)(args...);
+    }
+    --invoking_;
+    Compact();
   }
 
  private:
-  std::vector<std::pair<ListenerToken, Handler>> handlers_;
+  static constexpr ListenerToken kRemoved = 0;
+  struct Entry {
+    ListenerToken token;
+    std::shared_ptr<Handler> handler;
+  };
+  void Compact() {
+    if (invoking_ == 0) std::erase_if(handlers_, [](const Entry& h) { return h.token == kRemoved; });
+  }
+
+  std::vector<Entry> handlers_;
   ListenerToken next_token_ = 1;
+  int invoking_ = 0;
 };
 
 }  // namespace engine::ui
