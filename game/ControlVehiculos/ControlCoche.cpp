@@ -5,7 +5,19 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Physics.hpp"
+#include "game/ControlVehiculos/AjustesCoche.hpp"
+#include "game/ControlVehiculos/DepositoGasolina.hpp"
+#include "game/ControlVehiculos/DetectorCoches.hpp"
+#include "game/ControlVehiculos/EfectoImpacto.hpp"
+#include "game/ControlVehiculos/EstrategiaIA.hpp"
+#include "game/ControlVehiculos/GestionadorColisiones.hpp"
+#include "game/ControlVehiculos/IndicadorProgresoCambioRuedas.hpp"
+#include "game/ControlVehiculos/ModificadorVelocidadVehiculos.hpp"
+#include "game/ControlVehiculos/Neumaticos.hpp"
+#include "game/ControlVehiculos/RendimientoCoche.hpp"
+#include "game/ControlVehiculos/TiposCarrera.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
+#include "game/Pilotos/Piloto.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosEstadisticos.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
@@ -34,6 +46,14 @@ engine::Quat RotacionDesdeHasta(const engine::Vec3& desde, const engine::Vec3& h
 }  // namespace
 
 void ControlCoche::Awake() {
+  script_neumaticos = GetComponent<Neumaticos>();
+  script_deposito_gasolina = GetComponent<DepositoGasolina>();
+  script_estrategia_ia = GetComponent<EstrategiaIA>();
+  script_efecto_impacto = GetComponent<EfectoImpacto>();
+  script_detector_coches = GetComponent<DetectorCoches>();
+  script_ajustes_coche = GetComponent<AjustesCoche>();
+  script_piloto = GetComponent<Piloto>();
+  script_gestionador_colisiones = colider ? colider->object().GetComponent<GestionadorColisiones>() : nullptr;
   temporizador_cambio_carril_ = TemporizadorAcumulado(duracion_bloqueo_cambio_carril);
   indice_dificultad = DatosGenerales::GetDificultad();
   tiempo_parada_boxes = DatosGenerales::GetTiempoParadaBoxes();
@@ -58,6 +78,11 @@ void ControlCoche::Start() {
   SwitchElementosCoche(EstadoCamaraActual());
   if (soy_player) {
     CalcularParametrosRendimientoPlayer();
+    // The pit-stop gauge waits hidden for the user's first stop.
+    if (engine::Object* indicador = scene().Find(nombre_indicador_progreso)) {
+      script_indicador_progreso_cambio_ruedas = indicador->GetComponent<IndicadorProgresoCambioRuedas>();
+      indicador->SetActive(false);
+    }
     distancia_total_recorrida_logros = 0.0f;
     EstablecerIconoBotones(carril_actual);
   } else {
@@ -67,6 +92,7 @@ void ControlCoche::Start() {
 }
 
 void ControlCoche::Update() {
+  AvanzarParadaBoxes();
   const float dt = engine().time().delta();
 
   tiempo_cambio_direccion_colision += dt;
@@ -100,7 +126,7 @@ void ControlCoche::Update() {
   if (distancia_a_waypoint < distancia_minima_punto) {
     if (!en_parada && waypoint_activo->GetEsPuntoParadaPitLane(nombre_coche) &&
         (soy_player || EstrategiaQuiereParar())) {
-      IniciarParadaBoxes();
+      EfectuarParada();
     }
     if (soy_ia && EstrategiaQuiereParar()) ir_a_boxes = true;
     waypoint_activo = waypoint_activo->ActivarSiguienteWaypoint(ir_a_boxes);
@@ -221,17 +247,13 @@ void ControlCoche::ResetearTiempoActualizacionVelocidad() {
 }
 
 void ControlCoche::ReactivarContactos() {
+  // The contact volume comes back one frame later (the contact handler waits that frame).
+  if (activando_colider_ && colider && colider->enabled()) activando_colider_ = false;
   if (colider && !colider->enabled() && !activando_colider_) {
     activando_colider_ = true;
-    StartRoutine(ActivarColiderSiguienteFrame());
+    script_gestionador_colisiones->ActivarColisionCoche(0.0f);
   }
   ActivarContactosGestionador();
-}
-
-engine::Routine ControlCoche::ActivarColiderSiguienteFrame() {
-  co_await engine::WaitSeconds(0.0f);
-  colider->SetEnabled(true);
-  activando_colider_ = false;
 }
 
 void ControlCoche::SwitchElementosCoche(int estado_camara) {
@@ -249,36 +271,170 @@ void ControlCoche::ActualizarDistanciaRecorridaLogro() {
                                          coche_seleccionado);
 }
 
-void ControlCoche::SetColisionando(bool b) {
-  if (velocidad > 20.0f) colisionando = b;
-  // TODO(hud): the user's car shows the crash message with its driver's name, collision or not.
+void ControlCoche::SetColisionando(bool b) { script_gestionador_colisiones->SetColisionando(b); }
+
+// ---- Performance model ----
+
+int ControlCoche::CalcularMejorasTotalesDesbloqueadas() const {
+  return RendimientoCoche::CalcularMejorasTotalesDesbloqueadas(coche_seleccionado);
 }
 
-// ---- Seams ----
+float ControlCoche::EstablecerParametroHabilidadesPiloto() const {
+  return RendimientoCoche::EstablecerParametroHabilidadesPiloto();
+}
 
-float ControlCoche::CalcularVelocidadResultantePlayer() { return velocidad_objetivo_escena; }
-float ControlCoche::CalcularVelocidadResultanteIA() { return velocidad_objetivo_escena; }
-void ControlCoche::ModificadorVelocidadIAEnCarrera() {}
-void ControlCoche::CalcularParametrosRendimientoPlayer() {}
-void ControlCoche::MontarNeumaticosSeleccionados() {}
-void ControlCoche::SortearEstrategiaIA() {}
-void ControlCoche::EstablecerFalloMotor() {}
-void ControlCoche::EvitarColision() {}
-void ControlCoche::ModoColision() {}
-void ControlCoche::CambiarDireccionColision() {}
-bool ControlCoche::EstrategiaQuiereParar() const { return false; }
-void ControlCoche::IniciarParadaBoxes() {}
+float ControlCoche::EstablecerMejorasDesarrolloEquipo() const {
+  return RendimientoCoche::EstablecerMejorasDesarrolloEquipo();
+}
+
+void ControlCoche::EstablecerModificadoresAjustesCoche(int) {
+  RendimientoCoche::EstablecerModificadoresAjustesCoche(*this, *script_ajustes_coche, script_neumaticos);
+}
+
+void ControlCoche::EstablecerVelocidadBaseCoches() { RendimientoCoche::EstablecerVelocidadBaseCoches(*this); }
+
+void ControlCoche::CalcularParametrosRendimientoPlayer() {
+  RendimientoCoche::CalcularParametrosRendimientoPlayer(*this, *script_ajustes_coche, script_neumaticos);
+}
+
+void ControlCoche::MontarNeumaticosSeleccionados() {
+  script_neumaticos->SetNeumaticosMontados(DatosCoches::neumaticos_seleccionados);
+}
+
+float ControlCoche::CalcularVelocidadResultantePlayer() {
+  const float gasolina = std::clamp(script_deposito_gasolina->GetEstadoDepositoGasolina(), gasolina_minima_lectura,
+                                    gasolina_maxima_lectura);
+  return Referencias::script_modificador_velocidad->EstablecerVelocidadVehiculo(
+      DatosCoches::velocidad_base_coches + potencia_extra_rebufo, fallo_motor, DatosGenerales::conduccion_seleccionada,
+      static_cast<int>(script_neumaticos->GetNeumaticosMontados()), reduccion_mal_mantenimiento,
+      script_neumaticos->GetEstadoNeumaticos(), gasolina);
+}
+
+void ControlCoche::ModificadorVelocidadIAEnCarrera() {
+  modificador_velocidad_ia_en_carrera = ModificadorVelocidadVehiculos::ModificadorVelocidadIAEnCarrera(
+      Referencias::script_coche_player->GetDistanciaRecorrida(), distancia_recorrida, indice_dificultad);
+}
+
+float ControlCoche::CalcularVelocidadResultanteIA() {
+  return Referencias::script_modificador_velocidad->EstablecerVelocidadVehiculo(
+      DatosCoches::velocidad_base_coches + modificador_velocidad_ia_en_carrera, fallo_motor, conduccion_seleccionada_ia,
+      static_cast<int>(script_neumaticos->GetNeumaticosMontados()), reduccion_mal_mantenimiento_ia,
+      script_neumaticos->GetEstadoNeumaticos(), gasolina_ia);
+}
+
+// ---- Strategy and engine ----
+
+void ControlCoche::SortearEstrategiaIA() { EstrategiaIA::SortearEstrategiaIA(*this, engine().random()); }
+
+void ControlCoche::EstablecerFalloMotor() {
+  if (fallo_motor) return;
+  if (soy_player) {
+    const auto conduccion = static_cast<TipoConduccion>(DatosGenerales::conduccion_seleccionada);
+    if (EstrategiaIA::DesgastarMotorPlayer(*this, conduccion, engine().time().delta())) MostrarMensajeFalloMotor();
+  } else if (script_estrategia_ia) {
+    script_estrategia_ia->ComprobarFalloMotorIA(*this);
+  }
+}
+
+bool ControlCoche::EstrategiaQuiereParar() const {
+  return script_estrategia_ia && script_estrategia_ia->GetEfectuarParada();
+}
+
+// ---- Traffic ----
+
+void ControlCoche::EvitarColision() { script_detector_coches->EvitarColision(); }
+
+void ControlCoche::ModoColision() {
+  posicion_objetivo = script_gestionador_colisiones->ModoColision();
+  MoverHacia(posicion_objetivo);
+}
+
+void ControlCoche::CambiarDireccionColision() { script_gestionador_colisiones->CambiarDireccionColision(); }
+
+void ControlCoche::ModoRebufo() {
+  script_detector_coches->ModoRebufo(script_neumaticos->GetEstadoNeumaticos(),
+                                     script_deposito_gasolina->GetEstadoDepositoGasolina());
+}
+
+void ControlCoche::ModoSeguimiento() { script_detector_coches->ModoSeguimiento(); }
+void ControlCoche::SinRebufo() { script_detector_coches->SinRebufo(); }
+void ControlCoche::ActivarContactosGestionador() { script_gestionador_colisiones->SetColisionActivada(true); }
+
+// ---- Pit stop ----
 
 void ControlCoche::ModoPitLane() {
   colisionando = false;
   PersecucionVelocidad(velocidad_pitlane, 1.0f);
   if (colider && colider->enabled()) colider->SetEnabled(false);
+  activando_colider_ = false;  // the volume comes back when the car is out of the pit lane
+  script_gestionador_colisiones->SetColisionActivada(false);
+  if (soy_player) {
+    DesactivarBotonesCarrilesEntradaPitlane();
+    script_detector_coches->OcultarIndicadoresRebufo();
+  }
 }
 
-void ControlCoche::ModoRebufo() { PersecucionVelocidad(velocidad_resultante, 1.0f); }
-void ControlCoche::ModoSeguimiento() { PersecucionVelocidad(velocidad_resultante, 1.0f); }
-void ControlCoche::SinRebufo() {}
-void ControlCoche::ActivarContactosGestionador() {}
+void ControlCoche::EfectuarParada() {
+  const engine::Time& tiempo = engine().time();
+  en_parada = true;
+  // The crew's work hides the engine's smoke; a failed engine is mended when the stop ends.
+  if (particulas_fallo_motor) particulas_fallo_motor->SetActive(false);
+  tiempo_parada =
+      engine().random().Range(tiempo_parada_boxes - margen_tiempo_parada, tiempo_parada_boxes + margen_tiempo_parada);
+  ++numero_paradas;
+  if (soy_player) {
+    AbrirMenuNeumaticosParada();
+    if (script_indicador_progreso_cambio_ruedas) {
+      script_indicador_progreso_cambio_ruedas->object().SetActive(true);
+      script_indicador_progreso_cambio_ruedas->Iniciar();
+    }
+    if (tiempo_parada <= tiempo_parada_record) DatosGenerales::record_pitstop = valor_record_pitstop;
+  } else {
+    script_neumaticos->SetNeumaticosMontados(
+        static_cast<int>(script_estrategia_ia->GetNeumaticosAMontarEnProximaParadaIA()));
+    script_neumaticos->RestaurarEstadoNeumaticos();
+    script_neumaticos->RecalcularParametrosNeumaticos();
+    script_estrategia_ia->SetEfectuarParada(false);
+  }
+  MostrarMensajeEntradaPitlane();
+  // The wait runs on the game clock: a tyre menu that pauses the race holds it.
+  parada_en_curso_ = true;
+  fin_parada_ = tiempo.now() + static_cast<double>(tiempo_parada);
+  fotograma_parada_ = tiempo.frameCount();
+}
+
+void ControlCoche::AvanzarParadaBoxes() {
+  if (!parada_en_curso_) return;
+  const engine::Time& tiempo = engine().time();
+  if (tiempo.frameCount() <= fotograma_parada_ || tiempo.now() < fin_parada_) return;
+  FinalizarParadaBoxes();
+}
+
+void ControlCoche::FinalizarParadaBoxes() {
+  parada_en_curso_ = false;
+  if (soy_player) {
+    script_neumaticos->SetNeumaticosMontados(NeumaticosMontarParadaPlayer());
+    script_neumaticos->RestaurarEstadoNeumaticos();
+    script_neumaticos->RecalcularParametrosNeumaticos();
+    if (script_deposito_gasolina) script_deposito_gasolina->RestaurarDepositoGasolina();
+  }
+  RefrescarHUDNeumaticosMontados();
+  if (fallo_motor) {
+    fallo_motor = false;
+    estado_motor = estado_motor_reparado;
+  }
+  en_parada = false;
+  ir_a_boxes = false;
+}
+
+// ---- Seams of the race interface ----
+
+void ControlCoche::AbrirMenuNeumaticosParada() {}
+int ControlCoche::NeumaticosMontarParadaPlayer() const { return DatosCoches::neumaticos_seleccionados; }
+void ControlCoche::RefrescarHUDNeumaticosMontados() {}
+void ControlCoche::MostrarMensajeEntradaPitlane() {}
+void ControlCoche::MostrarMensajeFalloMotor() {}
 void ControlCoche::EstablecerIconoBotones(int) {}
+void ControlCoche::DesactivarBotonesCarrilesEntradaPitlane() {}
 void ControlCoche::ActivarBotonesCarriles() {}
 int ControlCoche::EstadoCamaraActual() const { return 0; }

@@ -7,7 +7,16 @@
 //
 // The same component drives the user's car (object tagged "Player") and the nineteen computer
 // cars; which one it is, is fixed at creation from the tag.
+//
+// The car's other components do the rest of the race with it: the tyres and (the user's car) the
+// fuel tank wear on their own; the performance model turns them, the style, the compound and the
+// weather into the target speed; the nearby-car detector and the contact handler take the
+// traffic and collision steps; a computer car's strategy decides its pit stops. The pit stop
+// itself is the controller's: it runs down the pit lane, stands in its box for a time drawn
+// around the team's base stop time, changes tyres (and, for the user, refuels), repairs a failed
+// engine and rejoins the track.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.hpp"
@@ -20,6 +29,15 @@ class BoxCollider;
 class Object;
 }  // namespace engine
 
+class AjustesCoche;
+class DepositoGasolina;
+class DetectorCoches;
+class EfectoImpacto;
+class EstrategiaIA;
+class GestionadorColisiones;
+class IndicadorProgresoCambioRuedas;
+class Neumaticos;
+class Piloto;
 class Waypoint;
 
 class ControlCoche : public engine::Component {
@@ -43,9 +61,25 @@ class ControlCoche : public engine::Component {
   static constexpr int capa_coches = 8;
   static constexpr int carril_pitlane = 3;
   static constexpr int carril_central = 1;
+  // The fuel level the target speed reads, percent.
+  static constexpr float gasolina_minima_lectura = 1.0f;
+  static constexpr float gasolina_maxima_lectura = 100.0f;
+  static constexpr float gasolina_ia = 100.0f;  // computer cars run as if their tank were full
+  static constexpr float reduccion_mal_mantenimiento_ia = 0.0f;
+
+  // ---- Pit stops ----
+  static constexpr float margen_tiempo_parada = 0.5f;     // s either side of the team's base stop time
+  static constexpr float tiempo_parada_record = 3.0f;     // s: a user's stop this short earns the record
+  static constexpr float valor_record_pitstop = 2.9f;     // s, what the pit-stop achievement reads
+  static constexpr float estado_motor_reparado = 100.0f;  // a stop mends a failed engine completely
+  static constexpr int icono_mensaje_pitlane = 0;         // race message: the pit crew
+  static constexpr int color_fondo_mensaje_pitlane = 0;
+  static constexpr int icono_mensaje_fallo_motor = 3;  // race message: the warning sign
+  static constexpr int color_fondo_mensaje_fallo_motor = 2;
 
   inline static const char* const tag_player = "Player";
   inline static const char* const nombre_waypoint_inicial = "Waypoint_0";
+  inline static const char* const nombre_indicador_progreso = "IndicadorProgresoCambioNeumaticos";
 
   void Awake() override;
   void Start() override;
@@ -62,6 +96,17 @@ class ControlCoche : public engine::Component {
   void ActualizarDistanciaRecorridaLogro();
   // The in-race setup menu postpones a computer car's next target-speed recomputation.
   void ResetearTiempoActualizacionVelocidad();
+
+  // ---- Performance model of the user's car (the in-race setup menu and the car-status screen) ----
+  int CalcularMejorasTotalesDesbloqueadas() const;
+  float EstablecerParametroHabilidadesPiloto() const;
+  float EstablecerMejorasDesarrolloEquipo() const;
+  // Re-applies the car setup (after the setup menu changed one of its settings): the five
+  // modifiers, the tyres' wear rate and the base speed of the whole field. The argument is unused.
+  void EstablecerModificadoresAjustesCoche(int coche);
+  void EstablecerVelocidadBaseCoches();
+  // A computer car's catch-up term, from its gap to the user's car at the game's difficulty.
+  void ModificadorVelocidadIAEnCarrera();
 
   // ---- Accessors ----
   int GetPosicion() const { return posicion; }
@@ -132,9 +177,6 @@ class ControlCoche : public engine::Component {
   float tiempo_calculo_velocidad_ia = 0.0f;
   float retardo_calculo_velocidad_ia = retardo_calculo_velocidad_ia_defecto;
   float velocidad_rotacion_actual = 2.0f;  // turn rate toward the target (scene)
-  // The target speed every car chases until the performance model computes one from the car's
-  // upgrades, tyres, fuel, style and weather (scene; units/s).
-  float velocidad_objetivo_escena = 70.0f;
 
   // ---- Performance terms (computed for the user's car by the performance model) ----
   float velocidad_base_inicio_coche = 0.0f;  // the class's starting base speed (scene)
@@ -170,6 +212,8 @@ class ControlCoche : public engine::Component {
   float tiempo_parada = 0.0f;
   int numero_paradas = 0;
   float tiempo_parada_boxes = 4.0f;
+  // The pit-stop progress gauge of the user's car, found before the first frame.
+  IndicadorProgresoCambioRuedas* script_indicador_progreso_cambio_ruedas = nullptr;
 
   // ---- Engine ----
   float estado_motor = 100.0f;
@@ -188,6 +232,16 @@ class ControlCoche : public engine::Component {
   // ---- Distance driven by the user's car in this race, units ----
   float distancia_total_recorrida_logros = 0.0f;
 
+  // ---- The car's other components, found at creation ----
+  Neumaticos* script_neumaticos = nullptr;
+  DepositoGasolina* script_deposito_gasolina = nullptr;  // the user's car only
+  EstrategiaIA* script_estrategia_ia = nullptr;          // computer cars only
+  EfectoImpacto* script_efecto_impacto = nullptr;
+  GestionadorColisiones* script_gestionador_colisiones = nullptr;  // on the contact volume's object
+  DetectorCoches* script_detector_coches = nullptr;
+  AjustesCoche* script_ajustes_coche = nullptr;
+  Piloto* script_piloto = nullptr;
+
  private:
   // The point of the active node in the car's lane (a computer car in a collision aims at its
   // collision offset instead).
@@ -197,46 +251,67 @@ class ControlCoche : public engine::Component {
   void ActualizarVelocidadObjetivo();
   void PersecucionVelocidad(float objetivo, float factor_ritmo);
   void ReactivarContactos();
-  engine::Routine ActivarColiderSiguienteFrame();
 
-  // ---- Seams of the later race tasks: each keeps the car driving on the fixed scene speed
-  // until its task fills it in. ----
-  // TODO(race-model): the target-speed formula from base, tyres, fuel, maintenance, style, compound
-  // and track state; the user's car with its drafting bonus, a computer car with its catch-up term.
+  // ---- The performance model ----
+  // The target speed of the user's car: the field's base plus its drafting bonus, with its own
+  // tyres, fuel, maintenance, style and compound.
   float CalcularVelocidadResultantePlayer();
+  // The target speed of a computer car: the field's base plus its catch-up term, with its own
+  // tyres, style and compound, a full tank and no maintenance penalty.
   float CalcularVelocidadResultanteIA();
-  void ModificadorVelocidadIAEnCarrera();
-  // TODO(race-model): base speed, driver skill, team development, upgrades, setup modifiers and
-  // maintenance penalty of the user's car, before its first frame; the pit gauge link.
+  // Before the user's car's first frame: upgrades, driver, facilities, setup, base speed and
+  // maintenance penalty.
   void CalcularParametrosRendimientoPlayer();
-  // TODO(race-model): mount the user's chosen compound at creation.
+  // At creation of the user's car: the compound chosen in the race preparation.
   void MontarNeumaticosSeleccionados();
-  // TODO(race-model): a computer car's driving style and engine-failure lap, before its first frame.
+
+  // ---- Strategy and engine ----
+  // A computer car's driving style and engine-failure lap, before its first frame.
   void SortearEstrategiaIA();
-  // TODO(race-model): the engine step (wear in the aggressive style, random failure of a computer car).
+  // The engine step: wear in the aggressive style (the user), the one failure draw (a computer car).
   void EstablecerFalloMotor();
-  // TODO(race-model): forward detection and the overtaking decision, championship races only.
-  void EvitarColision();
-  // TODO(race-model): the collision step that replaces the frame while colisionando.
-  void ModoColision();
-  // TODO(race-model): a new collision offset of 4 or 5 units to one side.
-  void CambiarDireccionColision();
-  // TODO(race-model): whether the computer car's strategy wants a stop.
   bool EstrategiaQuiereParar() const;
-  // TODO(race-model): the pit-stop sequence at the car's own stop node.
-  void IniciarParadaBoxes();
-  // The pit-lane frame: pit-lane speed, contacts off. TODO(race-model / hud): the contact handler's
-  // flag, the user's locked buttons and the hidden drafting indicators.
-  void ModoPitLane();
-  // TODO(race-model): drafting of the user's car and following of a computer car behind another.
+
+  // ---- Traffic (the nearby-car detector and the contact handler do the work) ----
+  void EvitarColision();
+  void ModoColision();
+  void CambiarDireccionColision();
   void ModoRebufo();
   void ModoSeguimiento();
-  // TODO(race-model / hud): the drafting timer running down and its indicators hidden.
   void SinRebufo();
-  // TODO(race-model): the contact handler's colision_activada back on.
   void ActivarContactosGestionador();
-  // TODO(hud): the user's lane buttons: the lane indicator, and unlocking them on leaving the pits.
+
+  // ---- Pit stop ----
+  // The pit-lane frame: pit-lane speed, contacts off, the user's buttons locked.
+  void ModoPitLane();
+  // At the car's own stop node: the car stands in its box, draws the stop's time and (a computer
+  // car) changes tyres at once; the user's car shows the progress gauge.
+  void EfectuarParada();
+  // The end of the stop once its time has run on the game clock: fresh tyres and a full tank for
+  // the user, a repaired engine for both, and the car rejoins.
+  void AvanzarParadaBoxes();
+  void FinalizarParadaBoxes();
+
+  // ---- Seams of the race interface ----
+  // TODO(hud): the in-race tyre menu (GUICarrera::BotonAbrirMenuEstrategiaNeumaticos), which
+  // pauses the race (time scale 0) while the user picks the compound for this stop. Until it
+  // exists the user's stop goes on at once with the compound already chosen.
+  void AbrirMenuNeumaticosParada();
+  // The compound the user's car mounts at the end of its stop: the one chosen in the race
+  // preparation, or in the tyre menu during the stop.
+  int NeumaticosMontarParadaPlayer() const;
+  // TODO(hud): GUICarrera::EstablecerHUDNeumaticosMontados() after a stop's tyre change.
+  void RefrescarHUDNeumaticosMontados();
+  // TODO(hud): MensajesCarrera::MostrarNuevoMensaje(script_piloto->nombre_piloto,
+  // TextoJuego::mensajes_carrera_0, icono_mensaje_pitlane, color_fondo_mensaje_pitlane).
+  void MostrarMensajeEntradaPitlane();
+  // TODO(hud): MensajesCarrera::MostrarNuevoMensaje(script_piloto->nombre_piloto,
+  // TextoJuego::mensajes_carrera_8, icono_mensaje_fallo_motor, color_fondo_mensaje_fallo_motor).
+  void MostrarMensajeFalloMotor();
+  // TODO(hud): the user's race controls (ControlCocheUsuario): the lane indicator, the lane and
+  // pit buttons locked in the pit lane and the lane buttons unlocked on leaving it.
   void EstablecerIconoBotones(int carril);
+  void DesactivarBotonesCarrilesEntradaPitlane();
   void ActivarBotonesCarriles();
   // TODO(hud): the race camera's current state for the wheel detail.
   int EstadoCamaraActual() const;
@@ -244,4 +319,10 @@ class ControlCoche : public engine::Component {
   TemporizadorAcumulado temporizador_cambio_carril_{duracion_bloqueo_cambio_carril};
   engine::RaycastHit impacto_suelo_;
   bool activando_colider_ = false;
+  // The stop's wait, on the game clock as a timed sequence waits (it stands still while the game
+  // is paused and never ends in the frame that began it); kept in fields rather than in a
+  // coroutine so that a stop in the middle of a race allocates nothing.
+  bool parada_en_curso_ = false;
+  double fin_parada_ = 0.0;            // game clock, s
+  std::int64_t fotograma_parada_ = 0;  // the frame the stop began in
 };

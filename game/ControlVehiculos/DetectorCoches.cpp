@@ -19,6 +19,7 @@ void DetectorCoches::Start() {
   // The field exists before any car takes its first frame.
   if (const InstanciadorPlayers* campo = Referencias::script_instanciador_players) {
     array_players = campo->GetPlayers();
+    array_scripts_players = campo->GetScriptsCochesPlayers();
   }
 }
 
@@ -29,14 +30,36 @@ void DetectorCoches::Update() {
   const engine::Vec3 origen = transform().position();
   const engine::Quat inversa = glm::inverse(transform().rotation());
   const float medio_largo = largoDeteccion * 0.5f;
+  // The box lies within this distance of the car: a car beyond it needs no turning into the box.
+  const float radio_caja_cuadrado = medio_largo * medio_largo + toleranciaLateral * toleranciaLateral;
   for (const engine::Object* otro : array_players) {
     if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
-    const engine::Vec3 local = inversa * (otro->transform().position() - origen);
+    const engine::Vec3 diferencia = otro->transform().position() - origen;
+    if (glm::dot(diferencia, diferencia) > radio_caja_cuadrado) continue;
+    const engine::Vec3 local = inversa * diferencia;
     if (local.z >= -medio_largo && local.z <= medio_largo && std::abs(local.x) <= toleranciaLateral) {
       coches_cerca = true;
       return;
     }
   }
+}
+
+bool DetectorCoches::CocheAlAlcance(float longitud) const {
+  const engine::Transform& t = transform();
+  const engine::Vec3 origen = t.position();
+  const engine::Vec3 adelante = t.forward();
+  const float alcance = longitud + margen_alcance_rayos;
+  for (std::size_t k = 0; k < array_players.size(); ++k) {
+    const engine::Object* otro = array_players[k];
+    if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
+    const ControlCoche* control = array_scripts_players[k];
+    if (control && control->GetCarrilActual() != script_este_coche->carril_actual) continue;
+    const engine::Vec3 diferencia = otro->transform().position() - origen;
+    if (glm::dot(diferencia, diferencia) > alcance * alcance) continue;
+    if (glm::dot(diferencia, adelante) < -margen_detras_rayos) continue;
+    return true;
+  }
+  return false;
 }
 
 bool DetectorCoches::LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud) {
@@ -51,8 +74,8 @@ void DetectorCoches::EvitarColision() {
   // The faster the car, the further it looks ahead.
   const float longitud = std::clamp(coche.velocidad * segundos_rayo_por_velocidad + longitud_extra_rayo,
                                     longitud_minima_rayo, longitud_maxima_rayo);
-  const bool impacto = LanzarRayoFrontal(array_puntos_raycast_frontales[0], longitud) ||
-                       LanzarRayoFrontal(array_puntos_raycast_frontales[1], longitud);
+  const bool impacto = CocheAlAlcance(longitud) && (LanzarRayoFrontal(array_puntos_raycast_frontales[0], longitud) ||
+                                                    LanzarRayoFrontal(array_puntos_raycast_frontales[1], longitud));
   coche.coche_delante = false;
   if (impacto) {
     coche.objeto_coche_delante = impacto_frontal_.object;

@@ -40,6 +40,13 @@ class DetectorCoches : public engine::Component {
   static constexpr float longitud_extra_rayo = 1.0f;          // units
   static constexpr float longitud_minima_rayo = 10.0f;        // units
   static constexpr float longitud_maxima_rayo = 15.0f;        // units
+  // The rays are cast only when some car could give them an answer: a car in this car's lane
+  // (one in another lane is never followed, and one that hides it from the rays gives "no car
+  // ahead" all the same), not farther from this car's centre than the rays' length plus a margin,
+  // nor more than a margin behind it (the rays start at the car's nose and a car body lies within
+  // a few units of its centre). The same answer, without the rays' cost most of the time.
+  static constexpr float margen_alcance_rayos = 10.0f;  // units
+  static constexpr float margen_detras_rayos = 5.0f;    // units
 
   // ---- Overtaking ----
   static constexpr float retardo_decision_adelantamiento = 5.0f;  // s between two decisions of a car
@@ -103,6 +110,8 @@ class DetectorCoches : public engine::Component {
   // The twenty car objects of the field setup (only the user's car in training).
   std::array<engine::Object*, numero_coches> array_players{};
   ControlCoche* script_este_coche = nullptr;
+  // Their controllers, by the same race index.
+  std::array<ControlCoche*, numero_coches> array_scripts_players{};
   // The two points at the front of the car the forward rays start from, in the car's own axes
   // (scene). The defaults sit on the nose of a 4.6-unit body, near its two front corners.
   std::array<engine::Vec3, 2> array_puntos_raycast_frontales{engine::Vec3(-0.6f, 0.7f, 2.4f),
@@ -112,6 +121,8 @@ class DetectorCoches : public engine::Component {
   // The speed chases `objetivo` at `factor` times the controller's normal rate.
   void Perseguir(float objetivo, float factor);
   bool LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud);
+  // Whether a car of this car's lane is near enough ahead for a forward ray of this length.
+  bool CocheAlAlcance(float longitud) const;
   // The race HUD's drafting indicator and extra-power icon.
   // TODO(hud): forward to Referencias::script_gui_carrera->MostrarHUDRebufo(b) and
   // MostrarIconoPotenciaRebufo(b) once the race HUD exists.

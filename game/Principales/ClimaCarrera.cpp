@@ -61,6 +61,7 @@ void ClimaCarrera::Start() {
 }
 
 void ClimaCarrera::Update() {
+  AvanzarCambioPista();
   const float delta = engine().time().delta();
   if (clima == Clima::lluvioso && !lluvia_finalizada) AvanzarLluvia(delta);
   if (clima == Clima::lluvioso) TransicionClima();
@@ -81,32 +82,42 @@ void ClimaCarrera::AvanzarLluvia(float delta) {
   } else if (!lloviendo) {
     MostrarParticulasLluvia(true);
     lloviendo = true;
-    CambiarEstadoPista(ActivarPistaMojada(retardo_pista_mojada));
+    ActivarPistaMojada(retardo_pista_mojada);
   } else if (duracion_lluvia > 0.0f) {
     duracion_lluvia -= delta;
   } else {
     lloviendo = false;
-    CambiarEstadoPista(DesactivarPistaMojada(retardo_pista_seca));
+    DesactivarPistaMojada(retardo_pista_seca);
     lluvia_finalizada = true;
     MostrarParticulasLluvia(false);
   }
 }
 
-engine::Routine ClimaCarrera::ActivarPistaMojada(float t) {
+void ClimaCarrera::ActivarPistaMojada(float t) {
   pista_mojandose = true;
-  co_await engine::WaitSeconds(t);
-  pista_seca = false;
+  ProgramarCambioPista(false, t);
 }
 
-engine::Routine ClimaCarrera::DesactivarPistaMojada(float t) {
+void ClimaCarrera::DesactivarPistaMojada(float t) {
   pista_mojandose = false;
-  co_await engine::WaitSeconds(t);
-  pista_seca = true;
+  ProgramarCambioPista(true, t);
 }
 
-void ClimaCarrera::CambiarEstadoPista(engine::Routine secuencia) {
-  if (cambio_pista_pendiente_ != 0) StopRoutine(cambio_pista_pendiente_);
-  cambio_pista_pendiente_ = StartRoutine(std::move(secuencia));
+void ClimaCarrera::ProgramarCambioPista(bool pista_seca_al_final, float t) {
+  const engine::Time& tiempo = engine().time();
+  cambio_pista_pendiente_ = true;
+  pista_seca_al_final_ = pista_seca_al_final;
+  fin_cambio_pista_ = tiempo.now() + static_cast<double>(t);
+  fotograma_cambio_pista_ = tiempo.frameCount();
+}
+
+void ClimaCarrera::AvanzarCambioPista() {
+  const engine::Time& tiempo = engine().time();
+  if (!cambio_pista_pendiente_ || tiempo.frameCount() <= fotograma_cambio_pista_ || tiempo.now() < fin_cambio_pista_) {
+    return;
+  }
+  cambio_pista_pendiente_ = false;
+  pista_seca = pista_seca_al_final_;
 }
 
 void ClimaCarrera::TransicionClima() {

@@ -11,6 +11,7 @@
 // scene's sky, ambient colour and sun: bright for a dry race, overcast before the rain, dark while
 // it rains, with the sun fading between the two.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.hpp"
@@ -56,13 +57,11 @@ class ClimaCarrera : public engine::Component {
 
   void PistaSeca(bool b) { pista_seca = b; }
 
-  // Timed sequences on the game clock. Wetting: the track is getting wetter at once and counts as
-  // wet t seconds later. Drying: it starts drying at once and counts as dry t seconds later. Start
-  // them with CambiarEstadoPista, which ends a change still pending so a late one cannot undo a
-  // newer one.
-  engine::Routine ActivarPistaMojada(float t);
-  engine::Routine DesactivarPistaMojada(float t);
-  void CambiarEstadoPista(engine::Routine secuencia);
+  // Timed changes on the game clock. Wetting: the track is getting wetter at once and counts as
+  // wet t seconds later. Drying: it starts drying at once and counts as dry t seconds later. Each
+  // ends a change still pending, so a late one cannot undo a newer one.
+  void ActivarPistaMojada(float t);
+  void DesactivarPistaMojada(float t);
 
   // The sun dims toward the rain intensity while it rains and brightens back toward the overcast
   // one when it does not (rainy races only).
@@ -107,6 +106,14 @@ class ClimaCarrera : public engine::Component {
   void MostrarParticulasLluvia(bool mostrar);
   void DescontarPeriodoSinLluvia(float delta);
   void ActualizarHUDPrevisionTiempoCarrera();
+  void ProgramarCambioPista(bool pista_seca_al_final, float t);
+  void AvanzarCambioPista();
 
-  engine::RoutineId cambio_pista_pendiente_ = 0;
+  // The pending track change, waited for on the game clock as a timed sequence waits (it stands
+  // still while the game is paused and never ends in the frame that began it). Kept in fields
+  // rather than in a coroutine so that the rain's start and end allocate nothing mid-race.
+  bool cambio_pista_pendiente_ = false;
+  bool pista_seca_al_final_ = true;
+  double fin_cambio_pista_ = 0.0;            // game clock, s
+  std::int64_t fotograma_cambio_pista_ = 0;  // the frame the change began in
 };

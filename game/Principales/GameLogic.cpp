@@ -4,7 +4,9 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "game/ControlVehiculos/AjustesCoche.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
+#include "game/ControlVehiculos/Neumaticos.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
 #include "game/Principales/Cronometro.hpp"
 #include "game/Principales/DatosPersistentes/AlmacenDatos.hpp"
@@ -47,6 +49,7 @@ void GameLogic::Start() {
   array_scripts_coches_carrera = script_instanciador_players->GetScriptsCochesPlayers();
   script_coche_player_ = array_scripts_coches_carrera[0];
   script_neumaticos_player = script_instanciador_players->GetScriptsNeumaticosPlayers()[0];
+  script_ajustes_coche = script_coche_player_->script_ajustes_coche;
 
   MantenerPantallaEncendida();
 
@@ -95,14 +98,10 @@ void GameLogic::CompletarVuelta() {
 }
 
 void GameLogic::GuardarVueltaEntrenamiento(float tiempo) {
-  // TODO(race-model): the compound mounted on the user's car (its tyres component) and the setup
-  // indices of its setup component. Until those exist the car runs on what it was given before the
-  // race: the chosen compound and the class's saved setup.
-  const int c = coche_seleccionado;
   DatosGenerales::GuardarDatosVueltaEntrenamiento(
-      lap - 1, tiempo, DatosCoches::neumaticos_seleccionados, DatosCoches::GetAjustesMotorGuardado(c),
-      DatosCoches::GetAjustesTransmisionGuardado(c), DatosCoches::GetAjustesSuspensionGuardado(c),
-      DatosCoches::GetAjustesAerodinamicaGuardado(c));
+      lap - 1, tiempo, static_cast<int>(script_neumaticos_player->GetNeumaticosMontados()),
+      script_ajustes_coche->GetAjustesMotor(), script_ajustes_coche->GetAjustesTransmision(),
+      script_ajustes_coche->GetAjustesSuspension(), script_ajustes_coche->GetAjustesAerodinamica());
 }
 
 void GameLogic::CalcularPosiciones() {

@@ -80,7 +80,7 @@ class GameLogic : public engine::Component {
   Cronometro* script_cronometro = nullptr;
   GestionadorSalida* script_gestionador_salida = nullptr;
   InstanciadorPlayers* script_instanciador_players = nullptr;
-  // TODO(race-model): the user's car's tyres and setup components.
+  // The user's car's tyres and setup, recorded with each training lap.
   Neumaticos* script_neumaticos_player = nullptr;
   AjustesCoche* script_ajustes_coche = nullptr;
 

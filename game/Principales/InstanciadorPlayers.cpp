@@ -7,6 +7,7 @@
 #include "engine/resources/Material.hpp"
 #include "engine/resources/Resources.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
+#include "game/ControlVehiculos/Neumaticos.hpp"
 #include "game/Pilotos/Piloto.hpp"
 #include "game/Principales/DatosPersistentes/Coche.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
@@ -49,6 +50,7 @@ void InstanciadorPlayers::CrearCoche(int indice_carrera, const engine::Prefab& p
   array_nombres_coches[k] = std::move(nombre);
   array_id_coches[k] = coche.GetInstanceID();
   array_scripts_coches[k] = coche.GetComponent<ControlCoche>();
+  array_scripts_neumaticos[k] = coche.GetComponent<Neumaticos>();
   array_scripts_pilotos[k] = coche.GetComponent<Piloto>();
 }
 

@@ -80,7 +80,7 @@ class InstanciadorPlayers : public engine::Component {
   int indice_posicion_salida_player = 0;
   std::array<engine::Object*, numero_coches> array_coches_carrera{};
   std::array<ControlCoche*, numero_coches> array_scripts_coches{};
-  std::array<Neumaticos*, numero_coches> array_scripts_neumaticos{};  // TODO(race-model): tyres
+  std::array<Neumaticos*, numero_coches> array_scripts_neumaticos{};
   std::array<Piloto*, numero_coches> array_scripts_pilotos{};
   std::array<std::string, numero_coches> array_nombres_coches;
   std::array<int, numero_coches> array_id_coches{};

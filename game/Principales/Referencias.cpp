@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
+#include "game/ControlVehiculos/ModificadorVelocidadVehiculos.hpp"
+#include "game/Principales/ClimaCarrera.hpp"
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
@@ -22,6 +24,8 @@ void Referencias::Awake() {
   script_gamelogic = gamelogic->GetComponent<GameLogic>();
   script_instanciador_players = gamelogic->GetComponent<InstanciadorPlayers>();
   script_gestionar_salida = gamelogic->GetComponent<GestionadorSalida>();
+  script_modificador_velocidad = gamelogic->GetComponent<ModificadorVelocidadVehiculos>();
+  script_clima_carrera = gamelogic->GetComponent<ClimaCarrera>();
   engine::Object* player = scene().FindWithTag(tag_coche_player);
   script_coche_player = player ? player->GetComponent<ControlCoche>() : nullptr;
 }

@@ -10,13 +10,13 @@ class ControlCoche;
 class GameLogic;
 class GestionadorSalida;
 class InstanciadorPlayers;
-// Controllers of the later race tasks; their references stay empty until those components exist.
 class ClimaCarrera;
+class ModificadorVelocidadVehiculos;
+// Controllers of the race interface; their references stay empty until those components exist.
 class ControlCamara;
 class ControlCocheUsuario;
 class GUICarrera;
 class MensajesCarrera;
-class ModificadorVelocidadVehiculos;
 
 class Referencias : public engine::Component {
  public:
@@ -33,7 +33,7 @@ class Referencias : public engine::Component {
   static InstanciadorPlayers* script_instanciador_players;
   static GestionadorSalida* script_gestionar_salida;
   static ControlCoche* script_coche_player;
-  // TODO(race-model): the target-speed model and the race weather.
+  // The target-speed model and the race weather.
   static ModificadorVelocidadVehiculos* script_modificador_velocidad;
   static ClimaCarrera* script_clima_carrera;
   // TODO(hud): the race HUD, race messages, cameras and the user's race controls.

@@ -1,7 +1,8 @@
 // Whole races headless: a championship race of the circuit's lap count to its end (the field in
 // its lanes, positions with their tie-break and gaps, every car's points, the next scene asked
 // for), a race on the season's own track, a training run that times every lap and never ends by
-// itself, every race scene, and a race frame that allocates nothing.
+// itself, every race scene, and a whole race with stops, crashes, overtaking and rain that
+// allocates nothing once it runs.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "game/ControlVehiculos/Neumaticos.hpp"
+#include "game/Principales/ClimaCarrera.hpp"
 #include "tests/scenes/ContadorMemoria.hpp"
+#include "tests/scenes/ObservadorCarrera.hpp"
 #include "tests/unit/game/Principales/FixtureCarrera.hpp"
 
 namespace carrera_test {
@@ -50,6 +54,7 @@ class CarreraTest : public FixtureCarrera {
     int frames = 0;
     int calculos = 0;          // position computations seen
     float peor_carril = 0.0f;  // units, the farthest any car strayed from its lane's line
+    int muestras_carril = 0;   // lane checks made
     double segundos = 0.0;     // game time at the end
     double reloj = 0.0;        // wall seconds
   };
@@ -70,14 +75,31 @@ class CarreraTest : public FixtureCarrera {
     return g;
   }
 
+  // Whether a car drives its lane's line: not while it changes lanes, crashes, runs in the pit
+  // lane or on the apron, nor in the seconds it takes to come back to its line afterwards.
+  static constexpr double kSegundosVueltaAlCarril = 3.0;
+  bool EnSuCarril(int i, const pista_prueba::Pista& circuito) {
+    const ControlCoche& c = coche(i);
+    const bool en_bucle =
+        std::find(circuito.nodos.begin(), circuito.nodos.end(), c.GetWaypointActivo()) != circuito.nodos.end();
+    const bool fuera =
+        !en_bucle || c.adelantando || c.GetColisionando() || c.GetCarrilActual() == ControlCoche::carril_pitlane;
+    double& desde = estable_desde_[static_cast<std::size_t>(i)];
+    if (fuera) desde = ahora() + kSegundosVueltaAlCarril;
+    return ahora() >= desde;
+  }
+
   // Runs the loaded championship race to its end, checking every position computation and how
-  // well the field keeps to its lanes on the main loop `circuito`.
+  // well the field keeps to its lanes on the main loop `circuito`; the user is scripted.
   Recorrido CorrerHastaElFinal(const pista_prueba::Pista& circuito) {
     Recorrido r;
     const auto inicio = std::chrono::steady_clock::now();
     std::array<int, kCoches> distancias_previas = Distancias();
     std::array<int, kCoches> posiciones_previas = Posiciones();
+    UsuarioPrueba usuario;
+    estable_desde_.fill(0.0);
     while (!logica().GetFinalCarrera()) {
+      usuario.AntesDelFotograma(coche(0), logica(), ahora());
       h.Step();
       if (++r.frames > 60 * 60 * 10) {
         ADD_FAILURE() << "the race never ended";
@@ -93,13 +115,14 @@ class CarreraTest : public FixtureCarrera {
       }
       // Every car keeps to its lane once the field is under way (in the first seconds it moves over
       // from the centre of its grid slot).
-      if (r.frames % 15 == 0 && ahora() > 12.0) {
-        for (int i = 0; i < kCoches; ++i) {
-          ControlCoche& c = coche(i);
-          r.peor_carril =
-              std::max(r.peor_carril, pista_prueba::DistanciaACarril(circuito, c.GetWaypointActivo(),
-                                                                     c.GetCarrilActual(), c.transform().position()));
-        }
+      for (int i = 0; i < kCoches; ++i) {
+        const bool en_carril = EnSuCarril(i, circuito);
+        if (r.frames % 15 != 0 || ahora() <= 12.0 || !en_carril) continue;
+        ControlCoche& c = coche(i);
+        r.peor_carril =
+            std::max(r.peor_carril, pista_prueba::DistanciaACarril(circuito, c.GetWaypointActivo(), c.GetCarrilActual(),
+                                                                   c.transform().position()));
+        ++r.muestras_carril;
       }
       distancias_previas = d;
       posiciones_previas = posiciones;
@@ -116,8 +139,8 @@ class CarreraTest : public FixtureCarrera {
     EXPECT_EQ(coche(0).GetDistanciaRecorrida(), vueltas * n + 1);
     EXPECT_EQ(logica().GetLap(), vueltas + 1);
     for (int i = 1; i < kCoches; ++i) {
-      // Nobody overtakes yet: every computer car has run the race at about the user's pace.
-      EXPECT_NEAR(coche(i).GetDistanciaRecorrida(), vueltas * n + 1, n) << "car " << i;
+      // Every computer car has run the race, within a couple of laps of the user's pace.
+      EXPECT_NEAR(coche(i).GetDistanciaRecorrida(), vueltas * n + 1, 2 * n) << "car " << i;
     }
     const int circuito = DatosGenerales::GetCarreraActual(clase);
     std::array<bool, kCoches> plaza_ocupada{};
@@ -134,6 +157,8 @@ class CarreraTest : public FixtureCarrera {
     EXPECT_GT(DatosEstadisticos::GetMillasRealizadas(clase), 0.0f);
     EXPECT_TRUE(Utilidades::cargando_escena) << "the next scene is asked for";
   }
+
+  std::array<double, kCoches> estable_desde_{};
 };
 
 TEST_F(CarreraTest, AChampionshipRaceRunsItsLapsToTheEndAndStoresEveryCarsPoints) {
@@ -153,6 +178,7 @@ TEST_F(CarreraTest, AChampionshipRaceRunsItsLapsToTheEndAndStoresEveryCarsPoints
   ComprobarFinal(kClase, vueltas, 37);
   EXPECT_GT(r.calculos, vueltas) << "positions are recomputed as the user passes its nodes";
   EXPECT_LT(r.peor_carril, 2.5f);
+  EXPECT_GT(r.muestras_carril, 100 * kCoches) << "most of the race is checked";
 
   // Five seconds later the advertisement scene is loaded; the cars run on meanwhile.
   const int antes = coche(7).GetDistanciaRecorrida();
@@ -179,6 +205,7 @@ TEST_F(CarreraTest, ARaceOnTheSeasonsTrackRunsToItsEnd) {
   const Recorrido r = CorrerHastaElFinal(circuito);
   ComprobarFinal(0, kVueltas, 0);
   EXPECT_LT(r.peor_carril, 2.5f);
+  EXPECT_GT(r.muestras_carril, 100 * kCoches) << "most of the race is checked";
   std::printf("[ race ] EscenaJuego_0: %d laps, %d frames (%.1f s of race), %.2f s wall\n", kVueltas, r.frames,
               r.segundos, r.reloj);
 }
@@ -234,22 +261,64 @@ TEST_F(CarreraTest, EachRaceSceneBuildsItsTrackAndRuns) {
     HastaLaSalida();
     EXPECT_GT(logica().numero_posicionadores_vuelta, 0);
     h.RunSeconds(20.0f);
+    std::array<float, kCoches> velocidades{};
     for (int i = 0; i < kCoches; ++i) {
       EXPECT_GT(coche(i).GetDistanciaRecorrida(), 1) << "layout " << trazado << " car " << i;
-      EXPECT_GT(coche(i).GetVelocidad(), 60.0f) << "layout " << trazado << " car " << i;
+      EXPECT_GT(coche(i).GetVelocidad(), 0.0f) << "layout " << trazado << " car " << i;
+      velocidades[static_cast<std::size_t>(i)] = coche(i).GetVelocidad();
     }
+    // The field runs at racing speed; a car caught in a crash or behind one may be slower.
+    std::sort(velocidades.begin(), velocidades.end());
+    EXPECT_GT(velocidades[kCoches / 2], 60.0f) << "layout " << trazado;
   }
 }
 
-// A race frame allocates nothing: no names built, no look-ups by name, no tables grown.
-TEST_F(CarreraTest, ARaceFrameAllocatesNothing) {
-  CargarCarreraPrueba(kModoCarrera);
+// A whole race allocates nothing once it runs: no names built, no look-ups by name, no tables
+// grown, no timed sequence started on the heap, through pit stops of the user and of computer
+// cars, crashes, lane changes, engine failures and a shower that wets and dries the track. Only
+// the frame that ends the race (which stores its results) may allocate.
+TEST_F(CarreraTest, AWholeRaceWithStopsCrashesAndRainAllocatesNothing) {
+  constexpr int kVueltas = 9;
+  scenes::RegistrarEscenasCarrera(h.engine().scenes());
+  DatosGenerales::modo = kModoCarrera;
+  DatosGenerales::clima = static_cast<int>(Clima::lluvioso);
+  DatosGenerales::lloviendo = false;
+  DatosGenerales::tiempo_inicio_lluvia = 60.0f;
+  DatosGenerales::duracion_lluvia = 120.0f;
+  DatosGenerales::duracion_no_lluvia = 200.0f;
+  // Stops of 2 to 3 s: the user's sets the pit-stop record.
+  DatosGenerales::SetTiempoParadaBoxes(2.5f);
+  ASSERT_TRUE(h.Load("EscenaJuego_0"));
+  h.Step();
+  DatosGenerales::numero_vueltas_circuito = kVueltas;
+  UsuarioPrueba usuario;
+  ObservadorCarrera observador(instanciador().GetScriptsCochesPlayers());
   HastaLaSalida();
   h.RunSeconds(3.0f);  // past the lights' own timed sequences
-  const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
-  h.RunSeconds(20.0f);
-  EXPECT_EQ(contador_memoria::AsignacionesHastaAhora(), antes);
-  EXPECT_GT(coche(0).GetDistanciaRecorrida(), 1 + logica().numero_posicionadores_vuelta);
+
+  std::size_t asignaciones = 0;
+  while (!logica().GetFinalCarrera()) {
+    usuario.AntesDelFotograma(coche(0), logica(), ahora());
+    const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
+    h.Step();
+    if (!logica().GetFinalCarrera()) asignaciones += contador_memoria::AsignacionesHastaAhora() - antes;
+    observador.DespuesDelFotograma(ahora());
+    ASSERT_LT(ahora(), 3600.0) << "the race never ended";
+  }
+  EXPECT_EQ(asignaciones, 0u);
+
+  // All of it happened.
+  int paradas_ia = 0;
+  for (int i = 1; i < kCoches; ++i) paradas_ia += coche(i).GetNumeroParadas();
+  EXPECT_GE(coche(0).GetNumeroParadas(), 1) << "the user stopped";
+  EXPECT_GE(paradas_ia, kCoches) << "computer cars stopped";
+  EXPECT_FLOAT_EQ(DatosGenerales::record_pitstop, 2.9f) << "the gauge and the record of a user's stop";
+  EXPECT_GT(observador.TotalColisiones(), 0);
+  EXPECT_GT(observador.TotalAdelantamientos(), 0);
+  EXPECT_GE(usuario.cambios_carril, 1) << "the user's car came off the apron";
+  EXPECT_TRUE(Referencias::script_clima_carrera->GetLluviaFinalizada()) << "the rain came and went";
+  EXPECT_TRUE(Referencias::script_clima_carrera->GetPistaSeca());
+  EXPECT_EQ(observador.coches_parados, 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/physics/Physics.hpp"
+#include "game/ControlVehiculos/ModificadorVelocidadVehiculos.hpp"
+#include "game/ControlVehiculos/Neumaticos.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
 #include "tests/unit/game/Principales/FixtureCarrera.hpp"
 
@@ -54,7 +56,7 @@ TEST_F(ControlCocheTest, ACarKeepsToItsLaneRoundTheOval) {
     }
     // Lanes are 5 units apart: a car that keeps within 2.5 of its lane's line is in its lane.
     EXPECT_LT(peor, 2.5f) << "lane " << carril;
-    EXPECT_NEAR(c.GetVelocidad(), c.velocidad_objetivo_escena, 0.5f) << "lane " << carril;
+    EXPECT_NEAR(c.GetVelocidad(), c.velocidad_resultante, 0.5f) << "lane " << carril;
   }
 }
 
@@ -221,7 +223,7 @@ TEST_F(ControlCocheTest, TheUsersLapOffsetMovesTheCarButNeverEntersItsSpeed) {
   EXPECT_NEAR(avance, (v + 0.5f) / 60.0f, 2e-3f);
   for (int frame = 0; frame < 600; ++frame) {
     h.Step();
-    EXPECT_LE(c.GetVelocidad(), c.velocidad_objetivo_escena + 1e-3f);
+    EXPECT_LE(c.GetVelocidad(), c.velocidad_resultante + 1e-3f) << "the speed chases its target from below";
   }
 }
 
@@ -229,8 +231,23 @@ TEST_F(ControlCocheTest, TargetSpeedsAreRecomputedEveryTwoSecondsForTheUserAndTe
   CargarCarreraPrueba(kModoCarrera);
   HastaLaSalida();
   const float salida_t = static_cast<float>(ahora());
-  // Each car computes its first target in its first frame after the release.
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(coche(i).velocidad_resultante, coche(i).velocidad_objetivo_escena) << i;
+  // Each car computes its first target in its first frame after the release, from the field's
+  // base with its own terms: the user's with its style, compound, maintenance, tyres and tank; a
+  // computer car's with its catch-up term (0 level with the user), style and compound.
+  const float base = DatosCoches::velocidad_base_coches;
+  ASSERT_GT(base, 60.0f);
+  for (int i = 0; i < 20; ++i) {
+    const ControlCoche& c = coche(i);
+    const int compuesto = static_cast<int>(c.script_neumaticos->GetNeumaticosMontados());
+    const float esperada = i == 0
+                               ? ModificadorVelocidadVehiculos::CalcularVelocidadVehiculo(
+                                     base, false, DatosGenerales::conduccion_seleccionada, compuesto,
+                                     c.reduccion_mal_mantenimiento, 100.0f, 100.0f, true)
+                               : ModificadorVelocidadVehiculos::CalcularVelocidadVehiculo(
+                                     base, false, c.conduccion_seleccionada_ia, compuesto, 0.0f, 100.0f, 100.0f, true);
+    EXPECT_FLOAT_EQ(c.velocidad_resultante, esperada) << "car " << i;
+    EXPECT_EQ(c.modificador_velocidad_ia_en_carrera, 0.0f) << "car " << i;
+  }
   EXPECT_NEAR(coche(0).tiempo_calculo_velocidad_player, salida_t + 2.0f, 1e-4f);
   EXPECT_NEAR(coche(7).tiempo_calculo_velocidad_ia, salida_t + 10.0f, 1e-4f);
   h.RunSeconds(2.05f);
@@ -241,6 +258,32 @@ TEST_F(ControlCocheTest, TargetSpeedsAreRecomputedEveryTwoSecondsForTheUserAndTe
   h.RunSeconds(8.5f);
   EXPECT_NEAR(coche(8).tiempo_calculo_velocidad_ia, salida_t + 20.0f, 0.02f);
   EXPECT_GT(coche(7).tiempo_calculo_velocidad_ia, salida_t + 12.0f) << "postponed by the setup menu";
+}
+
+TEST_F(ControlCocheTest, TheUsersEngineWearsOnlyWhenPushingAndAFailureHoldsTheTargetAtFifty) {
+  struct Caso {
+    int conduccion;
+    float desgaste;  // engine points lost in 20 s of driving
+  };
+  const Caso casos[] = {{0, 0.0f}, {1, 0.0f}, {2, 0.25f * 20.0f}};
+  for (const Caso& caso : casos) {
+    DatosGenerales::conduccion_seleccionada = caso.conduccion;
+    CargarCarreraPrueba(kModoEntrenamiento);
+    HastaLaSalida();
+    ControlCoche& c = coche(0);
+    h.RunSeconds(20.0f);
+    EXPECT_NEAR(c.GetEstadoMotor(), 100.0f - caso.desgaste, 0.05f) << "style " << caso.conduccion;
+    EXPECT_FALSE(c.GetFalloMotor()) << "style " << caso.conduccion;
+  }
+  // Pushing on a worn engine: it fails once below 5, and the next target is 50.
+  ControlCoche& c = coche(0);
+  c.estado_motor = 5.1f;
+  ASSERT_TRUE(h.RunUntil([&] { return c.GetFalloMotor(); }, 60 * 2));
+  EXPECT_LT(c.GetEstadoMotor(), 5.0f);
+  EXPECT_GE(c.GetEstadoMotor(), 4.0f) << "the wear never takes it below 4";
+  EXPECT_TRUE(c.particulas_fallo_motor->activeSelf()) << "the engine smokes";
+  h.RunSeconds(2.1f);
+  EXPECT_EQ(c.velocidad_resultante, 50.0f);
 }
 
 TEST_F(ControlCocheTest, WheelDetailFollowsTheCameraState) {

@@ -17,13 +17,15 @@
 
 namespace modelo_test {
 
+// The model's components of one car, as a car template carries them; nothing is added to a
+// template that has them already.
 inline engine::Prefab ConComponentesModelo(engine::Prefab plantilla, bool player) {
   return
       [plantilla = std::move(plantilla), player](engine::Scene& escena, engine::Transform* padre) -> engine::Object& {
         engine::Object& coche = plantilla(escena, padre);
-        coche.AddComponent<AjustesCoche>();
-        coche.AddComponent<Neumaticos>();
-        if (player) coche.AddComponent<DepositoGasolina>();
+        if (!coche.GetComponent<AjustesCoche>()) coche.AddComponent<AjustesCoche>();
+        if (!coche.GetComponent<Neumaticos>()) coche.AddComponent<Neumaticos>();
+        if (player && !coche.GetComponent<DepositoGasolina>()) coche.AddComponent<DepositoGasolina>();
         return coche;
       };
 }
@@ -47,8 +49,9 @@ class FixtureModelo : public carrera_test::FixtureCarrera {
       auto* instanciador = gamelogic->GetComponent<InstanciadorPlayers>();
       for (auto& p : instanciador->plantillas_coche_player) p = ConComponentesModelo(p, true);
       for (auto& p : instanciador->plantillas_coche_ia) p = ConComponentesModelo(p, false);
-      gamelogic->AddComponent<ClimaCarrera>();
-      gamelogic->AddComponent<ModificadorVelocidadVehiculos>();
+      if (!gamelogic->GetComponent<ClimaCarrera>()) gamelogic->AddComponent<ClimaCarrera>();
+      if (!gamelogic->GetComponent<ModificadorVelocidadVehiculos>())
+        gamelogic->AddComponent<ModificadorVelocidadVehiculos>();
     });
     engine::Object* gamelogic = h.Find(Referencias::nombre_objeto_gamelogic);
     Referencias::script_clima_carrera = gamelogic->GetComponent<ClimaCarrera>();

@@ -142,6 +142,7 @@ TEST_F(NeumaticosTest, EveryCarDrawsItsOwnOffsetOnce) {
 TEST_F(NeumaticosTest, ARainSetKeepsTheRateOfTheTrackItWasFittedOn) {
   CargarCarreraModelo(carrera_test::kModoCarrera);
   h.Step();
+  coche(0).modificador_desgaste_neumaticos = 0.0f;  // a neutral setup
   DatosGenerales::conduccion_seleccionada = kApretar;
   Neumaticos& n = neumaticos(0);
   EXPECT_NEAR(Tasa(n, kExtrema), 2.4f, 1e-5f) << "fitted on a dry track";

@@ -221,10 +221,10 @@ TEST_F(ClimaCarreraTest, EverythingStandsStillWhileTheGameIsPaused) {
 TEST_F(ClimaCarreraTest, ANewTrackChangeEndsTheOneStillPending) {
   Cargar({Clima::soleado, false, 0.0f, 0.0f, 200.0f, 0.0f});
   h.Step();
-  clima->CambiarEstadoPista(clima->ActivarPistaMojada(20.0f));
+  clima->ActivarPistaMojada(20.0f);
   EXPECT_TRUE(clima->GetPistaMojandose());
   Hasta(5.0);
-  clima->CambiarEstadoPista(clima->DesactivarPistaMojada(30.0f));
+  clima->DesactivarPistaMojada(30.0f);
   EXPECT_FALSE(clima->GetPistaMojandose());
   for (double t = 6.0; t < 40.0; t += 1.0) {
     Hasta(t);

@@ -120,8 +120,11 @@ TEST_F(LibreasCoches, StartUpSceneBuildsTwentyRecordsPerClassWithTheDefaults) {
 }
 
 TEST_F(LibreasCoches, DefaultTexturesArePlainClassColoursAndAnEarlierMakerWins) {
+  // The store's own placeholders (the installed game registers the generated art before them).
+  engine::Resources propios;
+  DatosCoches::RegistrarTexturasPorDefecto(propios);
   for (int clase = 0; clase < 3; ++clase) {
-    const auto t = TexturaClase(clase);
+    const auto t = propios.Load<engine::Texture>("TexturasCochesLibreas/TexturaCoche_" + std::to_string(clase));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->width, 256);
     EXPECT_EQ(t->height, 256);

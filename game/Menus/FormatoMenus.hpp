@@ -1,0 +1,15 @@
+#pragma once
+// Numbers as the menus print them: a fixed number of decimals with a point, halves rounded away
+// from zero (0.25 with one decimal reads 0.3, -0.25 reads -0.3), and never a "-0.0": a value that
+// rounds to zero prints as zero.
+
+#include <string>
+
+class FormatoMenus {
+ public:
+  FormatoMenus() = delete;
+
+  static std::string Decimales(double valor, int decimales);
+  // The value as rounded for `decimales` decimals (zero without its sign).
+  static double Redondear(double valor, int decimales);
+};

@@ -1,0 +1,24 @@
+#include "game/Menus/RecursosMenus.hpp"
+
+#include <string>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/resources/Sprite.hpp"
+#include "game/Utilidades/Utilidades.hpp"
+
+engine::AudioSource* RecursosMenus::BuscarSonidoPulsacion(const engine::Scene& escena) {
+  engine::Object* objeto = escena.Find(nombre_sonido_pulsacion);
+  return objeto ? objeto->GetComponent<engine::AudioSource>() : nullptr;
+}
+
+void RecursosMenus::ReproducirSonido(engine::AudioSource* sonido) {
+  if (sonido) Utilidades::ActivarSonido(*sonido);
+}
+
+std::shared_ptr<engine::Sprite> RecursosMenus::IconoMenuCoche(engine::Resources& recursos, int coche) {
+  const std::string ruta = std::string(ruta_icono_menu_coche) + std::to_string(coche);
+  if (!recursos.Has<engine::Sprite>(ruta)) return nullptr;
+  return recursos.Load<engine::Sprite>(ruta);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the menus of every scene fetch the same way: the click of the scene's buttons (the audio
+// source of the object "SonidoPulsacion") and the class's car picture.
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class AudioSource;
+class Resources;
+class Scene;
+struct Sprite;
+}  // namespace engine
+
+class RecursosMenus {
+ public:
+  RecursosMenus() = delete;
+
+  inline static const char* const nombre_sonido_pulsacion = "SonidoPulsacion";
+  // The class's car seen from the side: this prefix + the class number.
+  static constexpr std::string_view ruta_icono_menu_coche = "TexturasIconosCoches/IconoMenuCoche_";
+
+  // The click source of the scene; null when the scene has none.
+  static engine::AudioSource* BuscarSonidoPulsacion(const engine::Scene& escena);
+  // Plays the click once; nothing without a source.
+  static void ReproducirSonido(engine::AudioSource* sonido);
+  // The car picture of class `coche`; null while no picture is registered under its path (the
+  // image then stays a plain panel of its colour).
+  static std::shared_ptr<engine::Sprite> IconoMenuCoche(engine::Resources& recursos, int coche);
+};

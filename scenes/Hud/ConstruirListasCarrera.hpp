@@ -1,0 +1,63 @@
+#pragma once
+// The race scene's views, sounds and pause menu, and the list panels other screens carry.
+//
+// ConstruirListasCarrera(escena), called by the race scene builder after the race controllers
+// (the object "GameLogic" must exist), adds:
+//   "CamaraExterior"        the follow camera (Camera + SmoothFollow)
+//   on "GameLogic"          ControlCamara, GestionadorRendimientoJuego, GestionadorSonido
+//   "SonidosCarrera"        the race's effect sources: "SonidoSalida", "SonidoDerrapePlayer",
+//                           "SonidoAmbiente_0", "SonidoAmbiente_1", "SonidoViento"
+//   "SonidoPulsacion"       the click sound, unless the scene has one already
+//   "CamaraMinimap"         the map camera with MiniMap; "MapasCircuitos" with "MapaCircuito_0".."_2";
+//                           the markers "PuntoMinimap_Player", "PuntoMinimap_PlayerIA_0".."_18"
+//   "CanvasVistasCarrera"   (sort order 10) "BotonPausa", "BotonVistaFrontal", "BotonVistaTrasera",
+//                           "MarcoMinimap"
+//   "CanvasMenuPausa"       (sort order 12) MenuAbandonarEtapa; the panel "MenuPausa" (hidden) with
+//                           "BotonContinuar" and "BotonAbandonar"
+// and gives the user's car template its two camera targets "ObjetivoCamara" (in front, facing
+// back) and "ObjetivoCamaraTrasera" (over the car, facing forward).
+
+#include "engine/core/Scene.hpp"
+
+class ControlCamara;
+class GestionadorSonido;
+class GUICarrera;
+class MenuAbandonarEtapa;
+
+namespace scenes {
+
+inline constexpr int kCapaMinimapa = 12;  // layer only the map camera draws
+inline constexpr int kOrdenCanvasVistasCarrera = 10;
+inline constexpr int kOrdenCanvasMenuPausa = 12;
+inline constexpr int kOrdenCanvasListados = 14;
+
+struct ListasCarrera {
+  engine::Object* panel_pausa = nullptr;  // what the HUD shows as its pause menu (menu_pausa)
+  MenuAbandonarEtapa* menu_pausa = nullptr;
+  GestionadorSonido* sonido = nullptr;
+  ControlCamara* control_camara = nullptr;
+};
+
+// Builds them into a race scene; nothing in a scene without "GameLogic". When the scene already
+// holds the HUD (GUICarrera), they are linked to it at once (EnlazarListasCarreraConHud).
+ListasCarrera ConstruirListasCarrera(engine::Scene& escena);
+
+// Hands the HUD the pause panel and the pause menu the HUD, and gives the central warnings beside
+// the HUD (MensajeCentralInformacion, when there) the race sound manager's switch.
+void EnlazarListasCarreraConHud(GUICarrera& gui, const ListasCarrera& listas);
+
+// The two camera targets on the user's car (the car template may call it itself).
+void CrearObjetivosCamara(engine::Scene& escena, engine::Object& coche_player);
+
+// The championship standings panel "MenuListadoClasificacion" (its rows "Fila_0".."_19", header
+// "Cabecera", title "TituloClasificacion"), laid over the whole canvas under `padre` (a canvas or
+// one of its panels). It fills each time it is shown.
+engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine::Transform* padre);
+// The training lap table "MenuListadoEntrenamiento" (rows "FilaEntrenamiento_0".."_19"), filled
+// before its first frame.
+engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine::Transform* padre);
+
+// The menus' background-music player "MusicaFondo" (tag "ObjetoMusicaFondo"), for every menu scene.
+engine::Object& CrearMusicaFondo(engine::Scene& escena);
+
+}  // namespace scenes

@@ -1,0 +1,1 @@
+list(APPEND SCENES_SOURCES ${CMAKE_CURRENT_LIST_DIR}/ConstruirListasCarrera.cpp)

@@ -1,0 +1,97 @@
+#pragma once
+// A race on the small test oval with the race model on its cars, a bare HUD on "GameLogic" (no
+// widgets but its driving-style picture) and the in-race menus built by their scene builder, as a
+// race scene has them. Also a small fixture scene for the menus outside the race, and a stand-in
+// for the race-preparation screen that records what the strategy menus tell it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/resources/Sprite.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "game/GUI/GUICarrera.hpp"
+#include "game/Menus/MenuAjustesCoche.hpp"
+#include "game/Menus/MenuEstadoCoche.hpp"
+#include "game/Menus/MenuEstrategiaConduccion.hpp"
+#include "game/Menus/MenuEstrategiaNeumaticos.hpp"
+#include "game/Menus/ReceptorMenusEstrategia.hpp"
+#include "game/TextosJuego/TextoJuego.hpp"
+#include "scenes/Hud/ConstruirMenusCarrera.hpp"
+#include "tests/support/UiDriver.hpp"
+#include "tests/unit/game/ControlVehiculos/Modelo/FixtureModelo.hpp"
+
+namespace menus_test {
+
+// The colours the menu builder gives a card at rest and a chosen one.
+inline const engine::Color kColorCara = engine::Color::FromBytes(40, 46, 58);
+inline const engine::Color kColorSeleccion = engine::Color::FromBytes(30, 110, 170);
+inline const engine::Color kColorAcento = engine::Color::FromBytes(255, 196, 0);
+
+// What the race-preparation screen would be told, in order.
+class ReceptorPrueba : public engine::Component, public ReceptorMenusEstrategia {
+ public:
+  void EstablecerNeumaticoSeleccionado(int indice_neumatico) override { neumaticos.push_back(indice_neumatico); }
+  void EstablecerConduccionSeleccionada(int indice_conduccion) override { conducciones.push_back(indice_conduccion); }
+  std::vector<int> neumaticos;
+  std::vector<int> conducciones;
+};
+
+inline std::shared_ptr<engine::Sprite> SpritePrueba(const std::string& nombre) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = nombre;
+  return sprite;
+}
+
+class FixtureMenusCarrera : public modelo_test::FixtureModelo {
+ protected:
+  void TearDown() override {
+    TextoJuego::EstablecerIdioma(TextoJuego::indice_idioma_espanol);
+    FixtureModelo::TearDown();
+  }
+
+  // The test oval in `modo` for class `clase` with the HUD and the menus; awake, before its first
+  // frame.
+  void CargarCarreraMenus(int modo, int clase = 0) {
+    DatosGenerales::modo = modo;
+    DatosCoches::SetCocheSeleccionado(clase);
+    DatosGenerales::SetCarreraActual(0, clase);
+    Cargar([this](engine::Scene& escena) {
+      pista = pista_prueba::ConstruirPistaPrueba(escena);
+      scenes::ConstruirControladoresCarrera(escena);
+      engine::Object* gamelogic = escena.Find(Referencias::nombre_objeto_gamelogic);
+      auto* instanciador = gamelogic->GetComponent<InstanciadorPlayers>();
+      for (auto& p : instanciador->plantillas_coche_player) p = modelo_test::ConComponentesModelo(p, true);
+      for (auto& p : instanciador->plantillas_coche_ia) p = modelo_test::ConComponentesModelo(p, false);
+      gamelogic->AddComponent<ClimaCarrera>();
+      gamelogic->AddComponent<ModificadorVelocidadVehiculos>();
+      auto& gui = gamelogic->AddComponent<GUICarrera>();
+      engine::Object& lienzo = escena.CreateObject("CanvasHudPrueba");
+      lienzo.AddComponent<engine::ui::Canvas>(0);
+      gui.icono_conduccion_seleccionada =
+          &escena.CreateObject("IconoConduccionHud", &lienzo.transform()).AddComponent<engine::ui::Image>();
+      for (int i = 0; i < numero_tipos_conduccion; ++i) {
+        gui.array_textures_conduccion[static_cast<std::size_t>(i)] = SpritePrueba("Conduccion_" + std::to_string(i));
+      }
+      menus = scenes::ConstruirMenusCarrera(escena);
+    });
+    engine::Object* gamelogic = h.Find(Referencias::nombre_objeto_gamelogic);
+    Referencias::script_clima_carrera = gamelogic->GetComponent<ClimaCarrera>();
+    Referencias::script_modificador_velocidad = gamelogic->GetComponent<ModificadorVelocidadVehiculos>();
+    Referencias::script_gui_carrera = gamelogic->GetComponent<GUICarrera>();
+  }
+
+  GUICarrera& gui() { return *Referencias::script_gui_carrera; }
+  float escala() { return h.engine().time().timeScale(); }
+  bool Pulsar(std::string_view boton) { return testing_support::PressButton(h.engine(), boton); }
+  bool Mostrado(std::string_view objeto) { return testing_support::IsShown(h.engine(), objeto); }
+  std::string Texto(std::string_view objeto) { return testing_support::LabelText(h.engine(), objeto); }
+
+  scenes::MenusCarrera menus;
+};
+
+}  // namespace menus_test

@@ -1,0 +1,203 @@
+// The pause menu in the real race scene, driven through its buttons: pausing freezes and silences
+// the race behind a veil that takes every tap, continue lets it run on, Esc opens and closes it,
+// and retiring ends the race as the race logic does: the user last with no points, the cars that
+// were behind one place up, the next scene on its way; a training run ends without points.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/core/Engine.hpp"
+#include "game/GUI/GUICarrera.hpp"
+#include "game/GUI/MensajeCentralInformacion.hpp"
+#include "game/Menus/MenuAbandonarEtapa.hpp"
+#include "game/Principales/GestionadorSonido.hpp"
+#include "scenes/Hud/ConstruirHudCarrera.hpp"
+#include "tests/scenes/ContadorMemoria.hpp"
+#include "tests/unit/game/Menus/Listas/FixtureVistas.hpp"
+
+namespace vistas_test {
+namespace {
+
+constexpr int kCoches = GameLogic::numero_coches;
+constexpr const char* kEscenaCarrera = "EscenaJuego_0";
+
+class MenuPausaTest : public FixtureVistas {
+ protected:
+  // The season's first race on its own track, with the views as the race scene builder adds them.
+  // With the HUD, its panels (the pause panel among them) are switched by the HUD.
+  void CargarCarreraReal(int modo, bool con_hud = false) {
+    DatosGenerales::modo = modo;
+    DatosCoches::SetCocheSeleccionado(0);
+    DatosGenerales::SetCarreraActual(0, 0);
+    Cargar(
+        [con_hud](engine::Scene& escena) {
+          scenes::ConstruirEscenaCarrera(escena, 0);
+          if (con_hud) scenes::ConstruirHudCarrera(escena);
+          scenes::ConstruirListasCarrera(escena);
+        },
+        kEscenaCarrera);
+  }
+  MenuAbandonarEtapa& menu() { return Componente<MenuAbandonarEtapa>("CanvasMenuPausa"); }
+  bool PausaMostrada() { return testing_support::IsShown(h.engine(), "MenuPausa"); }
+  std::array<int, kCoches> Posiciones() {
+    std::array<int, kCoches> p{};
+    for (int i = 0; i < kCoches; ++i) p[static_cast<std::size_t>(i)] = coche(i).GetPosicion();
+    return p;
+  }
+  // Runs the race until the field has been ordered with the user neither first nor last.
+  void HastaPosicionIntermedia() {
+    HastaLaSalida();
+    ASSERT_TRUE(h.RunUntil(
+        [this] {
+          const int p = coche(0).GetPosicion();
+          return logica().GetLap() >= 1 && p > 0 && p < GameLogic::posicion_ultima && h.engine().time().now() > 15.0;
+        },
+        60 * 60));
+  }
+};
+
+TEST_F(MenuPausaTest, PauseFreezesTheRaceAndContinueLetsItRunOn) {
+  CargarCarreraReal(kModoCarrera);
+  HastaLaSalida();
+  h.RunSeconds(2.0f);
+  EXPECT_FALSE(PausaMostrada());
+
+  ASSERT_TRUE(Pulsar("BotonPausa"));
+  EXPECT_EQ(h.engine().time().timeScale(), 0.0f);
+  EXPECT_TRUE(PausaMostrada());
+  EXPECT_TRUE(Componente<GestionadorSonido>(Referencias::nombre_objeto_gamelogic).sonido_viento->mute);
+  const engine::Vec3 antes = coche(5).transform().position();
+  const float crono = Referencias::script_gamelogic->script_cronometro->tiempo_crono;
+  h.Step(60);
+  EXPECT_EQ(coche(5).transform().position(), antes);
+  EXPECT_EQ(Referencias::script_gamelogic->script_cronometro->tiempo_crono, crono);
+  // The veil takes the tap meant for the pause button beneath it.
+  EXPECT_FALSE(testing_support::Tap(h.engine(), {1280.0f - 48.0f, 48.0f}));
+
+  ASSERT_TRUE(Pulsar("BotonContinuar"));
+  EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
+  EXPECT_FALSE(PausaMostrada());
+  EXPECT_FALSE(Componente<GestionadorSonido>(Referencias::nombre_objeto_gamelogic).sonido_viento->mute);
+  h.Step(10);
+  EXPECT_NE(coche(5).transform().position(), antes);
+  EXPECT_GT(Referencias::script_gamelogic->script_cronometro->tiempo_crono, crono);
+  EXPECT_FALSE(logica().GetFinalCarrera());
+}
+
+TEST_F(MenuPausaTest, EscOpensAndClosesThePauseMenu) {
+  CargarCarreraReal(kModoCarrera);
+  h.Step();
+  h.engine().input().PushKey(engine::Key::Escape);
+  h.Step();
+  EXPECT_TRUE(PausaMostrada());
+  EXPECT_EQ(h.engine().time().timeScale(), 0.0f);
+  h.engine().input().PushKey(engine::Key::Escape);
+  h.Step();
+  EXPECT_FALSE(PausaMostrada());
+  EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
+  // Over another in-race menu (the race already frozen) Esc does not open the pause menu.
+  h.engine().time().SetTimeScale(0.0f);
+  h.engine().input().PushKey(engine::Key::Escape);
+  h.Step();
+  EXPECT_FALSE(PausaMostrada());
+}
+
+// Retiring in position p: the user is classified last and scores nothing, every car that was
+// behind p moves up one, the others keep their places and score 20 - position.
+TEST_F(MenuPausaTest, RetiringPutsTheUserLastWithNoPointsAndMovesTheCarsBehindUp) {
+  CargarCarreraReal(kModoCarrera);
+  HastaPosicionIntermedia();
+  const int puntos_globales = GameLogic::GetPuntosTotalesGlobales();
+  ASSERT_TRUE(Pulsar("BotonPausa"));
+  const std::array<int, kCoches> antes = Posiciones();
+  const int p = antes[0];
+  SCOPED_TRACE(testing::Message() << "retiring from position " << p);
+
+  ASSERT_TRUE(Pulsar("BotonAbandonar"));
+  EXPECT_TRUE(logica().GetFinalCarrera());
+  EXPECT_TRUE(DatosGenerales::abandonar_carrera);
+  EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
+  EXPECT_FALSE(PausaMostrada());
+  EXPECT_EQ(coche(0).GetPosicion(), GameLogic::posicion_ultima);
+  EXPECT_EQ(DatosGenerales::posicion_player_ultima_carrera, GameLogic::posicion_ultima);
+  EXPECT_EQ(DatosGenerales::GetPuntuacionesPlayers(0, 0, 0), 0);
+  EXPECT_EQ(GameLogic::GetPuntosTotalesGlobales(), puntos_globales);
+  for (int i = 1; i < kCoches; ++i) {
+    const int previa = antes[static_cast<std::size_t>(i)];
+    const int esperada = previa > p ? previa - 1 : previa;
+    EXPECT_EQ(coche(i).GetPosicion(), esperada) << "car " << i;
+    EXPECT_EQ(DatosGenerales::GetPuntuacionesPlayers(i, 0, 0), 20 - esperada) << "car " << i;
+  }
+  // The pause button does nothing once the race is over: a frozen clock would hold the delayed
+  // scene change, which runs its 5 seconds.
+  EXPECT_TRUE(Utilidades::cargando_escena);
+  ASSERT_TRUE(Pulsar("BotonPausa"));
+  EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
+  EXPECT_FALSE(PausaMostrada());
+  h.RunSeconds(GameLogic::retardo_escena_intermedia + 0.1f);
+  EXPECT_FALSE(Utilidades::cargando_escena);
+}
+
+TEST_F(MenuPausaTest, RetiringFromTrainingEndsTheRunWithoutPoints) {
+  DatosGenerales::SetPuntuacionesPlayers(0, 0, 0, 11);
+  CargarCarreraReal(kModoEntrenamiento);
+  HastaLaSalida();
+  h.RunSeconds(3.0f);
+  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonAbandonar"));
+  EXPECT_TRUE(logica().GetFinalCarrera());
+  EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
+  EXPECT_EQ(DatosGenerales::GetPuntuacionesPlayers(0, 0, 0), 11);
+  EXPECT_TRUE(Utilidades::cargando_escena);
+}
+
+// With the HUD on screen the pause menu goes through the HUD's panel switch: pausing closes any
+// other panel, retiring ends on the final panel; and the HUD's central warnings silence the race
+// through the same sound manager.
+TEST_F(MenuPausaTest, WithTheHudThePanelsAreSwitchedByIt) {
+  CargarCarreraReal(kModoCarrera, true);
+  GUICarrera& gui = Componente<GUICarrera>(Referencias::nombre_objeto_gamelogic);
+  ASSERT_NE(gui.menu_pausa, nullptr);
+  EXPECT_EQ(gui.menu_pausa->name(), "MenuPausa");
+  ASSERT_EQ(menu().script_guicarrera, &gui);
+  // The controls reminder stops the race a second after the start; close it as the user would.
+  HastaLaSalida();
+  ASSERT_TRUE(h.RunUntil([&gui] { return gui.array_paneles_informacion[0]->activeSelf(); }, 120));
+  ASSERT_TRUE(Pulsar("BotonCerrarPanelInformacion_0"));
+  HastaPosicionIntermedia();
+
+  gui.array_paneles_informacion[1]->SetActive(true);  // a warning was up
+  ASSERT_TRUE(Pulsar("BotonPausa"));
+  EXPECT_TRUE(PausaMostrada());
+  EXPECT_FALSE(gui.array_paneles_informacion[1]->activeSelf());
+  ASSERT_TRUE(Pulsar("BotonContinuar"));
+  EXPECT_FALSE(PausaMostrada());
+
+  auto& sonido = Componente<GestionadorSonido>(Referencias::nombre_objeto_gamelogic);
+  auto& avisos = Componente<MensajeCentralInformacion>(Referencias::nombre_objeto_gamelogic);
+  avisos.ActivarMensajeCentralAviso(MensajeCentralInformacion::panel_fallo_motor);
+  EXPECT_TRUE(sonido.sonido_viento->mute);
+  avisos.BotonCerrar();
+  EXPECT_FALSE(sonido.sonido_viento->mute);
+
+  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonAbandonar"));
+  EXPECT_FALSE(PausaMostrada());
+  EXPECT_TRUE(gui.gui_final_carrera->activeSelf());
+  EXPECT_EQ(coche(0).GetPosicion(), GameLogic::posicion_ultima);
+  EXPECT_EQ(DatosGenerales::GetPuntuacionesPlayers(0, 0, 0), 0);
+}
+
+// The views, sounds and menus add nothing to allocate in a race frame.
+TEST_F(MenuPausaTest, ARaceFrameWithTheViewsAllocatesNothing) {
+  CargarCarreraReal(kModoCarrera);
+  HastaLaSalida();
+  h.RunSeconds(3.0f);
+  const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
+  h.RunSeconds(10.0f);
+  EXPECT_EQ(contador_memoria::AsignacionesHastaAhora(), antes);
+}
+
+}  // namespace
+}  // namespace vistas_test
