@@ -9,6 +9,7 @@
 
 #include "corvanta-sim/PoliticaUsuario.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
@@ -28,6 +29,8 @@ namespace {
 constexpr double kProgresoCadaSegundos = 1.0;  // wall seconds between progress lines on stderr
 // A race that has not ended after this much game time is stuck: report it rather than spin.
 constexpr double kTiempoMaximoCarrera = 4.0 * 3600.0;  // seconds of game time
+// A panel that pauses the race and that the scripted user never closes would freeze it for good.
+constexpr long kFotogramasMaximosEnPausa = 36000;  // ten minutes of frames at 60 per second
 
 struct Resultado {
   int indice_carrera;
@@ -66,6 +69,8 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
   config.data_dir = engine::ResolveDataDir(globales.data_dir);
   config.seed = globales.seed;
   config.fixed_delta = globales.dt;
+  // The game's development log lines are not the simulator's output: warnings and errors only.
+  engine::Log::SetLevel(engine::LogLevel::Warn);
   engine::Engine motor(config);
   scenes::InstallGame(motor);
   const std::string escena = PrepararCarrera(motor, o);
@@ -78,7 +83,13 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
   const auto inicio = std::chrono::steady_clock::now();
   double siguiente_progreso = kProgresoCadaSegundos;
   long fotogramas = 0;
+  long fotogramas_en_pausa = 0;
   while (!logica.GetFinalCarrera()) {
+    fotogramas_en_pausa = motor.time().timeScale() == 0.0f ? fotogramas_en_pausa + 1 : 0;
+    if (fotogramas_en_pausa > kFotogramasMaximosEnPausa) {
+      err << "error: the race stayed paused for " << kFotogramasMaximosEnPausa << " frames\n";
+      return 1;
+    }
     if (motor.time().now() > kTiempoMaximoCarrera) {
       err << "error: the race did not end within " << kTiempoMaximoCarrera << " s of game time\n";
       return 1;
