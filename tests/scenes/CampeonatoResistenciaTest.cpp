@@ -11,6 +11,7 @@
 
 #include "game/Principales/ClimaCarreraPrevia.hpp"
 #include "tests/scenes/ObservadorCarrera.hpp"
+#include "tests/support/AvisosCarrera.hpp"
 #include "tests/unit/game/Principales/FixtureCarrera.hpp"
 
 namespace carrera_test {
@@ -49,6 +50,7 @@ TEST_P(CampeonatoResistenciaTest, TheRaceRunsItsLapsToTheEndWithTyreWearStopsAnd
   const auto inicio = std::chrono::steady_clock::now();
   long fotogramas = 0;
   while (!logica().GetFinalCarrera()) {
+    testing_support::CerrarAvisosCarrera(h.engine());
     usuario.AntesDelFotograma(coche(0), logica(), ahora());
     h.Step();
     ++fotogramas;

@@ -18,6 +18,7 @@
 #include "game/Principales/ClimaCarrera.hpp"
 #include "tests/scenes/ContadorMemoria.hpp"
 #include "tests/scenes/ObservadorCarrera.hpp"
+#include "tests/support/AvisosCarrera.hpp"
 #include "tests/unit/game/Principales/FixtureCarrera.hpp"
 
 namespace carrera_test {
@@ -99,6 +100,7 @@ class CarreraTest : public FixtureCarrera {
     UsuarioPrueba usuario;
     estable_desde_.fill(0.0);
     while (!logica().GetFinalCarrera()) {
+      testing_support::CerrarAvisosCarrera(h.engine());
       usuario.AntesDelFotograma(coche(0), logica(), ahora());
       h.Step();
       if (++r.frames > 60 * 60 * 10) {
@@ -298,6 +300,7 @@ TEST_F(CarreraTest, AWholeRaceWithStopsCrashesAndRainAllocatesNothing) {
 
   std::size_t asignaciones = 0;
   while (!logica().GetFinalCarrera()) {
+    testing_support::CerrarAvisosCarrera(h.engine());
     usuario.AntesDelFotograma(coche(0), logica(), ahora());
     const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
     h.Step();
