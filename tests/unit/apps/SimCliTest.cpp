@@ -6,23 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "corvanta-sim/SimCli.hpp"
+#include "tests/support/SimRun.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
 
-struct SimRun {
-  int code;
-  std::string out, err;
-};
-
-SimRun Sim(std::vector<std::string> args) {
-  args.insert(args.begin(), "corvanta-sim");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int code = sim::RunSim(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {code, out.str(), err.str()};
-}
+using testing_support::Sim;
+using testing_support::SimRun;
 
 }  // namespace
 
