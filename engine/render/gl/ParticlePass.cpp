@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/gl/QuadIndices.hpp"
 #include "engine/render/gl/GpuCache.hpp"
 #include "engine/render/gl/ParticleSimulation.hpp"
 #include "engine/render/gl/ShaderProgram.hpp"
@@ -26,15 +27,7 @@ ParticlePass::ParticlePass(const GlApi& gl, GpuCache& cache, const ShaderProgram
   gl_.GenBuffers(1, &vertices_);
   gl_.GenBuffers(1, &indices_);
   gl_.BindVertexArray(vao_);
-  std::vector<std::uint32_t> quad_indices;
-  quad_indices.reserve(kMaxQuads * 6);
-  for (std::uint32_t q = 0; q < kMaxQuads; ++q) {
-    const std::uint32_t b = q * 4;
-    quad_indices.insert(quad_indices.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
-  }
-  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad_indices.size() * sizeof(std::uint32_t)),
-                 quad_indices.data(), GL_STATIC_DRAW);
+  UploadQuadIndices(gl_, indices_, kMaxQuads);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vertices_);
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
   gl_.EnableVertexAttribArray(0);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/gl/QuadIndices.hpp"
 #include "engine/render/gl/GlyphAtlas.hpp"
 #include "engine/render/gl/GpuCache.hpp"
 #include "engine/render/gl/ShaderProgram.hpp"
@@ -44,15 +45,7 @@ UiPass::UiPass(const GlApi& gl, GpuCache& cache, const ShaderProgram& program, G
   gl_.GenBuffers(1, &vertices_);
   gl_.GenBuffers(1, &indices_);
   gl_.BindVertexArray(vao_);
-  std::vector<std::uint32_t> quad_indices;
-  quad_indices.reserve(kMaxQuadsPerCall * 6);
-  for (std::uint32_t q = 0; q < kMaxQuadsPerCall; ++q) {
-    const std::uint32_t b = q * 4;
-    quad_indices.insert(quad_indices.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
-  }
-  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad_indices.size() * sizeof(std::uint32_t)),
-                 quad_indices.data(), GL_STATIC_DRAW);
+  UploadQuadIndices(gl_, indices_, kMaxQuadsPerCall);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vertices_);
   gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuadsPerCall * 4 * sizeof(Vertex)), nullptr,
                  GL_STREAM_DRAW);

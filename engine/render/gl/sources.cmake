@@ -9,6 +9,7 @@ list(APPEND ENGINE_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MeshPass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticlePass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticleSimulation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuadIndices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShaderProgram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Shaders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextLayout.cpp
