@@ -27,7 +27,11 @@
 #include "game/Principales/GestionadorSalida.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
 #include "game/Principales/Referencias.hpp"
+#include "game/TextosJuego/TextoEscenas/TextoEscenasJugables.hpp"
 #include "scenes/CocheCarrera.hpp"
+#include "scenes/Hud/ConstruirHudCarrera.hpp"
+#include "scenes/Hud/ConstruirListasCarrera.hpp"
+#include "scenes/Hud/ConstruirMenusCarrera.hpp"
 #include "scenes/Pista/ConstruirPista.hpp"
 
 namespace scenes {
@@ -106,7 +110,6 @@ void CrearClima(engine::Scene& escena, engine::Object& gamelogic) {
   clima.skybox_soleado->SetColor(kCieloSoleado);
   clima.skybox_lluvia = std::make_shared<engine::Material>("CieloLluvia");
   clima.skybox_lluvia->SetColor(kCieloLluvia);
-  // TODO(hud): clima.script_gui_carrera = the race HUD.
 }
 
 // The user's pit-stop gauge on a canvas of its own, hidden by the user's car before the first frame.
@@ -126,7 +129,6 @@ void CrearIndicadorParada(engine::Scene& escena) {
   etiqueta.font_size = kTamanoLetraParada;
   etiqueta.horizontal_alignment = engine::ui::HorizontalAlignment::Center;
   indicador.texto_tiempo = &etiqueta;
-  // TODO(hud): indicador.script_gui_carrera = the race HUD, for its tyre-wear pictures.
 }
 
 }  // namespace
@@ -169,7 +171,24 @@ void ConstruirControladoresCarrera(engine::Scene& escena) {
       escena.CreateObject(EfectoImpacto::nombre_sonido_frenada).AddComponent<engine::AudioSource>(std::move(frenada));
   sonido_frenada.play_on_awake = false;
   sonido_frenada.loop = true;
-  // TODO(hud): the race HUD, messages, cameras and the user's race controls.
+  // The race interface, in this order: the HUD links the race logic, the weather and the gauge to
+  // itself; the lists (cameras, sounds, minimap, pause menu) and the in-race menus then link
+  // themselves to the HUD.
+  ConstruirHudCarrera(escena);
+  ConstruirListasCarrera(escena);
+  const MenusCarrera menus = ConstruirMenusCarrera(escena);
+  if (menus.texto_escenas_jugables) {
+    // The caption binder is built with the menus, after the HUD and the pause menu it captions.
+    EnlazarHudConTextosEscenasJugables(escena, *menus.texto_escenas_jugables);
+    engine::Object* tarjeta_pausa = escena.Find("CanvasMenuPausa/MenuPausa/TarjetaPausa");
+    auto texto_boton = [tarjeta_pausa](const char* boton) -> engine::ui::Label* {
+      engine::Object* o = tarjeta_pausa ? tarjeta_pausa->FindChild(boton) : nullptr;
+      o = o ? o->FindChild("Texto") : nullptr;
+      return o ? o->GetComponent<engine::ui::Label>() : nullptr;
+    };
+    menus.texto_escenas_jugables->guitext_boton_continuar = texto_boton("BotonContinuar");
+    menus.texto_escenas_jugables->guitext_boton_abandonar = texto_boton("BotonAbandonar");
+  }
 
   escena.CreateObject("Referencias").AddComponent<Referencias>();
 }

@@ -36,7 +36,7 @@ void GestionadorHUDPlayer::Update() {
 
   if (neumaticos < umbral_neumaticos) {
     MostrarManoBoxesSiProcede();
-    if (!mensaje_central_neumaticos_gastados_ya_mostrado && !CarreraTerminada()) {
+    if (!mensaje_central_neumaticos_gastados_ya_mostrado && AvisoPermitido()) {
       mensaje_central_neumaticos_gastados_ya_mostrado = true;
       if (script_mensaje_central) {
         script_mensaje_central->ActivarMensajeCentralAviso(MensajeCentralInformacion::panel_neumaticos_gastados);
@@ -73,7 +73,7 @@ void GestionadorHUDPlayer::Update() {
 }
 
 void GestionadorHUDPlayer::AvisoMotor() {
-  if (mensaje_central_fallo_motor_ya_mostrado || CarreraTerminada()) return;
+  if (mensaje_central_fallo_motor_ya_mostrado || !AvisoPermitido()) return;
   mensaje_central_fallo_motor_ya_mostrado = true;
   if (script_mensaje_central)
     script_mensaje_central->ActivarMensajeCentralAviso(MensajeCentralInformacion::panel_fallo_motor);
@@ -91,6 +91,10 @@ void GestionadorHUDPlayer::ActivarParpadeo(IluminacionPeriodicaGUITexture* parpa
 }
 
 bool GestionadorHUDPlayer::CarreraTerminada() const { return script_gamelogic && script_gamelogic->final_carrera; }
+
+bool GestionadorHUDPlayer::AvisoPermitido() const {
+  return !CarreraTerminada() && engine().time().timeScale() > 0.0f;
+}
 
 bool GestionadorHUDPlayer::ManoVisible() const { return icono_mano_boxes && icono_mano_boxes->activeSelf(); }
 

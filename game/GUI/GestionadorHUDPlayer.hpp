@@ -56,6 +56,10 @@ class GestionadorHUDPlayer : public engine::Component {
   void ActivarParpadeo(IluminacionPeriodicaGUITexture* parpadeo, bool activo);
   void AvisoMotor();
   bool CarreraTerminada() const;
+  // A central warning waits, still armed, while the race is paused: shown over an open menu (the
+  // tyre menu of the user's stop, the pause menu) it would hide that menu and resume the race when
+  // closed.
+  bool AvisoPermitido() const;
   bool ManoVisible() const;
   // Arms again a warning whose 40 s of game time have passed.
   void Rearmar(bool& ya_mostrado, double rearme) const;

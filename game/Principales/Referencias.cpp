@@ -3,7 +3,11 @@
 #include "engine/core/Engine.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
 #include "game/ControlVehiculos/ModificadorVelocidadVehiculos.hpp"
+#include "game/GUI/ControlCocheUsuario.hpp"
+#include "game/GUI/GUICarrera.hpp"
+#include "game/GUI/MensajesCarrera.hpp"
 #include "game/Principales/ClimaCarrera.hpp"
+#include "game/Principales/ControlCamara.hpp"
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
@@ -26,6 +30,10 @@ void Referencias::Awake() {
   script_gestionar_salida = gamelogic->GetComponent<GestionadorSalida>();
   script_modificador_velocidad = gamelogic->GetComponent<ModificadorVelocidadVehiculos>();
   script_clima_carrera = gamelogic->GetComponent<ClimaCarrera>();
+  script_gui_carrera = gamelogic->GetComponent<GUICarrera>();
+  script_mensajes_carrera = gamelogic->GetComponent<MensajesCarrera>();
+  script_control_coche_usuario = gamelogic->GetComponent<ControlCocheUsuario>();
+  script_control_camara = gamelogic->GetComponent<ControlCamara>();
   engine::Object* player = scene().FindWithTag(tag_coche_player);
   script_coche_player = player ? player->GetComponent<ControlCoche>() : nullptr;
 }

@@ -580,6 +580,29 @@ MenusCarrera ConstruirMenusCarrera(engine::Scene& escena) {
   return menus;
 }
 
+MenusCarrera BuscarMenusCarrera(const engine::Scene& escena) {
+  MenusCarrera menus;
+  menus.menu_estrategia_neumaticos = escena.FindComponent<MenuEstrategiaNeumaticos>(true);
+  menus.menu_estrategia_conduccion = escena.FindComponent<MenuEstrategiaConduccion>(true);
+  menus.menu_ajustes_coche = escena.FindComponent<MenuAjustesCoche>(true);
+  menus.menu_estado_coche = escena.FindComponent<MenuEstadoCoche>(true);
+  menus.texto_escenas_jugables = escena.FindComponent<TextoEscenasJugables>(true);
+  const engine::Component* anfitriones[] = {menus.menu_estrategia_neumaticos, menus.menu_estrategia_conduccion,
+                                            menus.menu_ajustes_coche, menus.menu_estado_coche};
+  engine::Object** paneles[] = {&menus.panel_estrategia_neumaticos, &menus.panel_estrategia_conduccion,
+                                &menus.panel_ajustes_coche, &menus.panel_estado_coche};
+  for (std::size_t k = 0; k < menus.botones_cerrar.size(); ++k) {
+    if (!anfitriones[k]) continue;
+    // Each host object is named after its menu; its panel and close button carry the same name.
+    const std::string nombre = anfitriones[k]->object().name().substr(std::string_view("Menu").size());
+    engine::Object* panel = anfitriones[k]->object().FindChild("Panel" + nombre);
+    *paneles[k] = panel;
+    engine::Object* cerrar = panel ? panel->FindChild("Tarjeta/BotonCerrarMenu" + nombre) : nullptr;
+    menus.botones_cerrar[k] = cerrar ? cerrar->GetComponent<engine::ui::Button>() : nullptr;
+  }
+  return menus;
+}
+
 void EnlazarMenusCarreraConHud(GUICarrera& gui, const MenusCarrera& menus) {
   gui.menu_estrategia_neumaticos = menus.panel_estrategia_neumaticos;
   gui.menu_estrategia_conduccion = menus.panel_estrategia_conduccion;

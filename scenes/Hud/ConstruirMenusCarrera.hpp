@@ -69,6 +69,9 @@ struct MenusCarrera {
 // menus are linked to it at once (EnlazarMenusCarreraConHud).
 MenusCarrera ConstruirMenusCarrera(engine::Scene& escena);
 
+// The menus of a race scene built with them (the same record ConstruirMenusCarrera returned).
+MenusCarrera BuscarMenusCarrera(const engine::Scene& escena);
+
 // Hands the HUD the four panels and the car-status refresh, the driving-style menu the HUD, and
 // makes every close button the HUD's BotonCerrarMenus.
 void EnlazarMenusCarreraConHud(GUICarrera& gui, const MenusCarrera& menus);

@@ -29,7 +29,7 @@ TEST_P(CampeonatoResistenciaTest, TheRaceRunsItsLapsToTheEndWithTyreWearStopsAnd
   const int circuito = GetParam();
   // Each circuit its own draws, the weather among them.
   h.engine().random().Seed(kSemillaBase + static_cast<std::uint64_t>(circuito));
-  scenes::RegistrarEscenasCarrera(h.engine().scenes());
+  RegistrarEscenasCarrera();
   DatosGenerales::modo = kModoCarrera;
   DatosCoches::SetCocheSeleccionado(kClaseResistencia);
   DatosGenerales::SetCarreraActual(circuito, kClaseResistencia);

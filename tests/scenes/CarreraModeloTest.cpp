@@ -32,7 +32,7 @@ class CarreraModeloTest : public FixtureCarrera {
  protected:
   // The season's first track, awake, before its first frame.
   void CargarEscena() {
-    scenes::RegistrarEscenasCarrera(h.engine().scenes());
+    RegistrarEscenasCarrera();
     DatosGenerales::modo = kModoCarrera;
     ASSERT_TRUE(h.Load(kEscena));
   }

@@ -197,7 +197,7 @@ TEST_F(CarreraTest, AChampionshipRaceRunsItsLapsToTheEndAndStoresEveryCarsPoints
 // The season's first track: a short race (the lap count lowered once the race has set it).
 TEST_F(CarreraTest, ARaceOnTheSeasonsTrackRunsToItsEnd) {
   constexpr int kVueltas = 2;
-  scenes::RegistrarEscenasCarrera(h.engine().scenes());
+  RegistrarEscenasCarrera();
   DatosGenerales::modo = kModoCarrera;
   ASSERT_TRUE(h.Load("EscenaJuego_0"));
   h.Step();
@@ -254,7 +254,7 @@ TEST_F(CarreraTest, ATrainingRunTimesEveryLapAndNeverEndsByItself) {
 
 // The season's race scenes, on their own tracks: each loads, releases its field and runs.
 TEST_F(CarreraTest, EachRaceSceneBuildsItsTrackAndRuns) {
-  scenes::RegistrarEscenasCarrera(h.engine().scenes());
+  RegistrarEscenasCarrera();
   for (int trazado = 0; trazado < scenes::kNumeroEscenasCarrera; ++trazado) {
     DatosGenerales::modo = kModoCarrera;
     ASSERT_TRUE(h.Load(scenes::kPrefijoEscenaCarrera + std::to_string(trazado)));
@@ -281,7 +281,7 @@ TEST_F(CarreraTest, EachRaceSceneBuildsItsTrackAndRuns) {
 // the frame that ends the race (which stores its results) may allocate.
 TEST_F(CarreraTest, AWholeRaceWithStopsCrashesAndRainAllocatesNothing) {
   constexpr int kVueltas = 9;
-  scenes::RegistrarEscenasCarrera(h.engine().scenes());
+  RegistrarEscenasCarrera();
   DatosGenerales::modo = kModoCarrera;
   DatosGenerales::clima = static_cast<int>(Clima::lluvioso);
   DatosGenerales::lloviendo = false;

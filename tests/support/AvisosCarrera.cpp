@@ -9,11 +9,12 @@
 
 namespace testing_support {
 
-bool CerrarAvisosCarrera(engine::Engine& engine) {
+bool CerrarAvisosCarrera(engine::Engine& engine, bool menu_neumaticos) {
   GUICarrera* gui = Referencias::script_gui_carrera;
   if (!gui) return false;
   const int panel = gui->GetPanelInformacionVisible();
   if (panel >= 0) return PressButton(engine, "BotonCerrarPanelInformacion_" + std::to_string(panel));
+  if (!menu_neumaticos) return false;
   const engine::Object* neumaticos = gui->menu_estrategia_neumaticos;
   if (neumaticos && neumaticos->activeInHierarchy())
     return PressButton(engine, scenes::kBotonCerrarEstrategiaNeumaticos);

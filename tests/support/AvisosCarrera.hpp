@@ -8,15 +8,18 @@
 
 namespace testing_support {
 
-// Presses the close button of whatever of those is shown; true when it pressed one. Does nothing
-// (and looks nothing up) while neither is shown.
-bool CerrarAvisosCarrera(engine::Engine& engine);
+// Presses the close button of whatever of those is shown (the tyre menu only with
+// `menu_neumaticos`); true when it pressed one. Does nothing (and looks nothing up) while neither
+// is shown.
+bool CerrarAvisosCarrera(engine::Engine& engine, bool menu_neumaticos = true);
 
 // Does the same every frame from inside the race scene, for tests that run the race through
 // Harness::RunUntil / RunSeconds.
 class CerradorAvisosCarrera : public engine::Component {
  public:
-  void Update() override { CerrarAvisosCarrera(engine()); }
+  void Update() override { CerrarAvisosCarrera(engine(), cerrar_menu_neumaticos); }
+
+  bool cerrar_menu_neumaticos = true;
 };
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 
 #include "engine/physics/BoxCollider.hpp"
 #include "game/GUI/IluminacionPeriodicaGUITexture.hpp"
+#include "scenes/Hud/ConstruirMenusCarrera.hpp"
 #include "tests/unit/game/GUI/FixtureHud.hpp"
 
 namespace hud_test {
@@ -62,6 +63,23 @@ TEST_F(AvisosCentralesTest, WornTyresWarnOnceEveryFortySecondsOfUnpausedRaceTime
   EXPECT_FLOAT_EQ(EscalaTiempo(), 1.0f);
   h.RunSeconds(1.5f);
   EXPECT_TRUE(Panel(MensajeCentralInformacion::panel_neumaticos_gastados));
+}
+
+// A warning that comes due while a menu holds the race waits for the menu to close: shown over
+// the tyre menu of a stop it would hide that menu and resume the race when closed.
+TEST_F(AvisosCentralesTest, AWarningDueInAMenuWaitsUntilTheRaceResumes) {
+  Cargar();
+  gui().BotonAbrirMenuEstrategiaNeumaticos();
+  neumaticos().estado_neumaticos = 15.0f;
+  player().estado_motor = 3.0f;
+  h.Step(5);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Panel(i));
+  EXPECT_TRUE(Visible(scenes::kPanelEstrategiaNeumaticos));
+  ASSERT_TRUE(Pulsar(scenes::kBotonCerrarEstrategiaNeumaticos));
+  h.Step();
+  EXPECT_TRUE(Panel(MensajeCentralInformacion::panel_neumaticos_gastados) ||
+              Panel(MensajeCentralInformacion::panel_fallo_motor));
+  EXPECT_FLOAT_EQ(EscalaTiempo(), 0.0f);
 }
 
 TEST_F(AvisosCentralesTest, NoCentralWarningAfterTheFinish) {

@@ -48,6 +48,8 @@ class FixtureHud : public carrera_test::FixtureCarrera {
   // The test oval with its interface in `modo`, texts in `idioma`.
   void CargarHud(int modo, int idioma = kIdiomaEspanol) {
     TextoJuego::EstablecerIdioma(idioma);
+    // The warnings are what these tests look at: nothing closes them but the tests.
+    cerrar_avisos = false;
     DatosGenerales::modo = modo;
     DatosCoches::SetCocheSeleccionado(0);
     DatosGenerales::SetCarreraActual(0, 0);
@@ -58,9 +60,6 @@ class FixtureHud : public carrera_test::FixtureCarrera {
       auto* instanciador = gamelogic->GetComponent<InstanciadorPlayers>();
       for (auto& p : instanciador->plantillas_coche_player) p = modelo_test::ConComponentesModelo(p, true);
       for (auto& p : instanciador->plantillas_coche_ia) p = modelo_test::ConComponentesModelo(p, false);
-      if (!gamelogic->GetComponent<ClimaCarrera>()) gamelogic->AddComponent<ClimaCarrera>();
-      // The race scene may carry its interface already.
-      if (!escena.FindComponent<GUICarrera>(true)) scenes::ConstruirHudCarrera(escena);
     });
     engine::Object* gamelogic = h.Find(Referencias::nombre_objeto_gamelogic);
     gui_ = gamelogic->GetComponent<GUICarrera>();

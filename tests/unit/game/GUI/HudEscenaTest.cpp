@@ -22,18 +22,13 @@ class HudEscenaTest : public carrera_test::FixtureCarrera {
  protected:
   void SetUp() override {
     FixtureCarrera::SetUp();
+    cerrar_avisos = false;  // the panels are under test
     DatosGenerales::modo = carrera_test::kModoCarrera;
     DatosCoches::SetCocheSeleccionado(0);
     DatosGenerales::SetCarreraActual(0, 0);
     Cargar(
         [](engine::Scene& escena) {
           scenes::ConstruirEscenaCarrera(escena, 0);
-          // The race scene builder may carry its interface already.
-          if (!escena.FindComponent<GUICarrera>(true)) {
-            scenes::ConstruirHudCarrera(escena);
-            scenes::ConstruirListasCarrera(escena);
-            scenes::ConstruirMenusCarrera(escena);
-          }
         },
         kEscena);
     gui_ = h.scene().FindComponent<GUICarrera>(true);

@@ -21,6 +21,7 @@
 #include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/Registry.hpp"
+#include "tests/support/AvisosCarrera.hpp"
 #include "tests/support/Harness.hpp"
 #include "tests/unit/game/ControlVehiculos/PistaPrueba.hpp"
 
@@ -47,10 +48,29 @@ class FixtureCarrera : public ::testing::Test {
     AlmacenDatos::Desvincular();
   }
 
-  // Loads a scene built by `construir` at once (outside a frame).
+  // Registers a scene built by `construir`. Unless `cerrar_avisos` was turned off, the scene closes
+  // the central warnings and the tyre menu as soon as they pause the race, as a player would (the
+  // tyre menu unless `cerrar_menu_neumaticos` was turned off): race tests whose subject is not the
+  // interface run on undisturbed.
+  void Registrar(const std::string& nombre, std::function<void(engine::Scene&)> construir) {
+    h.engine().scenes().Register(nombre, [this, construir = std::move(construir)](engine::Scene& escena) {
+      construir(escena);
+      if (!cerrar_avisos) return;
+      escena.CreateObject("CerradorAvisos").AddComponent<testing_support::CerradorAvisosCarrera>().cerrar_menu_neumaticos =
+          cerrar_menu_neumaticos;
+    });
+  }
+  // Registers the scene and loads it at once (outside a frame).
   void Cargar(std::function<void(engine::Scene&)> construir, const std::string& nombre = kEscenaPrueba) {
-    h.engine().scenes().Register(nombre, std::move(construir));
+    Registrar(nombre, std::move(construir));
     ASSERT_TRUE(h.Load(nombre));
+  }
+  // The season's race scenes, registered as Registrar does.
+  void RegistrarEscenasCarrera() {
+    for (int trazado = 0; trazado < scenes::kNumeroEscenasCarrera; ++trazado) {
+      Registrar(scenes::kPrefijoEscenaCarrera + std::to_string(trazado),
+                [trazado](engine::Scene& escena) { scenes::ConstruirEscenaCarrera(escena, trazado); });
+    }
   }
   // The race controllers on the test oval, in the given mode.
   void CargarCarreraPrueba(int modo, int clase = 0, int circuito = 0) {
@@ -78,6 +98,8 @@ class FixtureCarrera : public ::testing::Test {
 
   testing_support::Harness h;
   pista_prueba::Pista pista;
+  bool cerrar_avisos = true;
+  bool cerrar_menu_neumaticos = true;
 };
 
 }  // namespace carrera_test

@@ -41,12 +41,6 @@ class ReceptorPrueba : public engine::Component, public ReceptorMenusEstrategia 
   std::vector<int> conducciones;
 };
 
-inline std::shared_ptr<engine::Sprite> SpritePrueba(const std::string& nombre) {
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = nombre;
-  return sprite;
-}
-
 class FixtureMenusCarrera : public modelo_test::FixtureModelo {
  protected:
   void TearDown() override {
@@ -57,6 +51,8 @@ class FixtureMenusCarrera : public modelo_test::FixtureModelo {
   // The test oval in `modo` for class `clase` with the HUD and the menus; awake, before its first
   // frame.
   void CargarCarreraMenus(int modo, int clase = 0) {
+    // The menus under test stay open until a test closes them.
+    cerrar_menu_neumaticos = false;
     DatosGenerales::modo = modo;
     DatosCoches::SetCocheSeleccionado(clase);
     DatosGenerales::SetCarreraActual(0, clase);
@@ -67,22 +63,8 @@ class FixtureMenusCarrera : public modelo_test::FixtureModelo {
       auto* instanciador = gamelogic->GetComponent<InstanciadorPlayers>();
       for (auto& p : instanciador->plantillas_coche_player) p = modelo_test::ConComponentesModelo(p, true);
       for (auto& p : instanciador->plantillas_coche_ia) p = modelo_test::ConComponentesModelo(p, false);
-      gamelogic->AddComponent<ClimaCarrera>();
-      gamelogic->AddComponent<ModificadorVelocidadVehiculos>();
-      auto& gui = gamelogic->AddComponent<GUICarrera>();
-      engine::Object& lienzo = escena.CreateObject("CanvasHudPrueba");
-      lienzo.AddComponent<engine::ui::Canvas>(0);
-      gui.icono_conduccion_seleccionada =
-          &escena.CreateObject("IconoConduccionHud", &lienzo.transform()).AddComponent<engine::ui::Image>();
-      for (int i = 0; i < numero_tipos_conduccion; ++i) {
-        gui.array_textures_conduccion[static_cast<std::size_t>(i)] = SpritePrueba("Conduccion_" + std::to_string(i));
-      }
-      menus = scenes::ConstruirMenusCarrera(escena);
     });
-    engine::Object* gamelogic = h.Find(Referencias::nombre_objeto_gamelogic);
-    Referencias::script_clima_carrera = gamelogic->GetComponent<ClimaCarrera>();
-    Referencias::script_modificador_velocidad = gamelogic->GetComponent<ModificadorVelocidadVehiculos>();
-    Referencias::script_gui_carrera = gamelogic->GetComponent<GUICarrera>();
+    menus = scenes::BuscarMenusCarrera(h.scene());
   }
 
   GUICarrera& gui() { return *Referencias::script_gui_carrera; }

@@ -41,7 +41,7 @@ class FixtureVistas : public carrera_test::FixtureCarrera {
     h.engine().time().SetTimeScale(1.0f);
   }
 
-  // The race controllers on the test oval with the views on top, in a scene of this name (the
+  // The race controllers on the test oval, views included, in a scene of this name (the
   // minimap picks its map by the scene's name).
   void CargarCarreraVistas(int modo, const std::string& nombre = carrera_test::kEscenaPrueba,
                            std::function<void(engine::Scene&)> extra = {}) {
@@ -52,7 +52,6 @@ class FixtureVistas : public carrera_test::FixtureCarrera {
         [this, extra](engine::Scene& escena) {
           pista = pista_prueba::ConstruirPistaPrueba(escena);
           scenes::ConstruirControladoresCarrera(escena);
-          scenes::ConstruirListasCarrera(escena);
           if (extra) extra(escena);
         },
         nombre);

@@ -24,18 +24,14 @@ constexpr const char* kEscenaCarrera = "EscenaJuego_0";
 
 class MenuPausaTest : public FixtureVistas {
  protected:
-  // The season's first race on its own track, with the views as the race scene builder adds them.
-  // With the HUD, its panels (the pause panel among them) are switched by the HUD.
-  void CargarCarreraReal(int modo, bool con_hud = false) {
+  // The season's first race on its own track, as the race scene builder makes it: the HUD switches
+  // its panels, the pause panel among them.
+  void CargarCarreraReal(int modo) {
     DatosGenerales::modo = modo;
     DatosCoches::SetCocheSeleccionado(0);
     DatosGenerales::SetCarreraActual(0, 0);
     Cargar(
-        [con_hud](engine::Scene& escena) {
-          scenes::ConstruirEscenaCarrera(escena, 0);
-          if (con_hud) scenes::ConstruirHudCarrera(escena);
-          scenes::ConstruirListasCarrera(escena);
-        },
+        [](engine::Scene& escena) { scenes::ConstruirEscenaCarrera(escena, 0); },
         kEscenaCarrera);
   }
   MenuAbandonarEtapa& menu() { return Componente<MenuAbandonarEtapa>("CanvasMenuPausa"); }
@@ -152,11 +148,12 @@ TEST_F(MenuPausaTest, RetiringFromTrainingEndsTheRunWithoutPoints) {
   EXPECT_TRUE(Utilidades::cargando_escena);
 }
 
-// With the HUD on screen the pause menu goes through the HUD's panel switch: pausing closes any
+// The pause menu goes through the HUD's panel switch: pausing closes any
 // other panel, retiring ends on the final panel; and the HUD's central warnings silence the race
 // through the same sound manager.
 TEST_F(MenuPausaTest, WithTheHudThePanelsAreSwitchedByIt) {
-  CargarCarreraReal(kModoCarrera, true);
+  cerrar_avisos = false;
+  CargarCarreraReal(kModoCarrera);
   GUICarrera& gui = Componente<GUICarrera>(Referencias::nombre_objeto_gamelogic);
   ASSERT_NE(gui.menu_pausa, nullptr);
   EXPECT_EQ(gui.menu_pausa->name(), "MenuPausa");
