@@ -1,6 +1,9 @@
 #include "engine/ui/ColorMarkup.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 namespace engine::ui {
 namespace {
@@ -41,8 +44,7 @@ void FindTags(std::string_view text, std::vector<Tag>& tags) {
 }
 
 // Pairs each closing tag with the nearest unpaired opening one before it.
-void MatchTags(std::vector<Tag>& tags) {
-  std::vector<std::size_t> open;
+void MatchTags(std::vector<Tag>& tags, std::vector<std::size_t>& open) {
   for (std::size_t i = 0; i < tags.size(); ++i) {
     if (tags[i].open) {
       open.push_back(i);
@@ -54,14 +56,39 @@ void MatchTags(std::vector<Tag>& tags) {
   }
 }
 
-void Append(std::vector<TextRun>& runs, std::string_view text, const Color& color, bool tagged) {
+// A new run keeps room for a line of this many bytes, so that the texts a screen cycles through
+// (names, times, gaps) fit in it without growing it again.
+constexpr std::size_t kRunCapacity = 64;
+
+// Adds a run after the `used` runs already written, reusing the storage of a run the text had
+// before: re-texting a label allocates nothing once its runs have room.
+void Append(std::vector<TextRun>& runs, std::size_t& used, std::string_view text, const Color& color, bool tagged) {
   if (text.empty()) return;
-  if (!runs.empty() && runs.back().color == color && runs.back().tagged == tagged) {
-    runs.back().text.append(text);
+  if (used > 0 && runs[used - 1].color == color && runs[used - 1].tagged == tagged) {
+    runs[used - 1].text.append(text);
     return;
   }
-  runs.push_back({std::string(text), color, tagged});
+  if (used < runs.size()) {
+    TextRun& run = runs[used];
+    run.text.assign(text);
+    run.color = color;
+    run.tagged = tagged;
+  } else {
+    std::string storage;
+    storage.reserve(std::max(text.size(), kRunCapacity));
+    storage.assign(text);
+    runs.push_back({std::move(storage), color, tagged});
+  }
+  ++used;
 }
+
+// Working lists of Parse, kept between calls so that parsing allocates nothing once they have
+// grown to the texts' tag counts.
+struct Scratch {
+  std::vector<Tag> tags;
+  std::vector<std::size_t> open;
+  std::vector<Color> colors;  // the open tags around the current text, innermost last
+};
 
 }  // namespace
 
@@ -80,16 +107,20 @@ bool ColorMarkup::ParseHexColor(std::string_view hex, Color& out) {
 }
 
 void ColorMarkup::Parse(std::string_view text, const Color& base, std::vector<TextRun>& runs) {
-  runs.clear();
-  std::vector<Tag> tags;
+  thread_local Scratch scratch;
+  std::vector<Tag>& tags = scratch.tags;
+  std::vector<Color>& colors = scratch.colors;
+  tags.clear();
+  scratch.open.clear();
+  colors.clear();
   FindTags(text, tags);
-  MatchTags(tags);
+  MatchTags(tags, scratch.open);
 
-  std::vector<Color> colors;  // the open tags around the current text, innermost last
+  std::size_t used = 0;
   std::size_t from = 0;
   auto flush_to = [&](std::size_t to) {
     const bool tagged = !colors.empty();
-    Append(runs, text.substr(from, to - from), tagged ? colors.back() : base, tagged);
+    Append(runs, used, text.substr(from, to - from), tagged ? colors.back() : base, tagged);
   };
   for (const Tag& tag : tags) {
     if (!tag.matched) continue;  // stays in the text as written
@@ -102,6 +133,7 @@ void ColorMarkup::Parse(std::string_view text, const Color& base, std::vector<Te
     from = tag.begin + tag.length;
   }
   flush_to(text.size());
+  runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(used), runs.end());
 }
 
 }  // namespace engine::ui

@@ -4,7 +4,12 @@
 
 namespace engine::ui {
 
-Label::Label(std::string_view text, const Color& color) : color_(color) { SetText(text); }
+Label::Label() { text_.reserve(kReservedTextBytes); }
+
+Label::Label(std::string_view text, const Color& color) : color_(color) {
+  text_.reserve(kReservedTextBytes);
+  SetText(text);
+}
 
 void Label::SetText(std::string_view text) {
   if (text == text_) return;

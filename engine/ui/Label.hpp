@@ -17,8 +17,10 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 class Label : public Component {
  public:
   static constexpr float kDefaultFontSize = 24.0f;  // canvas units, the height of a line
+  // Room kept for the text from the start, so that the texts a screen cycles through fit in it.
+  static constexpr std::size_t kReservedTextBytes = 64;
 
-  Label() = default;
+  Label();
   explicit Label(std::string_view text, const Color& color = Color::White());
 
   // The text as given, markup included.

@@ -17,13 +17,18 @@
 #include "game/ControlVehiculos/RendimientoCoche.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
+#include "game/GUI/ControlCocheUsuario.hpp"
+#include "game/GUI/GUICarrera.hpp"
+#include "game/GUI/MensajesCarrera.hpp"
 #include "game/Pilotos/Piloto.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosEstadisticos.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
+#include "game/Principales/ControlCamara.hpp"
 #include "game/Principales/Referencias.hpp"
+#include "game/TextosJuego/TextoJuego.hpp"
 
 namespace {
 
@@ -429,12 +434,52 @@ void ControlCoche::FinalizarParadaBoxes() {
 
 // ---- Seams of the race interface ----
 
-void ControlCoche::AbrirMenuNeumaticosParada() {}
+// Each reaches the race interface through the race registry; a scene without that part of the
+// interface (a test track, a showroom) simply goes without it.
+
+void ControlCoche::AbrirMenuNeumaticosParada() {
+  if (GUICarrera* gui = Referencias::script_gui_carrera) gui->BotonAbrirMenuEstrategiaNeumaticos();
+}
+
 int ControlCoche::NeumaticosMontarParadaPlayer() const { return DatosCoches::neumaticos_seleccionados; }
-void ControlCoche::RefrescarHUDNeumaticosMontados() {}
-void ControlCoche::MostrarMensajeEntradaPitlane() {}
-void ControlCoche::MostrarMensajeFalloMotor() {}
-void ControlCoche::EstablecerIconoBotones(int) {}
-void ControlCoche::DesactivarBotonesCarrilesEntradaPitlane() {}
-void ControlCoche::ActivarBotonesCarriles() {}
-int ControlCoche::EstadoCamaraActual() const { return 0; }
+
+void ControlCoche::RefrescarHUDNeumaticosMontados() {
+  if (GUICarrera* gui = Referencias::script_gui_carrera) gui->EstablecerHUDNeumaticosMontados();
+}
+
+void ControlCoche::MostrarMensajeEntradaPitlane() {
+  if (MensajesCarrera* mensajes = Referencias::script_mensajes_carrera) {
+    mensajes->MostrarNuevoMensaje(NombrePiloto(), TextoJuego::mensajes_carrera_0, icono_mensaje_pitlane,
+                                  color_fondo_mensaje_pitlane);
+  }
+}
+
+void ControlCoche::MostrarMensajeFalloMotor() {
+  if (MensajesCarrera* mensajes = Referencias::script_mensajes_carrera) {
+    mensajes->MostrarNuevoMensaje(NombrePiloto(), TextoJuego::mensajes_carrera_8, icono_mensaje_fallo_motor,
+                                  color_fondo_mensaje_fallo_motor);
+  }
+}
+
+std::string_view ControlCoche::NombrePiloto() const {
+  return script_piloto ? std::string_view(script_piloto->GetNombrePiloto()) : std::string_view();
+}
+
+void ControlCoche::EstablecerIconoBotones(int carril) {
+  if (ControlCocheUsuario* controles = Referencias::script_control_coche_usuario) controles->EstablecerIconoBotones(carril);
+}
+
+void ControlCoche::DesactivarBotonesCarrilesEntradaPitlane() {
+  if (ControlCocheUsuario* controles = Referencias::script_control_coche_usuario) {
+    controles->DesactivarBotonesCarrilesEntradaPitlane();
+  }
+}
+
+void ControlCoche::ActivarBotonesCarriles() {
+  if (ControlCocheUsuario* controles = Referencias::script_control_coche_usuario) controles->ActivarBotonesCarriles();
+}
+
+int ControlCoche::EstadoCamaraActual() const {
+  const ControlCamara* camara = Referencias::script_control_camara;
+  return camara ? camara->GetEstadoCamara() : 0;
+}

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
@@ -293,27 +294,24 @@ class ControlCoche : public engine::Component {
   void FinalizarParadaBoxes();
 
   // ---- Seams of the race interface ----
-  // TODO(hud): the in-race tyre menu (GUICarrera::BotonAbrirMenuEstrategiaNeumaticos), which
-  // pauses the race (time scale 0) while the user picks the compound for this stop. Until it
-  // exists the user's stop goes on at once with the compound already chosen.
+  // The in-race tyre menu, which pauses the race (time scale 0) while the user picks the compound
+  // for this stop; without the menu the stop goes on at once with the compound already chosen.
   void AbrirMenuNeumaticosParada();
   // The compound the user's car mounts at the end of its stop: the one chosen in the race
   // preparation, or in the tyre menu during the stop.
   int NeumaticosMontarParadaPlayer() const;
-  // TODO(hud): GUICarrera::EstablecerHUDNeumaticosMontados() after a stop's tyre change.
+  // The HUD's mounted-compound picture after a stop's tyre change.
   void RefrescarHUDNeumaticosMontados();
-  // TODO(hud): MensajesCarrera::MostrarNuevoMensaje(script_piloto->nombre_piloto,
-  // TextoJuego::mensajes_carrera_0, icono_mensaje_pitlane, color_fondo_mensaje_pitlane).
+  // The race banner: this car's driver has come in for a stop, or (the user) its engine failed.
   void MostrarMensajeEntradaPitlane();
-  // TODO(hud): MensajesCarrera::MostrarNuevoMensaje(script_piloto->nombre_piloto,
-  // TextoJuego::mensajes_carrera_8, icono_mensaje_fallo_motor, color_fondo_mensaje_fallo_motor).
   void MostrarMensajeFalloMotor();
-  // TODO(hud): the user's race controls (ControlCocheUsuario): the lane indicator, the lane and
-  // pit buttons locked in the pit lane and the lane buttons unlocked on leaving it.
+  std::string_view NombrePiloto() const;
+  // The user's race controls: the lane indicator, the lane and pit buttons locked in the pit lane
+  // and the lane buttons unlocked on leaving it.
   void EstablecerIconoBotones(int carril);
   void DesactivarBotonesCarrilesEntradaPitlane();
   void ActivarBotonesCarriles();
-  // TODO(hud): the race camera's current state for the wheel detail.
+  // The race camera's current step, for the wheel detail (0 without a race camera).
   int EstadoCamaraActual() const;
 
   TemporizadorAcumulado temporizador_cambio_carril_{duracion_bloqueo_cambio_carril};

@@ -8,6 +8,7 @@
 #include "game/ControlVehiculos/ControlCoche.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
+#include "game/GUI/GUICarrera.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
@@ -179,5 +180,12 @@ void DetectorCoches::OcultarIndicadoresRebufo() {
   MostrarIconoPotenciaRebufo(false);
 }
 
-void DetectorCoches::MostrarHUDRebufo(bool b) { hud_rebufo_visible_ = b; }
-void DetectorCoches::MostrarIconoPotenciaRebufo(bool b) { icono_potencia_rebufo_visible_ = b; }
+void DetectorCoches::MostrarHUDRebufo(bool b) {
+  hud_rebufo_visible_ = b;
+  if (GUICarrera* gui = Referencias::script_gui_carrera) gui->MostrarHUDRebufo(b);
+}
+
+void DetectorCoches::MostrarIconoPotenciaRebufo(bool b) {
+  icono_potencia_rebufo_visible_ = b;
+  if (GUICarrera* gui = Referencias::script_gui_carrera) gui->MostrarIconoPotenciaRebufo(b);
+}

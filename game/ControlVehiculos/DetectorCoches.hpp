@@ -124,8 +124,6 @@ class DetectorCoches : public engine::Component {
   // Whether a car of this car's lane is near enough ahead for a forward ray of this length.
   bool CocheAlAlcance(float longitud) const;
   // The race HUD's drafting indicator and extra-power icon.
-  // TODO(hud): forward to Referencias::script_gui_carrera->MostrarHUDRebufo(b) and
-  // MostrarIconoPotenciaRebufo(b) once the race HUD exists.
   void MostrarHUDRebufo(bool b);
   void MostrarIconoPotenciaRebufo(bool b);
 

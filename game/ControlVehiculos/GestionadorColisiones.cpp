@@ -8,6 +8,11 @@
 #include "game/ControlVehiculos/ControlCoche.hpp"
 #include "game/ControlVehiculos/EfectoImpacto.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
+#include "game/GUI/ControlCocheUsuario.hpp"
+#include "game/GUI/MensajesCarrera.hpp"
+#include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+#include "game/Principales/Referencias.hpp"
+#include "game/TextosJuego/TextoJuego.hpp"
 
 void GestionadorColisiones::Awake() {
   // The contact volume is a child of the car: its controller is on the nearest ancestor that has
@@ -107,6 +112,15 @@ void GestionadorColisiones::DesactivarColisionCoche() {
 
 void GestionadorColisiones::ActivarColisionCoche(float retardo) { Empezar(espera_activar_colider_, retardo); }
 
-void GestionadorColisiones::MostrarMensajeAccidente() { ++mensajes_accidente_mostrados_; }
+void GestionadorColisiones::MostrarMensajeAccidente() {
+  ++mensajes_accidente_mostrados_;
+  if (MensajesCarrera* mensajes = Referencias::script_mensajes_carrera) {
+    mensajes->MostrarNuevoMensaje(DatosPilotos::nombre_player_actual, TextoJuego::mensajes_carrera_7,
+                                  icono_mensaje_accidente, color_fondo_mensaje_accidente);
+  }
+}
 
-void GestionadorColisiones::ActivarControlesUsuario(bool b) { controles_usuario_activos_ = b; }
+void GestionadorColisiones::ActivarControlesUsuario(bool b) {
+  controles_usuario_activos_ = b;
+  if (ControlCocheUsuario* controles = Referencias::script_control_coche_usuario) controles->SetEnabled(b);
+}

@@ -92,12 +92,9 @@ class GestionadorColisiones : public engine::Component {
   void Empezar(Espera& espera, float segundos);
   bool Terminada(Espera& espera);
   void FinalizarRestauracion();
-  // TODO(hud): Referencias::script_mensajes_carrera->MostrarNuevoMensaje(
-  //   DatosPilotos::nombre_player_actual, TextoJuego::mensajes_carrera_7, 3, 2) once the race
-  // messages exist.
+  // The race banner: the user's driver has crashed.
   void MostrarMensajeAccidente();
-  // TODO(hud): Referencias::script_control_coche_usuario->SetEnabled(b) once the user's race
-  // controls exist.
+  // The user's race controls, off while its car spins and recovers.
   void ActivarControlesUsuario(bool b);
 
   Espera espera_restauracion_;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
+#include "game/GUI/GUICarrera.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
 #include "game/Principales/Referencias.hpp"
 
@@ -60,7 +61,13 @@ void IndicadorProgresoCambioRuedas::Update() {
 void IndicadorProgresoCambioRuedas::DesactivarHUDProgreso() { object().SetActive(false); }
 
 void IndicadorProgresoCambioRuedas::MostrarProgreso(int numero) {
-  if (guitexture_progreso) {
+  if (!guitexture_progreso) return;
+  // The HUD's tyre-wear pictures; without them the picture fills to the share of the stop done.
+  const std::shared_ptr<engine::Sprite>& dibujo =
+      script_gui_carrera ? script_gui_carrera->GetArrayTexturasDesgaste(numero) : sin_dibujo_;
+  if (dibujo) {
+    guitexture_progreso->sprite = dibujo;
+  } else {
     guitexture_progreso->SetFillAmount(std::min(static_cast<float>(numero), progreso_completo) / progreso_completo);
   }
 }

@@ -5,9 +5,11 @@
 // and hides itself about 1 % after the stop is done.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/resources/Sprite.hpp"
 
 namespace engine::ui {
 class Image;
@@ -51,9 +53,9 @@ class IndicadorProgresoCambioRuedas : public engine::Component {
   GUICarrera* script_gui_carrera = nullptr;     // the race HUD, whose tyre-wear pictures the gauge shows
 
  private:
-  // TODO(hud): guitexture_progreso->sprite = script_gui_carrera->GetArrayTexturasDesgaste(numero)
-  // once the race HUD exists; until then the picture is filled to the share of the stop done.
   void MostrarProgreso(int numero);
+
+  std::shared_ptr<engine::Sprite> sin_dibujo_;
 
   std::array<std::string, decimas_maximas + 1> textos_tiempo_;
 };

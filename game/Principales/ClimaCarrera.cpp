@@ -7,6 +7,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "game/GUI/GUICarrera.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 
 void ClimaCarrera::Awake() {
@@ -165,6 +166,8 @@ void ClimaCarrera::MostrarParticulasLluvia(bool mostrar) {
 }
 
 void ClimaCarrera::ActualizarHUDPrevisionTiempoCarrera() {
-  // TODO(hud): script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(clima, lloviendo, lluvia_finalizada,
-  //   tiempo_inicio_lluvia, duracion_lluvia, duracion_no_lluvia, porcentaje_pista_mojada) once the race HUD exists.
+  if (!script_gui_carrera) return;
+  script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(clima, lloviendo, lluvia_finalizada,
+                                                          tiempo_inicio_lluvia, duracion_lluvia, duracion_no_lluvia,
+                                                          porcentaje_pista_mojada);
 }

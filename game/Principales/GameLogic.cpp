@@ -8,6 +8,7 @@
 #include "game/ControlVehiculos/ControlCoche.hpp"
 #include "game/ControlVehiculos/Neumaticos.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
+#include "game/GUI/GUICarrera.hpp"
 #include "game/Principales/Cronometro.hpp"
 #include "game/Principales/DatosPersistentes/AlmacenDatos.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
@@ -200,8 +201,16 @@ void GameLogic::SetPuntosTotalesGlobales(int puntos) {
 
 // ---- Seams ----
 
-void GameLogic::ActualizarHUDMejorTiempoVuelta(float) {}
-void GameLogic::EstablecerTiemposEntrenamientoHudLateral() {}
-void GameLogic::ActivarHUDFinalCarrera(int) {}
-void GameLogic::ActivarHUDFinalEntrenamiento() {}
+void GameLogic::ActualizarHUDMejorTiempoVuelta(float tiempo) {
+  if (script_guicarrera) script_guicarrera->ActualizarHUDMejorTiempoVuelta(tiempo);
+}
+void GameLogic::EstablecerTiemposEntrenamientoHudLateral() {
+  if (script_guicarrera) script_guicarrera->EstablecerTiemposEntrenamientoHudLateral();
+}
+void GameLogic::ActivarHUDFinalCarrera(int posicion) {
+  if (script_guicarrera) script_guicarrera->ActivarHUDFinalCarrera(posicion);
+}
+void GameLogic::ActivarHUDFinalEntrenamiento() {
+  if (script_guicarrera) script_guicarrera->ActivarHUDFinalEntrenamiento();
+}
 void GameLogic::MantenerPantallaEncendida() {}

@@ -76,7 +76,7 @@ class GameLogic : public engine::Component {
   bool final_carrera = false;
   bool crono_iniciado = false;
 
-  GUICarrera* script_guicarrera = nullptr;  // TODO(hud): the race HUD
+  GUICarrera* script_guicarrera = nullptr;  // the race HUD (scene)
   Cronometro* script_cronometro = nullptr;
   GestionadorSalida* script_gestionador_salida = nullptr;
   InstanciadorPlayers* script_instanciador_players = nullptr;
@@ -92,8 +92,7 @@ class GameLogic : public engine::Component {
   void ComprobarRecordVelocidad();
   void GuardarVueltaEntrenamiento(float tiempo);
 
-  // ---- Seams of the later tasks ----
-  // TODO(hud): the HUD's best-lap label, the training side list and the two final panels.
+  // The HUD's best-lap label, the training side list and the two final panels.
   void ActualizarHUDMejorTiempoVuelta(float tiempo);
   void EstablecerTiemposEntrenamientoHudLateral();
   void ActivarHUDFinalCarrera(int posicion);

@@ -36,7 +36,7 @@ class Referencias : public engine::Component {
   // The target-speed model and the race weather.
   static ModificadorVelocidadVehiculos* script_modificador_velocidad;
   static ClimaCarrera* script_clima_carrera;
-  // TODO(hud): the race HUD, race messages, cameras and the user's race controls.
+  // The race HUD, race messages, cameras and the user's race controls.
   static GUICarrera* script_gui_carrera;
   static MensajesCarrera* script_mensajes_carrera;
   static ControlCamara* script_control_camara;

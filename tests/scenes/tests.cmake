@@ -2,6 +2,7 @@ corvanta_add_test(escenas_carrera_tests LABEL scene SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ContadorMemoria.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CarreraTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CarreraModeloTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParadaUsuarioTest.cpp
 )
 # The sixteen ENDURANCE races, one test case each so they run side by side.
 corvanta_add_test(campeonato_resistencia_tests LABEL scene TIMEOUT 300 SOURCES

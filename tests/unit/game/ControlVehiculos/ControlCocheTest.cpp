@@ -291,6 +291,10 @@ TEST_F(ControlCocheTest, WheelDetailFollowsTheCameraState) {
   h.Step();
   ControlCoche& c = coche(0);
   ASSERT_NE(c.ruedas_alta_calidad, nullptr);
+  // The race camera starts on its second step, whose distance shows the low-detail wheels.
+  EXPECT_FALSE(c.ruedas_alta_calidad->activeSelf());
+  EXPECT_TRUE(c.ruedas_baja_calidad->activeSelf());
+  c.SwitchElementosCoche(3);
   EXPECT_TRUE(c.ruedas_alta_calidad->activeSelf());
   EXPECT_FALSE(c.ruedas_baja_calidad->activeSelf());
   for (int estado : {1, 2, 2}) {
