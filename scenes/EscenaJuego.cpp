@@ -1,5 +1,6 @@
 #include "scenes/EscenaJuego.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
+#include "game/Principales/MiniMap.hpp"
 #include "game/Principales/Referencias.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenasJugables.hpp"
 #include "scenes/CocheCarrera.hpp"
@@ -61,28 +63,43 @@ const engine::Vec2 kTamanoTextoParada{140.0f, 60.0f};
 constexpr float kTamanoLetraParada = 26.0f;
 const engine::Color kColorIndicadorParada = engine::Color::FromBytes(250, 200, 40);
 
+// A start light's picture, or a plain square of its colour when the picture is not made.
+std::shared_ptr<engine::Sprite> SpriteSemaforo(engine::Resources& recursos, std::string_view ruta, const char* nombre,
+                                               const engine::Color& color) {
+  if (recursos.Has<engine::Sprite>(ruta)) {
+    if (auto dibujo = recursos.Load<engine::Sprite>(ruta)) return dibujo;
+  }
+  auto cuadro = std::make_shared<engine::Sprite>();
+  cuadro->name = nombre;
+  cuadro->texture = engine::Texture::Solid(nombre, 8, 8, color);
+  cuadro->w = cuadro->h = 8.0f;
+  return cuadro;
+}
+
 // The start lights: five images in a row at the top of the screen, red until the release.
 void CrearSemaforos(engine::Scene& escena, GestionadorSalida& salida) {
   constexpr float kTamano = 64.0f;      // canvas units
   constexpr float kSeparacion = 80.0f;  // canvas units between two lights
   constexpr float kAltura = 90.0f;      // canvas units from the top edge
-  auto rojo = std::make_shared<engine::Sprite>();
-  rojo->name = "SemaforoRojo";
-  rojo->texture = engine::Texture::Solid("SemaforoRojo", 8, 8, engine::Color::FromBytes(200, 20, 20));
-  rojo->w = rojo->h = 8.0f;
-  auto verde = std::make_shared<engine::Sprite>();
-  verde->name = "SemaforoVerde";
-  verde->texture = engine::Texture::Solid("SemaforoVerde", 8, 8, engine::Color::FromBytes(20, 200, 40));
-  verde->w = verde->h = 8.0f;
+  constexpr float kMargenMapa = 16.0f;  // canvas units between the minimap's square and the row
+  engine::Resources& recursos = escena.engine().resources();
+  const std::shared_ptr<engine::Sprite> rojo = SpriteSemaforo(recursos, assets::kStartLightRed, "SemaforoRojo",
+                                                              engine::Color::FromBytes(200, 20, 20));
+  const std::shared_ptr<engine::Sprite> verde = SpriteSemaforo(recursos, assets::kStartLightGreen, "SemaforoVerde",
+                                                               engine::Color::FromBytes(20, 200, 40));
   salida.textura_verde = verde;
 
+  // The row sits in the middle of the top edge, moved right as far as the minimap's square needs.
+  const engine::ViewportRect mapa = MiniMap::RectanguloMapa();
+  const float borde_izquierdo = MiniMap::ancho_pantalla * 0.5f - 2.0f * kSeparacion - kTamano * 0.5f;
+  const float desplazamiento = std::max(0.0f, mapa.x + mapa.width + kMargenMapa - borde_izquierdo);
   engine::Object& lienzo = escena.CreateObject("CanvasSemaforos");
   lienzo.AddComponent<engine::ui::Canvas>(1);
   std::array<engine::ui::Image**, GestionadorSalida::numero_semaforos> semaforos = {
       &salida.semaforo_1, &salida.semaforo_2, &salida.semaforo_3, &salida.semaforo_4, &salida.semaforo_5};
   for (int k = 0; k < GestionadorSalida::numero_semaforos; ++k) {
     engine::Object& luz = escena.CreateObject("Semaforo_" + std::to_string(k + 1), &lienzo.transform());
-    const float x = (static_cast<float>(k) - 2.0f) * kSeparacion;
+    const float x = desplazamiento + (static_cast<float>(k) - 2.0f) * kSeparacion;
     luz.AddComponent<engine::ui::RectLayout>().Pin({0.5f, 0.0f}, {0.5f, 0.5f}, {kTamano, kTamano}, {x, kAltura});
     *semaforos[static_cast<std::size_t>(k)] = &luz.AddComponent<engine::ui::Image>(rojo);
     luz.SetActive(false);
