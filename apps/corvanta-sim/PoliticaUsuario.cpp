@@ -24,6 +24,11 @@ constexpr float kNeumaticosParaParar = 25.0f;  // percent of tyre left that call
 constexpr float kGasolinaParaParar = 12.0f;    // percent of fuel left that calls for a stop
 constexpr int kPanelesInformacion = 8;         // central warning panels the HUD may show
 constexpr int kCarrilTrasBoxes = 1;            // lane chosen after leaving the pits
+constexpr float kMargenRetenido = 2.0f;        // units/s under its target speed that count as held up
+constexpr float kTiempoRetenido = 1.0f;        // s held up behind a car before trying another lane
+// The lane tried to get past a car ahead, by the lane the car is in: out of the outer or inner
+// lane to the centre, out of the centre to the shorter inner lane.
+constexpr std::array<int, 3> kCarrilAdelantamiento = {1, 2, 1};
 
 // The buttons the scripted user presses, found once when the race scene is first seen (never
 // looked up by name in the frames that follow).
@@ -95,19 +100,20 @@ class PoliticaBase : public PoliticaUsuario {
       ElegirNeumaticos();
       Pulsar(botones_.cerrar_neumaticos);
     }
-    Decidir();
+    Decidir(motor.time().delta());
   }
 
  protected:
   virtual void ElegirNeumaticos() {}
-  virtual void Decidir() {}
+  virtual void Decidir(float /*dt*/) {}
   Botones botones_;
 };
 
 class PoliticaNinguna final : public PoliticaBase {};
 
-// Pits when the tyres or the fuel run low or the weather calls for other tyres, mounts the
-// compound for the track, and takes the centre lane again after the stop.
+// Pits when the tyres or the fuel run low, the engine has failed or the weather calls for other
+// tyres, mounts the compound for the track, takes the centre lane again after the stop, and
+// changes lane to get past a slower car it is stuck behind.
 class PoliticaPorDefecto final : public PoliticaBase {
  protected:
   void ElegirNeumaticos() override {
@@ -115,7 +121,7 @@ class PoliticaPorDefecto final : public PoliticaBase {
     Pulsar(botones_.neumaticos[static_cast<std::size_t>(compuesto)]);
   }
 
-  void Decidir() override {
+  void Decidir(float dt) override {
     ControlCoche* coche = Referencias::script_coche_player;
     if (!coche || Referencias::script_gamelogic->GetFinalCarrera()) return;
     const Waypoint* activo = coche->GetWaypointActivo();
@@ -132,12 +138,28 @@ class PoliticaPorDefecto final : public PoliticaBase {
     const bool tiempo_cambiado = montados_lluvia != PistaMojada();
     const bool queda_mas_de_una_vuelta =
         Referencias::script_gamelogic->GetLap() < DatosGenerales::numero_vueltas_circuito;
-    if (queda_mas_de_una_vuelta && (neumaticos < kNeumaticosParaParar || gasolina < kGasolinaParaParar || tiempo_cambiado)) {
+    // A failed engine holds the car at its slowest until a stop mends it.
+    const bool parar = neumaticos < kNeumaticosParaParar || gasolina < kGasolinaParaParar || tiempo_cambiado ||
+                       coche->fallo_motor;
+    if (queda_mas_de_una_vuelta && parar) {
       Pulsar(botones_.boxes);
+      return;
     }
+    Adelantar(*coche, dt);
   }
 
  private:
+  void Adelantar(const ControlCoche& coche, float dt) {
+    const bool retenido = coche.GetVelocidad() < coche.velocidad_resultante - kMargenRetenido;
+    tiempo_retenido_ = retenido ? tiempo_retenido_ + dt : 0.0f;
+    const int carril = coche.GetCarrilActual();
+    if (tiempo_retenido_ < kTiempoRetenido || carril < 0 || carril >= static_cast<int>(kCarrilAdelantamiento.size())) {
+      return;
+    }
+    tiempo_retenido_ = 0.0f;
+    Pulsar(botones_.carriles[static_cast<std::size_t>(kCarrilAdelantamiento[static_cast<std::size_t>(carril)])]);
+  }
+
   static bool EsLluvia(TipoNeumatico n) {
     return n == TipoNeumatico::lluvia_intermedios || n == TipoNeumatico::lluvia_extrema;
   }
@@ -145,6 +167,8 @@ class PoliticaPorDefecto final : public PoliticaBase {
     const ClimaCarrera* clima = Referencias::script_clima_carrera;
     return clima && !clima->GetPistaSeca();
   }
+
+  float tiempo_retenido_ = 0.0f;  // s of game time the car has run under its target speed
 };
 
 }  // namespace

@@ -20,7 +20,8 @@ class PoliticaUsuario {
   virtual void AntesDelFotograma(engine::Engine& motor) = 0;
 };
 
-// "default": pits when tyres or fuel run low or the weather calls for other tyres.
+// "default": pits when tyres or fuel run low, the engine has failed or the weather calls for other
+// tyres, and changes lane to get past a slower car.
 // "none": never touches a button, but still closes the panels that pause the race.
 std::unique_ptr<PoliticaUsuario> CrearPolitica(std::string_view nombre);
 const std::vector<std::string_view>& NombresPoliticas();
