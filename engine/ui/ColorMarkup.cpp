@@ -107,6 +107,11 @@ bool ColorMarkup::ParseHexColor(std::string_view hex, Color& out) {
 }
 
 void ColorMarkup::Parse(std::string_view text, const Color& base, std::vector<TextRun>& runs) {
+  const std::size_t used = ParseInto(text, base, runs);
+  runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(used), runs.end());
+}
+
+std::size_t ColorMarkup::ParseInto(std::string_view text, const Color& base, std::vector<TextRun>& runs) {
   thread_local Scratch scratch;
   std::vector<Tag>& tags = scratch.tags;
   std::vector<Color>& colors = scratch.colors;
@@ -133,7 +138,7 @@ void ColorMarkup::Parse(std::string_view text, const Color& base, std::vector<Te
     from = tag.begin + tag.length;
   }
   flush_to(text.size());
-  runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(used), runs.end());
+  return used;
 }
 
 }  // namespace engine::ui

@@ -4,24 +4,30 @@
 
 namespace engine::ui {
 
-Label::Label() { text_.reserve(kReservedTextBytes); }
+Label::Label() { Reserve(); }
 
 Label::Label(std::string_view text, const Color& color) : color_(color) {
-  text_.reserve(kReservedTextBytes);
+  Reserve();
   SetText(text);
+}
+
+void Label::Reserve() {
+  text_.reserve(kReservedTextBytes);
+  runs_.resize(1);
+  runs_.front().text.reserve(kReservedTextBytes);
 }
 
 void Label::SetText(std::string_view text) {
   if (text == text_) return;
   text_.assign(text);
-  ColorMarkup::Parse(text_, color_, runs_);
+  run_count_ = ColorMarkup::ParseInto(text_, color_, runs_);
 }
 
 void Label::SetColor(const Color& color) {
   if (color == color_) return;
   color_ = color;
-  for (TextRun& run : runs_) {
-    if (!run.tagged) run.color = color;
+  for (std::size_t i = 0; i < run_count_; ++i) {
+    if (!runs_[i].tagged) runs_[i].color = color;
   }
 }
 

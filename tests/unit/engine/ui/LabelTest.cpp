@@ -29,6 +29,7 @@ constexpr Color kBlue = Color::FromBytes(0, 0, 255);
 
 TextRun Plain(const char* text) { return {text, kBase, false}; }
 TextRun Tinted(const char* text, const Color& color) { return {text, color, true}; }
+std::vector<TextRun> RunsOf(const Label& label) { return {label.Runs().begin(), label.Runs().end()}; }
 
 TEST(ColorMarkup, ReadsTagsIntoColouredRunsAndShowsBrokenOnesAsText) {
   const struct {
@@ -81,23 +82,40 @@ TEST(LabelText, KeepsTheRawTextAndRecoloursOnlyUntaggedRuns) {
   Label label("Hola <color=#ff0000>mundo</color>");
   EXPECT_EQ(label.text(), "Hola <color=#ff0000>mundo</color>");
   label.SetColor(kBlue);
-  EXPECT_EQ(label.Runs(), (std::vector<TextRun>{{"Hola ", kBlue, false}, Tinted("mundo", kRed)}));
+  EXPECT_EQ(RunsOf(label), (std::vector<TextRun>{{"Hola ", kBlue, false}, Tinted("mundo", kRed)}));
   // A new text takes the label's present colour.
   label.SetText("Adios");
-  EXPECT_EQ(label.Runs(), (std::vector<TextRun>{{"Adios", kBlue, false}}));
+  EXPECT_EQ(RunsOf(label), (std::vector<TextRun>{{"Adios", kBlue, false}}));
 }
 
 TEST(LabelText, SettingTheSameTextAgainNeitherParsesNorAllocates) {
   Label label;
   const std::string lap = "Vuelta <color=#00ff00>12</color> de <color=#ff0000>30</color>, tiempo 1:23.456";
   label.SetText(lap);
-  const std::vector<TextRun> before = label.Runs();
+  const std::vector<TextRun> before = RunsOf(label);
   const std::size_t allocations = ui_test::AllocationsSoFar();
   for (int frame = 0; frame < 100; ++frame) label.SetText(lap);
   EXPECT_EQ(ui_test::AllocationsSoFar(), allocations);
-  EXPECT_EQ(label.Runs(), before);
+  EXPECT_EQ(RunsOf(label), before);
   label.SetText("otra");
-  EXPECT_EQ(label.Runs(), (std::vector<TextRun>{Plain("otra")}));
+  EXPECT_EQ(RunsOf(label), (std::vector<TextRun>{Plain("otra")}));
+}
+
+// A race banner or a side-list row goes through names, times and no text at all every few
+// seconds: once it has shown each kind of text, showing them again allocates nothing.
+TEST(LabelText, CyclingThroughTextsAndBackToNoneAllocatesNothingOnceWarm) {
+  Label label;
+  const std::string textos[] = {"T. Ardwell", "", "W. Merriweather ha entrado en boxes",
+                                "<color=#ff0000>+12.4</color> s", "1:23.456", ""};
+  for (const std::string& t : textos) label.SetText(t);
+  const std::size_t allocations = ui_test::AllocationsSoFar();
+  for (int vuelta = 0; vuelta < 10; ++vuelta) {
+    for (const std::string& t : textos) label.SetText(t);
+  }
+  EXPECT_EQ(ui_test::AllocationsSoFar(), allocations);
+  EXPECT_TRUE(label.Runs().empty());
+  label.SetText("1:23.456");
+  EXPECT_EQ(RunsOf(label), (std::vector<TextRun>{Plain("1:23.456")}));
 }
 
 }  // namespace

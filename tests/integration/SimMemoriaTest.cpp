@@ -1,0 +1,46 @@
+// A race as the simulator runs it — its scripted user pressing the HUD's buttons — allocates
+// nothing on the heap once it runs: a minute of racing after the start, stops, lane changes and
+// warnings included.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "corvanta-sim/PoliticaUsuario.hpp"
+#include "corvanta-sim/SimRace.hpp"
+#include "engine/core/Engine.hpp"
+#include "game/Principales/GestionadorSalida.hpp"
+#include "game/Principales/Referencias.hpp"
+#include "tests/scenes/ContadorMemoria.hpp"
+#include "tests/support/Harness.hpp"
+
+namespace {
+
+constexpr float kSegundosMedidos = 60.0f;
+constexpr float kSegundosTrasLaSalida = 3.0f;  // the start lights' own timed sequences end
+
+TEST(SimMemoria, AMinuteOfRaceWithTheScriptedUserAllocatesNothing) {
+  testing_support::Harness h;
+  sim::OpcionesCarrera opciones;  // STANDARD, the season's first race, amateur
+  const std::string escena = sim::PrepararCarrera(h.engine(), opciones);
+  ASSERT_TRUE(h.engine().scenes().LoadNow(escena));
+  auto politica = sim::CrearPolitica("default");
+  ASSERT_NE(politica, nullptr);
+  engine::Engine& motor = h.engine();
+  auto fotograma = [&] {
+    politica->AntesDelFotograma(motor);
+    motor.Step();
+  };
+  auto correr = [&](float segundos) {
+    const double hasta = motor.time().now() + segundos;
+    while (motor.time().now() < hasta) fotograma();
+  };
+  while (!Referencias::script_gestionar_salida->salida_permitida) fotograma();
+  correr(kSegundosTrasLaSalida);
+
+  const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
+  correr(kSegundosMedidos);
+  EXPECT_EQ(contador_memoria::AsignacionesHastaAhora() - antes, 0u);
+}
+
+}  // namespace
