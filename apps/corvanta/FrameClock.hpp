@@ -2,11 +2,11 @@
 // The windowed game's pace. A game frame always advances the game by the fixed step (1/60 s);
 // the clock says how many steps real time owes at each drawn frame — one on a 60 Hz display, more
 // on a slow one (up to a cap, past which the game slows down rather than stalls), none when the
-// display refreshes faster than the game. The race speed multiplies the steps of each drawn frame:
-// at 8× a drawn frame runs eight game frames, so a race plays the same at any speed.
+// display refreshes faster than the game. The race speed (Time::framesPerDraw) multiplies the steps
+// of each drawn frame: at 8× a drawn frame runs eight game frames, so a race plays the same at any
+// speed.
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace corvanta {
@@ -32,19 +32,6 @@ class FrameClock {
  private:
   double step_;
   double owed_;  // real seconds not yet stepped (the first frame is due at once)
-};
-
-// The race speed the player picks with + and −: 1×, 2×, 4× or 8× real time.
-class RaceSpeed {
- public:
-  static constexpr std::array<int, 4> kFactors = {1, 2, 4, 8};
-
-  int factor() const { return kFactors[index_]; }
-  void Faster() { index_ = std::min(index_ + 1, kFactors.size() - 1); }
-  void Slower() { index_ = index_ > 0 ? index_ - 1 : 0; }
-
- private:
-  std::size_t index_ = 0;
 };
 
 }  // namespace corvanta

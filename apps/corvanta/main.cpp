@@ -125,7 +125,6 @@ int Run(const Options& options, Clock::time_point started) {
   const bool counted_run = options.quit_after_frames > 0;
   const float step = engine.time().fixedDelta();
   corvanta::FrameClock frame_clock(step);
-  corvanta::RaceSpeed speed;
   long drawn = 0;
   long stepped = 0;
   double step_ms = 0.0;     // game frames, drawing included
@@ -133,9 +132,6 @@ int Run(const Options& options, Clock::time_point started) {
   double present_ms = 0.0;  // handing the frame to the display (the GPU's work, vsync)
   auto last = Clock::now();
   while (window->PumpEvents(engine.input())) {
-    const engine::Input& input = engine.input();
-    if (input.KeyPressed(engine::Key::Plus)) speed.Faster();
-    if (input.KeyPressed(engine::Key::Minus)) speed.Slower();
     const auto now = Clock::now();
     const int due = counted_run ? 1 : frame_clock.Advance(std::chrono::duration<double>(now - last).count());
     last = now;
@@ -146,7 +142,8 @@ int Run(const Options& options, Clock::time_point started) {
     int width = 0, height = 0;
     window->DrawableSize(width, height);
     gl.SetDrawableSize(width, height);
-    const int frames = due * speed.factor();
+    // The race speed the player picked (its control is in the race scene).
+    const int frames = due * engine.time().framesPerDraw();
     const auto steps_started = Clock::now();
     for (int i = 0; i < frames; ++i) {
       gl.SetFrameDrawn(i == frames - 1);

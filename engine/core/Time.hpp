@@ -23,6 +23,11 @@ class Time {
   void SetTargetFrameRate(int fps) { target_frame_rate_ = fps; }
   float fixedDelta() const { return fixed_delta_; }
   void SetFixedDelta(float dt) { fixed_delta_ = dt; }
+  // The race speed: how many game frames the windowed loop runs for each frame it draws (1 at
+  // normal speed). Each is an ordinary frame of the fixed step, so a race plays out exactly the
+  // same at any speed; the time scale above keeps its meaning. Headless runs ignore it.
+  int framesPerDraw() const { return frames_per_draw_; }
+  void SetFramesPerDraw(int frames) { frames_per_draw_ = frames < 1 ? 1 : frames; }
 
   // Called by the frame loop at the start of each frame.
   void Advance(float frame_seconds) {
@@ -42,6 +47,7 @@ class Time {
   std::int64_t frame_count_ = 0;
   int target_frame_rate_ = 60;
   float fixed_delta_ = kDefaultFixedDelta;
+  int frames_per_draw_ = 1;
 };
 
 }  // namespace engine

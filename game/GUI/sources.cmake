@@ -9,4 +9,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MensajeCentralInformacion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GestionadorHUDPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BarrasEstadoCoche.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlVelocidadCarrera.cpp
 )

@@ -25,6 +25,7 @@
 #include "engine/ui/RectLayout.hpp"
 #include "game/ControlVehiculos/SmoothFollow.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
+#include "game/GUI/ControlVelocidadCarrera.hpp"
 #include "game/GUI/GUICarrera.hpp"
 #include "game/GUI/MensajeCentralInformacion.hpp"
 #include "game/Menus/MenuAbandonarEtapa.hpp"
@@ -92,6 +93,7 @@ constexpr float kVolumenViento = 0.25f;
 // ---- Screen layout (reference canvas units) ----
 constexpr float kMargen = 16.0f;
 constexpr float kLadoBotonVista = 64.0f;
+constexpr float kTamanoLetraVelocidad = 26.0f;  // canvas units, the race speed caption
 constexpr float kSeparacionBotones = 12.0f;
 const Color kColorBoton = Color(0.10f, 0.12f, 0.16f, 0.85f);
 const Color kColorPictograma = Color::FromBytes(235, 238, 245);
@@ -361,7 +363,7 @@ void CrearControlesVista(engine::Scene& escena, ControlCamara& control, MenuAban
   engine::Object& lienzo = escena.CreateObject("CanvasVistasCarrera");
   lienzo.AddComponent<engine::ui::Canvas>(kOrdenCanvasVistasCarrera);
 
-  // Top-right corner, from the edge inward: pause, rear view, front view.
+  // Top-right corner, from the edge inward: pause, rear view, front view, race speed.
   const Vec2 lado{kLadoBotonVista, kLadoBotonVista};
   auto esquina = [&](int orden) { return Vec2(-kMargen - orden * (kLadoBotonVista + kSeparacionBotones), kMargen); };
 
@@ -379,6 +381,13 @@ void CrearControlesVista(engine::Scene& escena, ControlCamara& control, MenuAban
   Pin(frontal.object(), {1.0f, 0.0f}, {1.0f, 0.0f}, lado, esquina(2));
   PictogramaVista(escena, &frontal.transform(), true);
   frontal.AddListener([&control] { control.CambiarSiguienteVistaCamara(static_cast<int>(TipoVistaCamara::frontal)); });
+
+  // The race speed, beside the views: its caption is the speed it runs at.
+  auto& velocidad = Boton(escena, "BotonVelocidadCarrera", &lienzo.transform(), kColorBoton, cara);
+  Pin(velocidad.object(), {1.0f, 0.0f}, {1.0f, 0.0f}, lado, esquina(3));
+  auto& control_velocidad = velocidad.object().AddComponent<ControlVelocidadCarrera>();
+  control_velocidad.boton_velocidad = &velocidad;
+  control_velocidad.texto_velocidad = &Texto(Widget(escena, "Texto", &velocidad.transform()), "", kTamanoLetraVelocidad);
 
   // The frame around the map camera's square.
   const engine::ViewportRect r = MiniMap::RectanguloMapa();

@@ -130,23 +130,11 @@ TEST(FrameClockTest, RealTimeIsSteppedAtTheFixedStepWhateverTheDisplay) {
   }
 }
 
-TEST(FrameClockTest, AStallCatchesUpOnlyAFewStepsAndTheRaceSpeedSteps) {
+TEST(FrameClockTest, AStallCatchesUpOnlyAFewSteps) {
   corvanta::FrameClock clock(1.0 / 60.0);
   clock.Advance(0.0);
   EXPECT_EQ(clock.Advance(3.0), corvanta::FrameClock::kMaxStepsOwed);
   EXPECT_EQ(clock.Advance(1.0 / 60.0), 1);
-
-  corvanta::RaceSpeed speed;
-  std::vector<int> seen = {speed.factor()};
-  for (int i = 0; i < 5; ++i) {
-    speed.Faster();
-    seen.push_back(speed.factor());
-  }
-  for (int i = 0; i < 5; ++i) {
-    speed.Slower();
-    seen.push_back(speed.factor());
-  }
-  EXPECT_EQ(seen, (std::vector<int>{1, 2, 4, 8, 8, 8, 4, 2, 1, 1, 1}));
 }
 
 }  // namespace
