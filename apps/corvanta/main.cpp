@@ -9,7 +9,9 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
+#include "corvanta-sim/PoliticaUsuario.hpp"
 #include "corvanta/FrameClock.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
@@ -19,6 +21,7 @@
 #include "engine/platform/Window.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
+#include "engine/ui/Button.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 #include "scenes/Registry.hpp"
 
@@ -49,6 +52,9 @@ struct Options {
   std::string screenshot;
   long quit_after_frames = 0;  // 0: until the window is closed
   std::string scene;
+  long warmup_frames = 0;            // game frames run undrawn before the first drawn frame
+  bool autoplay = false;             // the simulator's scripted user plays the race
+  std::vector<std::string> presses;  // buttons pressed before the last counted frame
 };
 
 // The registry may name it as a C string or a string view.
@@ -72,6 +78,17 @@ std::string DefaultScene(const engine::SceneManager& scenes_registered) {
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Presses the named on-screen button as a tap would; false (and a message) when there is none.
+bool PressButton(engine::Engine& engine, const std::string& name) {
+  engine::Object* object = engine.scenes().Find(name);
+  engine::ui::Button* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
+  if (!button || !button->Press()) {
+    std::fprintf(stderr, "corvanta: no button '%s' to press\n", name.c_str());
+    return false;
+  }
+  return true;
 }
 
 bool WriteScreenshot(const engine::gl::GlRenderer& renderer, const std::string& path) {
@@ -123,8 +140,14 @@ int Run(const Options& options, Clock::time_point started) {
   // A run that stops after a set number of frames (screenshots, tests) steps once per drawn
   // frame whatever the clock says, so it draws the same pictures on any machine.
   const bool counted_run = options.quit_after_frames > 0;
+  std::unique_ptr<sim::PoliticaUsuario> player = options.autoplay ? sim::CrearPolitica("default") : nullptr;
   const float step = engine.time().fixedDelta();
   corvanta::FrameClock frame_clock(step);
+  for (long i = 0; i < options.warmup_frames; ++i) {
+    gl.SetFrameDrawn(false);
+    if (player) player->AntesDelFotograma(engine);
+    engine.Step(step);
+  }
   long drawn = 0;
   long stepped = 0;
   double step_ms = 0.0;     // game frames, drawing included
@@ -145,8 +168,14 @@ int Run(const Options& options, Clock::time_point started) {
     // The race speed the player picked (its control is in the race scene).
     const int frames = due * engine.time().framesPerDraw();
     const auto steps_started = Clock::now();
+    if (counted_run && drawn + 1 == options.quit_after_frames) {
+      for (const std::string& name : options.presses) {
+        if (!PressButton(engine, name)) return kExitFailure;
+      }
+    }
     for (int i = 0; i < frames; ++i) {
       gl.SetFrameDrawn(i == frames - 1);
+      if (player) player->AntesDelFotograma(engine);
       engine.Step(step);
     }
     step_ms += MillisecondsSince(steps_started);
@@ -192,6 +221,14 @@ int main(int argc, char** argv) {
                  "after the first)");
   app.add_option("--quit-after-frames", options.quit_after_frames, "Quit after drawing this many frames")
       ->check(CLI::Range(1L, 100000000L));
+  app.add_option("--warmup-frames", options.warmup_frames,
+                 "Run this many game frames, undrawn, before the first drawn frame (to picture a race under way)")
+      ->check(CLI::Range(0L, 100000000L));
+  app.add_flag("--autoplay", options.autoplay,
+               "Let the simulator's scripted user play: it closes the warnings, pits and changes lanes");
+  app.add_option("--press", options.presses,
+                 "Press this on-screen button (by object name) just before the last frame of --quit-after-frames; "
+                 "repeatable");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -133,6 +133,67 @@ TEST_F(ProgramTest, TheDefaultSceneStartsAndAScreenshotIsWritten) {
   EXPECT_EQ(picture->width, 1280);
 }
 
+// Mean brightness (0..255) of a rectangle of the picture.
+double Brightness(const engine::Texture& t, int x0, int y0, int x1, int y1) {
+  double sum = 0.0;
+  long n = 0;
+  for (int y = y0; y < y1; y += 2) {
+    for (int x = x0; x < x1; x += 2) {
+      const Rgb c = At(t, x, y);
+      sum += (c.r + c.g + c.b) / 3.0;
+      ++n;
+    }
+  }
+  return n ? sum / static_cast<double>(n) : 0.0;
+}
+
+std::size_t DistinctColoursIn(const engine::Texture& t, int x0, int y0, int x1, int y1) {
+  std::set<Rgb> colours;
+  for (int y = y0; y < y1; y += 2) {
+    for (int x = x0; x < x1; x += 2) colours.insert(At(t, x, y));
+  }
+  return colours.size();
+}
+
+// Half a minute into a race that the scripted user plays, then the same moment with the pause
+// menu opened by its button.
+TEST_F(ProgramTest, ARaceShowsTheTrackTheCarsAndTheHudAndItsPauseMenu) {
+  const auto carrera = dir_.path() / "carrera.png";
+  const auto pausa = dir_.path() / "pausa.png";
+  const std::vector<std::string> base = {Program(), "--data-dir", dir_.path().string(), "--seed", "3", "--scene",
+                                         "EscenaJuego_0", "--autoplay", "--warmup-frames", "1800",
+                                         "--quit-after-frames", "3"};
+  auto con = [&base](std::vector<std::string> extra) {
+    extra.insert(extra.begin(), base.begin(), base.end());
+    return extra;
+  };
+  const auto run = render_testing::RunProgram(con({"--screenshot", carrera.string()}), {}, kProgramTimeout);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const auto run_pausa =
+      render_testing::RunProgram(con({"--press", "BotonPausa", "--screenshot", pausa.string()}), {}, kProgramTimeout);
+  ASSERT_EQ(run_pausa.exit_code, 0) << run_pausa.output;
+  const auto race = engine::image::DecodePngFile(carrera);
+  const auto paused = engine::image::DecodePngFile(pausa);
+  ASSERT_TRUE(race.has_value() && paused.has_value());
+  Keep(*race, "race");
+  Keep(*paused, "race_paused");
+
+  // The view of the track between the side list and the right-hand buttons: road, kerbs, cars,
+  // sky — many colours, not a cleared screen.
+  EXPECT_GE(DistinctColoursIn(*race, 300, 240, 1080, 590), 40u);
+  EXPECT_GT(Brightness(*race, 300, 240, 1080, 590), 20.0);
+  // The HUD over it: the side list of twenty drivers and the speed panel carry text.
+  EXPECT_GE(DistinctColoursIn(*race, 24, 170, 264, 690), 30u) << "the side list";
+  EXPECT_GE(DistinctColoursIn(*race, 330, 600, 790, 700), 20u) << "the speed and status panel";
+  // The pause menu veils the race and shows its two buttons in the middle.
+  EXPECT_LT(Brightness(*paused, 24, 170, 264, 690), Brightness(*race, 24, 170, 264, 690) * 0.8) << "the veil";
+  EXPECT_NE(At(*paused, 640, 351), At(*race, 640, 351));
+  EXPECT_GE(DistinctColoursIn(*paused, 450, 310, 830, 490), 20u) << "the continue and retire buttons";
+  const auto run_sin_boton = render_testing::RunProgram(con({"--press", "NoSuchButton"}), {}, kProgramTimeout);
+  EXPECT_NE(run_sin_boton.exit_code, 0);
+  EXPECT_NE(run_sin_boton.output.find("no button 'NoSuchButton'"), std::string::npos) << run_sin_boton.output;
+}
+
 TEST_F(ProgramTest, WithoutADisplayItSaysSoAndFails) {
   const auto run = render_testing::RunProgram(
       {Program(), "--data-dir", dir_.path().string(), "--quit-after-frames", "1"},
