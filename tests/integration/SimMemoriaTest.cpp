@@ -11,7 +11,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
 #include "game/Principales/Referencias.hpp"
-#include "tests/scenes/ContadorMemoria.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -38,9 +38,9 @@ TEST(SimMemoria, AMinuteOfRaceWithTheScriptedUserAllocatesNothing) {
   while (!Referencias::script_gestionar_salida->salida_permitida) fotograma();
   correr(kSegundosTrasLaSalida);
 
-  const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
+  const std::size_t antes = testing_support::AllocationsSoFar();
   correr(kSegundosMedidos);
-  EXPECT_EQ(contador_memoria::AsignacionesHastaAhora() - antes, 0u);
+  EXPECT_EQ(testing_support::AllocationsSoFar() - antes, 0u);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "engine/ui/TextField.hpp"
-#include "tests/render/AllocationCount.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/render/ChildProcess.hpp"
 #include "tests/render/XvfbDisplay.hpp"
 #include "tests/support/Harness.hpp"
@@ -712,9 +712,9 @@ TEST_F(RendererTest, ARaceLikeFrameAllocatesNothingOnceRunning) {
   h_.Step(120);  // the glyphs drawn, the buffers grown, the rain at its full count
   for (bool drawn : {true, false}) {
     gl_->SetFrameDrawn(drawn);
-    const std::size_t before = render_testing::AllocationsSoFar();
+    const std::size_t before = testing_support::AllocationsSoFar();
     h_.Step(60);
-    EXPECT_EQ(render_testing::AllocationsSoFar() - before, 0u) << (drawn ? "drawn frames" : "frames not shown");
+    EXPECT_EQ(testing_support::AllocationsSoFar() - before, 0u) << (drawn ? "drawn frames" : "frames not shown");
   }
   gl_->SetFrameDrawn(true);
 }

@@ -12,7 +12,7 @@ if(TARGET engine_window)
   target_include_directories(window_logic_tests PRIVATE ${PROJECT_SOURCE_DIR}/apps)
 
   corvanta_add_test(render_tests LABEL render SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/AllocationCount.cpp
+    ${CORVANTA_ALLOCATION_COUNTER}
     ${CMAKE_CURRENT_LIST_DIR}/ChildProcess.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XvfbDisplay.cpp

@@ -16,7 +16,7 @@
 
 #include "game/ControlVehiculos/Neumaticos.hpp"
 #include "game/Principales/ClimaCarrera.hpp"
-#include "tests/scenes/ContadorMemoria.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/scenes/ObservadorCarrera.hpp"
 #include "tests/support/AvisosCarrera.hpp"
 #include "tests/unit/game/Principales/FixtureCarrera.hpp"
@@ -302,9 +302,9 @@ TEST_F(CarreraTest, AWholeRaceWithStopsCrashesAndRainAllocatesNothing) {
   while (!logica().GetFinalCarrera()) {
     testing_support::CerrarAvisosCarrera(h.engine());
     usuario.AntesDelFotograma(coche(0), logica(), ahora());
-    const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
+    const std::size_t antes = testing_support::AllocationsSoFar();
     h.Step();
-    if (!logica().GetFinalCarrera()) asignaciones += contador_memoria::AsignacionesHastaAhora() - antes;
+    if (!logica().GetFinalCarrera()) asignaciones += testing_support::AllocationsSoFar() - antes;
     observador.DespuesDelFotograma(ahora());
     ASSERT_LT(ahora(), 3600.0) << "the race never ended";
   }

@@ -1,5 +1,5 @@
 corvanta_add_test(escenas_carrera_tests LABEL scene SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/ContadorMemoria.cpp
+  ${CORVANTA_ALLOCATION_COUNTER}
   ${CMAKE_CURRENT_LIST_DIR}/CarreraTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CarreraModeloTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParadaUsuarioTest.cpp

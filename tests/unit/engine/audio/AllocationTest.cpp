@@ -2,28 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/support/Harness.hpp"
-
-namespace {
-std::size_t g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -42,9 +25,9 @@ TEST(AudioAllocation, KeepingTheClocksOfARaceAllocatesNothing) {
   engine::AudioSystem& audio = h.engine().audio();
   ASSERT_EQ(audio.sources().size(), static_cast<std::size_t>(kEngines));
 
-  const std::size_t before = g_allocations;
+  const std::size_t before = testing_support::AllocationsSoFar();
   for (int frame = 0; frame < 600; ++frame) audio.Update(1.0f / 60.0f);
-  EXPECT_EQ(g_allocations - before, 0u);
+  EXPECT_EQ(testing_support::AllocationsSoFar() - before, 0u);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Label.hpp"
 #include "tests/support/UiDriver.hpp"
-#include "tests/unit/engine/ui/AllocationCounter.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/unit/engine/ui/UiFixture.hpp"
 
 using engine::Vec2;
@@ -212,14 +212,14 @@ TEST_F(Taps, DispatchAllocatesNothingWithoutTapsNorOnceWarm) {
   engine::ui::DispatchInput(h.engine());  // grows the working lists
   input.Clear();
 
-  std::size_t before = ui_test::AllocationsSoFar();
+  std::size_t before = testing_support::AllocationsSoFar();
   for (int frame = 0; frame < 60; ++frame) engine::ui::DispatchInput(h.engine());
-  EXPECT_EQ(ui_test::AllocationsSoFar(), before);
+  EXPECT_EQ(testing_support::AllocationsSoFar(), before);
 
   input.PushTap({300.0f, 300.0f});
-  before = ui_test::AllocationsSoFar();
+  before = testing_support::AllocationsSoFar();
   engine::ui::DispatchInput(h.engine());
-  EXPECT_EQ(ui_test::AllocationsSoFar(), before);
+  EXPECT_EQ(testing_support::AllocationsSoFar(), before);
   input.Clear();
 }
 

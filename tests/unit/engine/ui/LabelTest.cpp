@@ -5,7 +5,7 @@
 
 #include "engine/ui/ColorMarkup.hpp"
 #include "engine/ui/Label.hpp"
-#include "tests/unit/engine/ui/AllocationCounter.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/unit/engine/ui/UiFixture.hpp"
 
 using engine::Color;
@@ -93,9 +93,9 @@ TEST(LabelText, SettingTheSameTextAgainNeitherParsesNorAllocates) {
   const std::string lap = "Vuelta <color=#00ff00>12</color> de <color=#ff0000>30</color>, tiempo 1:23.456";
   label.SetText(lap);
   const std::vector<TextRun> before = RunsOf(label);
-  const std::size_t allocations = ui_test::AllocationsSoFar();
+  const std::size_t allocations = testing_support::AllocationsSoFar();
   for (int frame = 0; frame < 100; ++frame) label.SetText(lap);
-  EXPECT_EQ(ui_test::AllocationsSoFar(), allocations);
+  EXPECT_EQ(testing_support::AllocationsSoFar(), allocations);
   EXPECT_EQ(RunsOf(label), before);
   label.SetText("otra");
   EXPECT_EQ(RunsOf(label), (std::vector<TextRun>{Plain("otra")}));
@@ -108,11 +108,11 @@ TEST(LabelText, CyclingThroughTextsAndBackToNoneAllocatesNothingOnceWarm) {
   const std::string textos[] = {"T. Ardwell", "", "W. Merriweather ha entrado en boxes",
                                 "<color=#ff0000>+12.4</color> s", "1:23.456", ""};
   for (const std::string& t : textos) label.SetText(t);
-  const std::size_t allocations = ui_test::AllocationsSoFar();
+  const std::size_t allocations = testing_support::AllocationsSoFar();
   for (int vuelta = 0; vuelta < 10; ++vuelta) {
     for (const std::string& t : textos) label.SetText(t);
   }
-  EXPECT_EQ(ui_test::AllocationsSoFar(), allocations);
+  EXPECT_EQ(testing_support::AllocationsSoFar(), allocations);
   EXPECT_TRUE(label.Runs().empty());
   label.SetText("1:23.456");
   EXPECT_EQ(RunsOf(label), (std::vector<TextRun>{Plain("1:23.456")}));

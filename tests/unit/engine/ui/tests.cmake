@@ -1,5 +1,5 @@
 corvanta_add_test(engine_ui_tests LABEL unit SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
+  ${CORVANTA_ALLOCATION_COUNTER}
   ${CMAKE_CURRENT_LIST_DIR}/EventSystemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RectLayoutTest.cpp

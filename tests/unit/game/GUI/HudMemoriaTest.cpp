@@ -2,7 +2,7 @@
 // the speedometer's wobble, the warnings and the central panel's pause all reuse what was made
 // before the race. (A button press is left out: the engine's click dispatch is its own matter.)
 
-#include "tests/scenes/ContadorMemoria.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/unit/game/GUI/FixtureHud.hpp"
 
 namespace hud_test {
@@ -18,19 +18,19 @@ TEST_F(HudMemoriaTest, RaceFramesWithTheHudAllocateNothing) {
   gui().efecto_cuentakilometros_activado = true;
   h.RunSeconds(3.0f);
 
-  std::size_t antes = contador_memoria::AsignacionesHastaAhora();
+  std::size_t antes = testing_support::AllocationsSoFar();
   h.RunSeconds(20.0f);  // two laps of the test oval, each with its banner
   // Worn tyres: the hint, the central panel and the pause.
   neumaticos().estado_neumaticos = 12.0f;
   h.Step(30);
   ASSERT_EQ(gui().GetPanelInformacionVisible(), MensajeCentralInformacion::panel_neumaticos_gastados);
-  EXPECT_EQ(contador_memoria::AsignacionesHastaAhora(), antes);
+  EXPECT_EQ(testing_support::AllocationsSoFar(), antes);
   EXPECT_GE(logica().lap, 3);
 
   ASSERT_TRUE(Pulsar("BotonCerrarPanelInformacion_2"));
-  antes = contador_memoria::AsignacionesHastaAhora();
+  antes = testing_support::AllocationsSoFar();
   h.RunSeconds(5.0f);
-  EXPECT_EQ(contador_memoria::AsignacionesHastaAhora(), antes);
+  EXPECT_EQ(testing_support::AllocationsSoFar(), antes);
 }
 
 }  // namespace

@@ -11,6 +11,6 @@ corvanta_add_test(gui_carrera_escena_tests LABEL scene SOURCES
 )
 # Its own program: the allocation counter replaces operator new for the whole executable.
 corvanta_add_test(gui_carrera_memoria_tests LABEL scene SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/../../../scenes/ContadorMemoria.cpp
+  ${CORVANTA_ALLOCATION_COUNTER}
   ${CMAKE_CURRENT_LIST_DIR}/HudMemoriaTest.cpp
 )

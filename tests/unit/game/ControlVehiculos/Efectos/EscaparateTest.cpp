@@ -11,7 +11,7 @@
 #include "game/ControlVehiculos/MaterialesCoche.hpp"
 #include "game/ControlVehiculos/Rotor.hpp"
 #include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
-#include "tests/scenes/ContadorMemoria.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/unit/game/ControlVehiculos/Efectos/FixtureEfectos.hpp"
 
 namespace efectos_test {
@@ -101,11 +101,11 @@ TEST_F(EscaparateTest, TheEffectsOfTwentyCarsAllocateNothingInAFrame) {
   }
   for (int frame = 0; frame < 120; ++frame) {
     h.Step();
-    const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
+    const std::size_t antes = testing_support::AllocationsSoFar();
     for (engine::Component* e : efectos) {
       if (e->isActiveAndEnabled()) e->Update();
     }
-    EXPECT_EQ(contador_memoria::AsignacionesHastaAhora(), antes) << "frame " << frame;
+    EXPECT_EQ(testing_support::AllocationsSoFar(), antes) << "frame " << frame;
   }
   int derrapando = 0;
   for (int i = 0; i < InstanciadorPlayers::numero_coches; ++i) {

@@ -4,5 +4,5 @@ corvanta_add_test(control_vehiculos_efectos_tests LABEL unit SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CarroceriaTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RuedasSonidoTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscaparateTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../../../../scenes/ContadorMemoria.cpp
+  ${CORVANTA_ALLOCATION_COUNTER}
 )

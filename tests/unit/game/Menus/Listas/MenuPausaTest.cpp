@@ -13,7 +13,7 @@
 #include "game/Menus/MenuAbandonarEtapa.hpp"
 #include "game/Principales/GestionadorSonido.hpp"
 #include "scenes/Hud/ConstruirHudCarrera.hpp"
-#include "tests/scenes/ContadorMemoria.hpp"
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/unit/game/Menus/Listas/FixtureVistas.hpp"
 
 namespace vistas_test {
@@ -191,9 +191,9 @@ TEST_F(MenuPausaTest, ARaceFrameWithTheViewsAllocatesNothing) {
   CargarCarreraReal(kModoCarrera);
   HastaLaSalida();
   h.RunSeconds(3.0f);
-  const std::size_t antes = contador_memoria::AsignacionesHastaAhora();
+  const std::size_t antes = testing_support::AllocationsSoFar();
   h.RunSeconds(10.0f);
-  EXPECT_EQ(contador_memoria::AsignacionesHastaAhora(), antes);
+  EXPECT_EQ(testing_support::AllocationsSoFar(), antes);
 }
 
 }  // namespace

@@ -6,5 +6,5 @@ corvanta_add_test(menus_listas_tests LABEL unit SOURCES
 )
 corvanta_add_test(menus_listas_escena_tests LABEL scene SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MenuPausaTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../../../../scenes/ContadorMemoria.cpp
+  ${CORVANTA_ALLOCATION_COUNTER}
 )

@@ -1,4 +1,4 @@
-#include "tests/render/AllocationCount.hpp"
+#include "tests/support/AllocationCounter.hpp"
 
 #include <cstdlib>
 #include <new>
@@ -13,22 +13,28 @@ void* Allocate(std::size_t size) {
   throw std::bad_alloc();
 }
 
-}  // namespace
-
-namespace render_testing {
-
-std::size_t AllocationsSoFar() { return allocations; }
-
-}  // namespace render_testing
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+void* AllocateOrNull(std::size_t size) noexcept {
   ++allocations;
   return std::malloc(size == 0 ? 1 : size);
 }
+
+}  // namespace
+
+namespace testing_support {
+
+std::size_t AllocationsSoFar() { return allocations; }
+
+}  // namespace testing_support
+
+// Every form a library may call, the no-throw ones included (the GL driver's code uses them): an
+// allocation through one form freed through another would otherwise mix two allocators.
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
