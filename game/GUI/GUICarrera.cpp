@@ -339,6 +339,14 @@ void GUICarrera::DesactivarMenus() {
   for (engine::Object* panel : array_paneles_informacion) Mostrar(panel, false);
 }
 
+bool GUICarrera::GetMenuAbierto() const {
+  for (const engine::Object* menu : {menu_estrategia_neumaticos, menu_estrategia_conduccion, menu_ajustes_coche,
+                                     menu_estado_coche}) {
+    if (menu && menu->activeSelf()) return true;
+  }
+  return false;
+}
+
 int GUICarrera::GetPanelInformacionVisible() const {
   for (int i = 0; i < numero_paneles_informacion; ++i) {
     if (array_paneles_informacion[i] && array_paneles_informacion[i]->activeSelf()) return i;

@@ -98,6 +98,8 @@ class GUICarrera : public engine::Component {
   void DesactivarMenus();
   // The information panel on screen, -1 when none (for a scripted player, which closes it).
   int GetPanelInformacionVisible() const;
+  // One of the four in-race menus (tyres, style, setup, car status) is open.
+  bool GetMenuAbierto() const;
 
   // ---- Called by the race logic ----
   // The best-lap label from the store (the argument is not used).

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/GUI/GUICarrera.hpp"
+#include "game/GUI/MensajeCentralInformacion.hpp"
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/GestionadorSonido.hpp"
 #include "game/Principales/Referencias.hpp"
@@ -20,8 +21,20 @@ void MenuAbandonarEtapa::Update() {
   if (GetMenuPausaMostrado()) {
     BotonContinuar();
   } else if (engine().time().timeScale() > 0.0f) {
-    // Not over another in-race menu, which has paused the race already.
     BotonSalir();
+  } else {
+    // Another in-race menu or a central warning has paused the race already.
+    CerrarMenuAbierto();
+  }
+}
+
+void MenuAbandonarEtapa::CerrarMenuAbierto() {
+  GUICarrera* gui = Hud();
+  if (!gui) return;
+  if (gui->GetPanelInformacionVisible() >= 0) {
+    if (auto* avisos = gui->GetComponent<MensajeCentralInformacion>()) avisos->BotonCerrar();
+  } else if (gui->GetMenuAbierto()) {
+    gui->BotonCerrarMenus();
   }
 }
 

@@ -2,7 +2,8 @@
 // The race's pause menu. The pause button (or Esc) freezes the race and silences it; continue lets
 // it run again; retire ends the race as a retirement through the race logic — in a championship
 // the user is classified last with no points and the cars behind move up one place — and the
-// final panel follows. Esc also closes the menu again.
+// final panel follows. Esc also closes the menu again, and over an in-race menu or a central
+// warning it closes that instead, as its close button would.
 
 #include "engine/core/Component.hpp"
 
@@ -50,4 +51,5 @@ class MenuAbandonarEtapa : public engine::Component {
   void MostrarMenuPausa();
   void OcultarMenus();
   void MostrarPanelFinal();
+  void CerrarMenuAbierto();
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "engine/core/Engine.hpp"
 #include "game/GUI/GUICarrera.hpp"
@@ -82,6 +83,7 @@ TEST_F(MenuPausaTest, PauseFreezesTheRaceAndContinueLetsItRunOn) {
 }
 
 TEST_F(MenuPausaTest, EscOpensAndClosesThePauseMenu) {
+  cerrar_avisos = false;  // Esc is what closes them here
   CargarCarreraReal(kModoCarrera);
   h.Step();
   h.engine().input().PushKey(engine::Key::Escape);
@@ -92,11 +94,24 @@ TEST_F(MenuPausaTest, EscOpensAndClosesThePauseMenu) {
   h.Step();
   EXPECT_FALSE(PausaMostrada());
   EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
-  // Over another in-race menu (the race already frozen) Esc does not open the pause menu.
-  h.engine().time().SetTimeScale(0.0f);
-  h.engine().input().PushKey(engine::Key::Escape);
-  h.Step();
-  EXPECT_FALSE(PausaMostrada());
+  // Over another in-race menu or a central warning (the race already frozen) Esc closes that
+  // instead of opening the pause menu, and the race runs on.
+  GUICarrera& gui = Componente<GUICarrera>(Referencias::nombre_objeto_gamelogic);
+  auto& avisos = Componente<MensajeCentralInformacion>(Referencias::nombre_objeto_gamelogic);
+  const std::function<void()> abrir[] = {
+      [&gui] { gui.BotonAbrirMenuEstrategiaNeumaticos(); },
+      [&gui] { gui.BotonAbrirMenuEstadoCoche(); },
+      [&avisos] { avisos.ActivarMensajeCentralAviso(MensajeCentralInformacion::panel_neumaticos_gastados); }};
+  for (const auto& abre : abrir) {
+    abre();
+    ASSERT_EQ(h.engine().time().timeScale(), 0.0f);
+    h.engine().input().PushKey(engine::Key::Escape);
+    h.Step();
+    EXPECT_FALSE(PausaMostrada());
+    EXPECT_FALSE(gui.GetMenuAbierto());
+    EXPECT_EQ(gui.GetPanelInformacionVisible(), -1);
+    EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
+  }
 }
 
 // Retiring in position p: the user is classified last and scores nothing, every car that was
