@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ constexpr float kStationSpacing = 0.08f;  // units between two cross-sections of
 constexpr int kRingPoints = 6;            // per side, from the underside to the roof edge
 constexpr int kBands = 7;                 // underside, five per side, and the top
 constexpr int kWheelSegments = 24;
+constexpr int kFarWheelSegments = 12;  // the wheels seen from the far camera steps
 
 enum class Part { Lower, Cabin, Glass, Trim, Wing };
 constexpr int kPartCount = 5;
@@ -231,6 +233,77 @@ BodyParts BuildBodyParts(int car_class) {
   return out;
 }
 
+// One wheel of `segments` around, centred on the origin with its axle along X.
+std::shared_ptr<engine::Mesh> BuildWheel(int car_class, int segments, std::string name) {
+  const CarProfile& p = ProfileForClass(car_class);
+  const float r = p.wheel_radius, half = p.wheel_width * 0.5f;
+  const float rim = r * 0.62f;
+  constexpr float kShoulder = 0.035f;  // rounding of the tread's edges
+  constexpr float kRimRecess = 0.04f;  // the wheel face sits this far inside the sidewall
+  // The tyre's cross-section from the outer face's rim edge, over the tread, to the inner face.
+  const std::array<Vec2, 6> section = {{{half, rim},
+                                        {half, r - kShoulder},
+                                        {half - kShoulder, r},
+                                        {-half + kShoulder, r},
+                                        {-half, r - kShoulder},
+                                        {-half, rim}}};
+  // Texture: the left half is the tread strip (u across, v around), the right half the wheel
+  // face picture (sidewall ring and rim), mapped flat.
+  auto face_uv = [r](float radius, float angle) {
+    return Vec2(0.75f + 0.25f * (radius / r) * std::cos(angle), 0.5f + 0.5f * (radius / r) * std::sin(angle));
+  };
+  MeshBuilder m;
+  const float step = 2.0f * std::numbers::pi_v<float> / segments;
+  for (std::size_t k = 0; k + 1 < section.size(); ++k) {
+    std::vector<Vec3> rail_a, rail_b, hints;
+    std::vector<Vec2> uv_a, uv_b;
+    const bool tread = (k >= 1 && k <= 3);
+    for (int i = 0; i <= segments; ++i) {
+      const float angle = step * static_cast<float>(i);
+      const Vec3 d(0.0f, std::sin(angle), std::cos(angle));
+      const Vec3 a = Vec3(section[k].x, 0, 0) + d * section[k].y;
+      const Vec3 b = Vec3(section[k + 1].x, 0, 0) + d * section[k + 1].y;
+      rail_a.push_back(a);
+      rail_b.push_back(b);
+      if (tread) {
+        const float around = static_cast<float>(i) / segments;
+        uv_a.emplace_back(0.5f * (half - section[k].x) / (2.0f * half), around);
+        uv_b.emplace_back(0.5f * (half - section[k + 1].x) / (2.0f * half), around);
+      } else {
+        uv_a.push_back(face_uv(section[k].y, angle));
+        uv_b.push_back(face_uv(section[k + 1].y, angle));
+      }
+      if (i < segments) {
+        const float mid = angle + step * 0.5f;
+        const Vec3 dm(0.0f, std::sin(mid), std::cos(mid));
+        hints.push_back(k == 0 ? Vec3(1, 0, 0) : (k == section.size() - 2 ? Vec3(-1, 0, 0) : dm));
+      }
+    }
+    m.AddStrip(rail_a, rail_b, uv_a, uv_b, hints);
+  }
+  // The wheel faces: a short lip into the recess, then the disc.
+  for (float s : {1.0f, -1.0f}) {
+    std::vector<Vec3> lip_a, lip_b, lip_hints, disc;
+    std::vector<Vec2> lip_uv_a, lip_uv_b, disc_uv;
+    for (int i = 0; i <= segments; ++i) {
+      const float angle = step * static_cast<float>(i);
+      const Vec3 d(0.0f, std::sin(angle), std::cos(angle));
+      lip_a.push_back(Vec3(s * half, 0, 0) + d * rim);
+      lip_b.push_back(Vec3(s * (half - kRimRecess), 0, 0) + d * rim);
+      lip_uv_a.push_back(face_uv(rim, angle));
+      lip_uv_b.push_back(face_uv(rim * 0.97f, angle));
+      if (i < segments) {
+        lip_hints.push_back(-d);
+        disc.push_back(Vec3(s * (half - kRimRecess), 0, 0) + d * rim);
+        disc_uv.push_back(face_uv(rim, angle));
+      }
+    }
+    m.AddStrip(lip_a, lip_b, lip_uv_a, lip_uv_b, lip_hints);
+    m.AddConvexPolygon(disc, disc_uv, Vec3(s, 0, 0));
+  }
+  return m.Build(std::move(name));
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> MakeCarBody(int car_class, int renderer) {
@@ -268,73 +341,31 @@ std::shared_ptr<engine::Mesh> MakeCarGlass(int car_class) {
 }
 
 std::shared_ptr<engine::Mesh> MakeWheel(int car_class) {
+  return BuildWheel(car_class, kWheelSegments, "Wheel" + std::to_string(car_class));
+}
+
+std::shared_ptr<engine::Mesh> MakeAxle(int car_class) {
   const CarProfile& p = ProfileForClass(car_class);
-  const float r = p.wheel_radius, half = p.wheel_width * 0.5f;
-  const float rim = r * 0.62f;
-  constexpr float kShoulder = 0.035f;  // rounding of the tread's edges
-  constexpr float kRimRecess = 0.04f;  // the wheel face sits this far inside the sidewall
-  // The tyre's cross-section from the outer face's rim edge, over the tread, to the inner face.
-  const std::array<Vec2, 6> section = {{{half, rim},
-                                        {half, r - kShoulder},
-                                        {half - kShoulder, r},
-                                        {-half + kShoulder, r},
-                                        {-half, r - kShoulder},
-                                        {-half, rim}}};
-  // Texture: the left half is the tread strip (u across, v around), the right half the wheel
-  // face picture (sidewall ring and rim), mapped flat.
-  auto face_uv = [r](float radius, float angle) {
-    return Vec2(0.75f + 0.25f * (radius / r) * std::cos(angle), 0.5f + 0.5f * (radius / r) * std::sin(angle));
-  };
+  const std::shared_ptr<engine::Mesh> wheel = MakeWheel(car_class);
   MeshBuilder m;
-  const float step = 2.0f * std::numbers::pi_v<float> / kWheelSegments;
-  for (std::size_t k = 0; k + 1 < section.size(); ++k) {
-    std::vector<Vec3> rail_a, rail_b, hints;
-    std::vector<Vec2> uv_a, uv_b;
-    const bool tread = (k >= 1 && k <= 3);
-    for (int i = 0; i <= kWheelSegments; ++i) {
-      const float angle = step * static_cast<float>(i);
-      const Vec3 d(0.0f, std::sin(angle), std::cos(angle));
-      const Vec3 a = Vec3(section[k].x, 0, 0) + d * section[k].y;
-      const Vec3 b = Vec3(section[k + 1].x, 0, 0) + d * section[k + 1].y;
-      rail_a.push_back(a);
-      rail_b.push_back(b);
-      if (tread) {
-        const float around = static_cast<float>(i) / kWheelSegments;
-        uv_a.emplace_back(0.5f * (half - section[k].x) / (2.0f * half), around);
-        uv_b.emplace_back(0.5f * (half - section[k + 1].x) / (2.0f * half), around);
-      } else {
-        uv_a.push_back(face_uv(section[k].y, angle));
-        uv_b.push_back(face_uv(section[k + 1].y, angle));
-      }
-      if (i < kWheelSegments) {
-        const float mid = angle + step * 0.5f;
-        const Vec3 dm(0.0f, std::sin(mid), std::cos(mid));
-        hints.push_back(k == 0 ? Vec3(1, 0, 0) : (k == section.size() - 2 ? Vec3(-1, 0, 0) : dm));
-      }
-    }
-    m.AddStrip(rail_a, rail_b, uv_a, uv_b, hints);
+  // The left wheel turned half round about the vertical, so both wheel faces look out of the car.
+  m.AppendMesh(*wheel, glm::rotate(glm::translate(engine::Mat4(1.0f), Vec3(-p.track_half, 0.0f, 0.0f)),
+                                   std::numbers::pi_v<float>, Vec3(0.0f, 1.0f, 0.0f)));
+  m.AppendMesh(*wheel, glm::translate(engine::Mat4(1.0f), Vec3(p.track_half, 0.0f, 0.0f)));
+  return m.Build("Axle" + std::to_string(car_class));
+}
+
+std::shared_ptr<engine::Mesh> MakeWheelSet(int car_class) {
+  const CarProfile& p = ProfileForClass(car_class);
+  const std::shared_ptr<engine::Mesh> wheel = BuildWheel(car_class, kFarWheelSegments, "FarWheel");
+  MeshBuilder m;
+  for (int w = 0; w < 4; ++w) {
+    engine::Mat4 place = glm::translate(engine::Mat4(1.0f), WheelCenter(p, w));
+    // The left wheels turned half round about the vertical, so every wheel face looks out.
+    if (w % 2 == 0) place = glm::rotate(place, std::numbers::pi_v<float>, Vec3(0.0f, 1.0f, 0.0f));
+    m.AppendMesh(*wheel, place);
   }
-  // The wheel faces: a short lip into the recess, then the disc.
-  for (float s : {1.0f, -1.0f}) {
-    std::vector<Vec3> lip_a, lip_b, lip_hints, disc;
-    std::vector<Vec2> lip_uv_a, lip_uv_b, disc_uv;
-    for (int i = 0; i <= kWheelSegments; ++i) {
-      const float angle = step * static_cast<float>(i);
-      const Vec3 d(0.0f, std::sin(angle), std::cos(angle));
-      lip_a.push_back(Vec3(s * half, 0, 0) + d * rim);
-      lip_b.push_back(Vec3(s * (half - kRimRecess), 0, 0) + d * rim);
-      lip_uv_a.push_back(face_uv(rim, angle));
-      lip_uv_b.push_back(face_uv(rim * 0.97f, angle));
-      if (i < kWheelSegments) {
-        lip_hints.push_back(-d);
-        disc.push_back(Vec3(s * (half - kRimRecess), 0, 0) + d * rim);
-        disc_uv.push_back(face_uv(rim, angle));
-      }
-    }
-    m.AddStrip(lip_a, lip_b, lip_uv_a, lip_uv_b, lip_hints);
-    m.AddConvexPolygon(disc, disc_uv, Vec3(s, 0, 0));
-  }
-  return m.Build("Wheel" + std::to_string(car_class));
+  return m.Build("WheelSet" + std::to_string(car_class));
 }
 
 std::shared_ptr<engine::Mesh> MakeCockpit(int car_class) {

@@ -18,6 +18,12 @@ std::shared_ptr<engine::Mesh> MakeCarBody(int car_class, int renderer);
 std::shared_ptr<engine::Mesh> MakeCarGlass(int car_class);
 // One wheel centred on the origin: axle along X, tread at the class's wheel radius.
 std::shared_ptr<engine::Mesh> MakeWheel(int car_class);
+// The two wheels of an axle about its middle (at x = ±track half width), their faces out: the
+// scene turns one per axle pivot.
+std::shared_ptr<engine::Mesh> MakeAxle(int car_class);
+// The four wheels in place (at WheelCenter) as one coarser model that does not spin: the wheels
+// a car shows while the follow camera is far away.
+std::shared_ptr<engine::Mesh> MakeWheelSet(int car_class);
 // Seat, dashboard, steering wheel and roll cage, in car space, coloured by vertex colours.
 std::shared_ptr<engine::Mesh> MakeCockpit(int car_class);
 // A flat quad just above the ground, for a soft shadow picture.

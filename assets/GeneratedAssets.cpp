@@ -114,6 +114,8 @@ void DeclareCars(Declarations& d) {
     }
     d.Mesh(IndexedPath(kCarGlassPrefix, c), [c] { return MakeCarGlass(c); });
     d.Mesh(IndexedPath(kCarWheelPrefix, c), [c] { return MakeWheel(c); });
+    d.Mesh(IndexedPath(kCarAxlePrefix, c), [c] { return MakeAxle(c); });
+    d.Mesh(IndexedPath(kCarWheelSetPrefix, c), [c] { return MakeWheelSet(c); });
     d.Mesh(IndexedPath(kCarCockpitPrefix, c), [c] { return MakeCockpit(c); });
     // The user's car shows the class's default livery on the first body colour until the field
     // setup (or the livery editor) repaints it.

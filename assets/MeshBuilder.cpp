@@ -216,6 +216,30 @@ void MeshBuilder::Append(const MeshBuilder& other) {
   for (std::uint32_t index : other.indices_) indices_.push_back(index + base);
 }
 
+void MeshBuilder::AppendMesh(const engine::Mesh& mesh, const engine::Mat4& transform) {
+  const auto base = static_cast<std::uint32_t>(positions_.size());
+  // Normals turn with the inverse transpose, so a scaled piece keeps them square to its faces.
+  const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+  const std::size_t n = mesh.positions.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    positions_.push_back(Vec3(transform * glm::vec4(mesh.positions[i], 1.0f)));
+    const Vec3 normal = mesh.normals.size() == n ? normal_matrix * mesh.normals[i] : Vec3(0, 1, 0);
+    normals_.push_back(SafeNormalize(normal, Vec3(0, 1, 0)));
+    uvs_.push_back(mesh.uvs.size() == n ? mesh.uvs[i] : Vec2(0.0f));
+    colors_.push_back(mesh.colors.size() == n ? mesh.colors[i] : Color::White());
+  }
+  // A mirroring transform turns every triangle inside out: its corners go the other way round.
+  const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint32_t a = mesh.indices[t] + base, b = mesh.indices[t + 1] + base, c = mesh.indices[t + 2] + base;
+    if (mirrored) {
+      AddTriangle(a, c, b);
+    } else {
+      AddTriangle(a, b, c);
+    }
+  }
+}
+
 void MeshBuilder::BeginSubmesh() { submesh_starts_.push_back(static_cast<std::uint32_t>(indices_.size())); }
 
 std::shared_ptr<engine::Mesh> MeshBuilder::Build(std::string name) {

@@ -60,6 +60,10 @@ class MeshBuilder {
   }
   // Adds everything another builder holds (its submeshes are not kept apart).
   void Append(const MeshBuilder& other);
+  // Adds a copy of a finished mesh moved by `transform` (positions and normals; a mesh without
+  // texture coordinates or colours gets (0, 0) and white), so repeated pieces — kerbs, boards,
+  // wheels — become one mesh and one draw. Its submeshes are not kept apart.
+  void AppendMesh(const engine::Mesh& mesh, const engine::Mat4& transform);
 
   // Ends the current submesh (material slot) and starts the next: a mesh that never calls this
   // has no submesh list (one slot), one call makes two submeshes, and so on.

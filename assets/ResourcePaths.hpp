@@ -54,10 +54,12 @@ inline constexpr std::string_view kGameModeIconPrefix = "TexturasIconoModosJuego
 
 // Body meshes, one per body renderer of the class: "Cars/Body<c>/<renderer name>".
 inline constexpr std::string_view kCarBodyPrefix = "Cars/Body";
-inline constexpr std::string_view kCarGlassPrefix = "Cars/Glass";      // + class: the windows
-inline constexpr std::string_view kCarWheelPrefix = "Cars/Wheel";      // + class: spins about X
-inline constexpr std::string_view kCarCockpitPrefix = "Cars/Cockpit";  // + class: seat, dash, cage
-inline constexpr std::string_view kCarShadow = "Cars/Shadow";          // soft blob under a car
+inline constexpr std::string_view kCarGlassPrefix = "Cars/Glass";        // + class: the windows
+inline constexpr std::string_view kCarWheelPrefix = "Cars/Wheel";        // + class: spins about X
+inline constexpr std::string_view kCarAxlePrefix = "Cars/Axle";          // + class: two wheels, spins about X
+inline constexpr std::string_view kCarWheelSetPrefix = "Cars/WheelSet";  // + class: all four, in place, coarse
+inline constexpr std::string_view kCarCockpitPrefix = "Cars/Cockpit";    // + class: seat, dash, cage
+inline constexpr std::string_view kCarShadow = "Cars/Shadow";            // soft blob under a car
 // Team livery decal with the team's race number: "Cars/Livery<c>_<team>".
 inline constexpr std::string_view kTeamLiveryPrefix = "Cars/Livery";
 inline constexpr std::string_view kWheelTexture = "Cars/WheelTexture";

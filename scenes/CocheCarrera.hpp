@@ -1,7 +1,23 @@
 #pragma once
 // The race cars: the templates the field setup places for the user and the nineteen computer
-// cars of each class — body, contact volume, the race model's components — and the look they
-// share.
+// cars of each class — the class's stock-car model with its windows, cockpit, shadow and wheels,
+// the contact volume, the race model's components and the car effects — and the look they share.
+//
+// A car as the template builds it (paths under the car object):
+//   "Coche"                          the model; a crash spins it, the dirt drift turns it
+//     "GrupoMesh"                    the body, swaying across the car once the field is released
+//       "Carroceria" / "Carroceria_0".."_2"   the body renderers the field setup paints
+//       "Cristales", "Cabina"        windows and the cockpit seen through them
+//     "RuedasAltaCalidad"            the rolling wheels: axle pivots "EjeDelantero", "EjeTrasero",
+//       each drawing its pair of wheels and facing the car's back (so the wheels' turn rolls them
+//       forward)
+//     "RuedasBajaCalidad"            the four wheels as one still model, for the far camera steps
+//     "Sombra"                       a soft shadow on the road
+//   "HumoFalloMotor"                 smoke of a failed engine or a crash (hidden)
+//   "ParticulasDerrapeTierra"        dirt thrown from the rear wheels in a dirt drift (hidden)
+//   "ParticulasEstelaTierra", "ParticulasLaterales"   the dirt trail's places; the race never shows it
+//   "SonidoMotor"                    tag "SonidoMotor": the looping engine note
+//   "VolumenContacto"                the trigger that tells two cars they touched
 
 #include <array>
 #include <memory>
@@ -12,6 +28,7 @@
 #include "game/Principales/InstanciadorPlayers.hpp"
 
 namespace engine {
+class AudioClip;
 class Material;
 class Mesh;
 class Resources;
@@ -23,14 +40,35 @@ namespace scenes {
 // The paint of a car until the field setup gives it its team's livery.
 inline const engine::Color kColorCarroceriaBase = engine::Color::FromBytes(180, 180, 180);
 
-// The look every car of a race shares: body meshes by class and part, the computer cars' paint
-// until the field setup gives them their team's livery, the trim, and the user's body materials.
+// The models of one class: its body renderers (in the field setup's order), windows, cockpit, an
+// axle's pair of wheels and the far camera's wheel set, and where the four wheels stand (front
+// left, front right, rear left, rear right, in car space).
+struct ModeloCoche {
+  std::array<std::shared_ptr<engine::Mesh>, InstanciadorPlayers::max_carrocerias> carrocerias;
+  std::shared_ptr<engine::Mesh> cristales;
+  std::shared_ptr<engine::Mesh> cabina;
+  std::shared_ptr<engine::Mesh> eje;
+  std::shared_ptr<engine::Mesh> ruedas_lejanas;
+  std::array<engine::Vec3, 4> centros_ruedas{};
+};
+
+// The look every car of a race shares: the models by class, the computer cars' paint until the
+// field setup gives them their team's livery, the user's body materials, the trim, glass, wheel,
+// cockpit and shadow materials, the dirt and smoke of the effects and the engine note.
 struct AparienciaCoches {
-  std::array<std::array<std::shared_ptr<engine::Mesh>, InstanciadorPlayers::max_carrocerias>, 3> mallas;
+  std::array<ModeloCoche, InstanciadorPlayers::numero_clases_coche> modelos;
+  std::shared_ptr<engine::Mesh> sombra;
   std::shared_ptr<engine::Material> carroceria_ia;
   std::shared_ptr<engine::Material> molduras;
-  std::array<std::shared_ptr<engine::Material>, 3> carroceria_player;
+  std::shared_ptr<engine::Material> cristales;
+  std::shared_ptr<engine::Material> ruedas;
+  std::shared_ptr<engine::Material> cabina;
+  std::shared_ptr<engine::Material> material_sombra;
+  std::shared_ptr<engine::Material> polvo_tierra;
+  std::shared_ptr<engine::Material> humo;
+  std::array<std::shared_ptr<engine::Material>, InstanciadorPlayers::numero_clases_coche> carroceria_player;
   std::array<std::shared_ptr<engine::Sprite>, numero_tipos_neumatico> texturas_neumaticos_hud;
+  std::shared_ptr<engine::AudioClip> sonido_motor;
 };
 
 std::shared_ptr<const AparienciaCoches> CrearAparienciaCoches(engine::Resources& recursos);

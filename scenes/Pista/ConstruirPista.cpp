@@ -9,6 +9,7 @@
 #include "engine/resources/Material.hpp"
 #include "engine/resources/Mesh.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
+#include "scenes/Pista/DecoradoPista.hpp"
 
 namespace scenes {
 namespace {
@@ -77,7 +78,8 @@ DatosPista ConstruirPista(engine::Scene& escena, int indice_trazado) {
   // Facing the next node already here, so the scene reads right even before the nodes awake.
   for (Waypoint* w : nodos) w->transform().LookAt(w->GetNext()->transform().position());
 
-  CrearCarretera(escena, std::move(plan.carretera));
+  PintarCarretera(escena, CrearCarretera(escena, std::move(plan.carretera)));
+  ConstruirDecorado(escena, plan.decorado);
 
   engine::Object& parrilla = escena.CreateObject(kNombreParrilla);
   for (int k = 0; k < kNumeroPlazasParrilla; ++k) {

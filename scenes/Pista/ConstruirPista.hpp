@@ -17,6 +17,8 @@
 //                               ("MaterialCarretera"), the pit lane ("MaterialAsfaltoBoxes") and
 //                               the edge bands ("MaterialBordeCarretera"), in that order
 //   "ParrillaSalida"            root; children "PuntoInicioPlayers_0".."_19", slot 0 nearest the line
+//   "Decorado"                  root; the track-side set (DecoradoPista.hpp), when the game's art is
+//                               installed; the road then also takes its pictures
 // The whole creation is one batch: the nodes are awoken (and aligned to their next) together once
 // everything is linked.
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "assets/TrackMeshes.hpp"
+
 namespace scenes {
 namespace {
 
@@ -66,6 +68,28 @@ constexpr double distancia_primera_plaza = 20.0;  // units from "Waypoint_0" bac
 constexpr double separacion_plazas = 8.0;         // units between consecutive slots
 // Lane offsets to the left of the centre line (lane 0 is 5 units to the right).
 constexpr float lateral_carril[3] = {-5.0f, 0.0f, 5.0f};
+
+// The track-side set. Kerbs lie on the grass just inside the inner edge of each bend, touching
+// the road. Outside the front stretch a row of advertising boards stands a little off the road,
+// and the grandstands behind it, the last one ending short of the first bend; more boards line
+// the outside of the bends, spaced out. The pit wall runs between the apron and the pit lane
+// where the cars going in and coming out are already in the pit lane. The gantry's pillars
+// stand off the road on both sides.
+constexpr float lateral_pianos = borde_izquierdo + assets::kKerbWidth * 0.5f;
+constexpr float lateral_publicidad_recta = -(borde_derecho + 2.5f);   // units left of the centre line
+constexpr float lateral_gradas = -(borde_derecho + 7.0f);             // the stands' front
+constexpr float lateral_publicidad_curvas = -(borde_derecho + 4.0f);  // units left of the centre line
+constexpr int numero_gradas = 5;
+constexpr double hueco_gradas = 2.0;             // units between two stands
+constexpr double adelanto_gradas = 15.0;         // units the first stand's middle stands past the start line
+constexpr double margen_gradas_curva = 5.0;      // units between a stand's end and a bend
+constexpr double hueco_publicidad_recta = 0.5;   // units between two boards of the row
+constexpr double paso_publicidad_curvas = 24.0;  // units from board to board along a bend's outside
+constexpr float lateral_muro_boxes = borde_izquierdo + 0.4f;
+constexpr double inicio_muro_boxes = 80.0;  // units past the pit-entry node: the lead-in is in the pit lane
+constexpr double fin_muro_boxes = 30.0;     // units past the last box: the lead-out has not left it
+constexpr float margen_portico = 2.0f;      // units between the road's edge and a gantry pillar
+constexpr float margen_cesped = 250.0f;     // units of ground beyond the road's farthest point
 
 int CarrilPlaza(int plaza) { return plaza < 6 ? 0 : (plaza < 13 ? 1 : 2); }
 
@@ -154,6 +178,68 @@ MallaCarretera Malla(const LineaCentral& linea, const ZonaBoxes& zona) {
     malla.indices.insert(malla.indices.end(), partes[p].begin(), partes[p].end());
   }
   return malla;
+}
+
+// Pieces spread evenly over [desde, hasta] of the centre line, `largo` units each at `lateral`
+// (measured where they stand: a bend's inside is shorter than its centre line), each piece's +Z
+// facing along the line or, with `hacia_el_interior`, toward the infield (to the drivers' left).
+void Repartir(const LineaCentral& linea, double desde, double hasta, double largo, float lateral, double curvatura,
+              bool hacia_el_interior, std::vector<PiezaDecorado>& out) {
+  // Along a bend the pieces' own line is 1 - lateral × curvature times as long as the centre line.
+  const double escala = 1.0 - lateral * curvatura;
+  const int n = static_cast<int>(std::floor((hasta - desde) * escala / largo));
+  for (int k = 0; k < n; ++k) {
+    const PoseLinea pose = linea.Evaluar(desde + (hasta - desde) * (k + 0.5) / n);
+    out.push_back({pose.Desplazado(lateral), hacia_el_interior ? pose.izquierda : pose.adelante});
+  }
+}
+
+PlanDecorado Decorado(const LineaCentral& linea, const ZonaBoxes& zona, double distancia_salida,
+                      const DatosPista& datos) {
+  PlanDecorado d;
+  for (const LineaCentral::Tramo& t : linea.tramos()) {
+    if (t.tipo != LineaCentral::Tipo::Curva) continue;
+    Repartir(linea, t.inicio, t.inicio + t.longitud, assets::kKerbLength, lateral_pianos, t.curvatura, false, d.pianos);
+    Repartir(linea, t.inicio, t.inicio + t.longitud, paso_publicidad_curvas, lateral_publicidad_curvas, t.curvatura,
+             true, d.publicidad);
+  }
+
+  // The stands, from the start line back along the front stretch.
+  const double largo_grada = assets::kGrandstandLength;
+  const double medio = largo_grada / 2.0 + margen_gradas_curva;
+  const double primera = std::min(distancia_salida + adelanto_gradas, linea.largo_recta_principal() - medio);
+  double ultima = primera;
+  for (int k = 0; k < numero_gradas; ++k) {
+    const double s = primera - (largo_grada + hueco_gradas) * k;
+    if (s < medio) break;
+    const PoseLinea pose = linea.Evaluar(s);
+    d.gradas.push_back({pose.Desplazado(lateral_gradas), pose.izquierda});
+    ultima = s;
+  }
+  if (!d.gradas.empty()) {
+    Repartir(linea, ultima - largo_grada / 2.0, primera + largo_grada / 2.0,
+             assets::kAdBoardWidth + hueco_publicidad_recta, lateral_publicidad_recta, 0.0, true, d.publicidad);
+  }
+
+  // The wall's pieces run along the road (their +X), so their +Z faces the infield.
+  Repartir(linea, zona.entrada + inicio_muro_boxes, zona.ultimo_box + fin_muro_boxes, assets::kPitWallLength,
+           lateral_muro_boxes, 0.0, true, d.muro_boxes);
+
+  // The gantry spans the whole road where the start line is (the pit lane too, if it is beside
+  // it there); the line spans the racing surface.
+  const PoseLinea salida = linea.Evaluar(distancia_salida);
+  const auto boxes_al_lado = static_cast<float>(AnchoBoxes(distancia_salida, zona.entrada, zona.ultimo_box));
+  const float izquierda = borde_izquierdo + ancho_extra_boxes * boxes_al_lado;
+  d.portico = {salida.Desplazado((izquierda - borde_derecho) / 2.0f), salida.adelante};
+  d.ancho_portico = izquierda + borde_derecho + 2.0f * margen_portico;
+  d.linea_salida = {salida.Desplazado((borde_izquierdo - borde_derecho) / 2.0f), salida.adelante};
+  d.ancho_linea_salida = borde_izquierdo + borde_derecho;
+
+  const float semilado = std::max({std::abs(datos.minimo.x), std::abs(datos.maximo.x), std::abs(datos.minimo.y),
+                                   std::abs(datos.maximo.y)}) +
+                         margen_cesped;
+  d.semilado_cesped = engine::Vec2(semilado);
+  return d;
 }
 
 void Limites(const MallaCarretera& malla, DatosPista& datos) {
@@ -348,6 +434,7 @@ PlanPista PlanificarPista(int indice_trazado) {
   datos.indice_entrada_pitlane = indice_entrada;
   datos.longitud_vuelta = static_cast<float>(longitud);
   Limites(plan.carretera, datos);
+  plan.decorado = Decorado(linea, zona, distancia_salida, datos);
   return plan;
 }
 

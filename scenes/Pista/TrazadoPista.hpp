@@ -125,11 +125,34 @@ struct DatosPista {
   int numero_nodos() const { return numero_waypoints + numero_waypoints_boxes; }
 };
 
+// Where one piece of the track-side set stands: its origin on the ground and the way its local
+// +Z faces (its +X then runs along `adelante` turned a quarter to the right).
+struct PiezaDecorado {
+  engine::Vec3 posicion{0.0f};
+  engine::Vec3 adelante{0.0f, 0.0f, 1.0f};
+};
+
+// The track-side set around a layout: all of it off the racing surface and the pit lane, so no
+// car ever meets it (it has no collision shapes either). The pieces are the generated art's
+// (assets/TrackMeshes.hpp), each laid out around its own origin.
+struct PlanDecorado {
+  std::vector<PiezaDecorado> pianos;      // kerb pieces along the inner edge of every bend, facing along it
+  std::vector<PiezaDecorado> gradas;      // grandstands outside the front stretch, facing the track
+  std::vector<PiezaDecorado> publicidad;  // advertising boards outside the front stretch and the bends
+  std::vector<PiezaDecorado> muro_boxes;  // pit-wall pieces between the apron and the pit lane
+  PiezaDecorado portico;                  // the start/finish gantry over "Waypoint_0", facing the driving way
+  float ancho_portico = 0.0f;             // units between its pillars: the road's width there and a margin
+  PiezaDecorado linea_salida;             // the chequered line across the racing surface at "Waypoint_0"
+  float ancho_linea_salida = 0.0f;        // units, the racing surface's width
+  engine::Vec2 semilado_cesped{0.0f};     // units, half the size of the grass ground (x, z) around the origin
+};
+
 struct PlanPista {
   std::vector<NodoPlan> nodos;
   std::array<PlazaParrilla, kNumeroPlazasParrilla> parrilla{};
   MallaCarretera carretera;
   DatosPista datos;
+  PlanDecorado decorado;
 };
 
 // The whole track of a layout (an index outside 0..2 is taken modulo 3).

@@ -173,8 +173,11 @@ TEST_F(InstanciadorPlayersTest, EveryCarWearsItsTeamsLiveryOnItsClasssBodyParts)
 TEST_F(InstanciadorPlayersTest, ATrainingCarKeepsItsTemplatesPaint) {
   DatosCoches::RegistrarTexturasPorDefecto(h.engine().resources());
   DatosInicializador::CrearModelosCoches();
+  // The user's team has a picture of its own, which only a championship race puts on the car.
+  const auto propia = engine::Texture::Solid("LibreaPropia", 4, 4, engine::Color(1.0f, 0.0f, 1.0f));
+  DatosCoches::ObtenerArrayModeloCoches(0)[0].SetTexturaCarroceria(propia);
   CargarCarreraPrueba(kModoEntrenamiento);
-  EXPECT_EQ(instanciador().array_materiales_modelo_coche_player[0]->GetTexture("_DecTex"), nullptr);
+  EXPECT_NE(instanciador().array_materiales_modelo_coche_player[0]->GetTexture("_DecTex"), propia);
 }
 
 }  // namespace

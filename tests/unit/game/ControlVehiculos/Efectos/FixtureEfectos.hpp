@@ -31,10 +31,14 @@ inline constexpr const char* kEscenaTierra = "EscenaJuego_0";
 inline constexpr const char* kEscenaAsfalto = "EscenaJuego_1";
 
 // The effects of one car, as a template carries them; nothing is added to a template that has
-// them already.
+// them already. The minimap marker is always added: the race scene's own markers follow the cars
+// from outside them.
 inline void AnadirEfectos(engine::Object& coche) {
-  if (coche.GetComponent<EfectosCoche>()) return;
   engine::Scene& escena = coche.scene();
+  engine::Object& marcador = escena.CreateObject("IndicadorMinimap", &coche.transform());
+  marcador.transform().SetLocalPosition(engine::Vec3(0.0f, kAlturaIndicador, 0.0f));
+  coche.AddComponent<PosicionadorIndicadorMinimap>().indicador = &marcador;
+  if (coche.GetComponent<EfectosCoche>()) return;
   engine::Object* modelo = coche.FindChild("Coche");
   auto& vaiven = coche.AddComponent<EfectosCoche>();
   vaiven.carroceria = coche.FindChild("Coche/GrupoMesh");
@@ -68,10 +72,6 @@ inline void AnadirEfectos(engine::Object& coche) {
   auto& fuente = motor.AddComponent<engine::AudioSource>(engine::AudioClip::Silence("Motor", 1.0f));
   fuente.loop = true;
   motor.AddComponent<SonidoCoche>();
-
-  engine::Object& marcador = escena.CreateObject("IndicadorMinimap", &coche.transform());
-  marcador.transform().SetLocalPosition(engine::Vec3(0.0f, kAlturaIndicador, 0.0f));
-  coche.AddComponent<PosicionadorIndicadorMinimap>().indicador = &marcador;
 }
 
 class FixtureEfectos : public carrera_test::FixtureCarrera {

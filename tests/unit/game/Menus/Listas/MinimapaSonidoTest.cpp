@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -184,8 +186,14 @@ class SonidoCarreraTest : public FixtureVistas {
     });
     h.Step();
     sonido_ = &Componente<GestionadorSonido>(Referencias::nombre_objeto_gamelogic);
-    ASSERT_EQ(sonido_->array_sonidos_coches.size(), static_cast<std::size_t>(kMotores));
-    apagado_ = sonido_->array_sonidos_coches[kMotores - 1];
+    // The cars' own engines are collected as well; these three are the ones watched here.
+    const std::vector<engine::AudioSource*>& recogidos = sonido_->array_sonidos_coches;
+    for (int k = 0; k < kMotores; ++k) {
+      engine::AudioSource* fuente = Objeto("MotorPrueba_" + std::to_string(k)).GetComponent<engine::AudioSource>();
+      ASSERT_NE(std::find(recogidos.begin(), recogidos.end(), fuente), recogidos.end()) << k;
+      motores_[static_cast<std::size_t>(k)] = fuente;
+    }
+    apagado_ = motores_[kMotores - 1];
     apagado_->object().SetActive(false);
   }
   std::vector<engine::AudioSource*> Efectos() const {
@@ -194,6 +202,7 @@ class SonidoCarreraTest : public FixtureVistas {
   }
 
   GestionadorSonido* sonido_ = nullptr;
+  std::array<engine::AudioSource*, kMotores> motores_{};
   engine::AudioSource* apagado_ = nullptr;
 };
 
@@ -210,16 +219,14 @@ TEST_F(SonidoCarreraTest, PauseSilencesTheRaceAndResumeBringsItBack) {
   sonido_->ActivarEfectosSonidos(false);
   for (engine::AudioSource* s : Efectos()) EXPECT_TRUE(s->mute) << s->object().name();
   EXPECT_TRUE(sonido_->sonido_salida->mute);
-  for (int k = 0; k < kMotores - 1; ++k)
-    EXPECT_TRUE(sonido_->array_sonidos_coches[static_cast<std::size_t>(k)]->isPaused());
-  const float tiempo_motor = sonido_->array_sonidos_coches[0]->time();
+  for (int k = 0; k < kMotores - 1; ++k) EXPECT_TRUE(motores_[static_cast<std::size_t>(k)]->isPaused());
+  const float tiempo_motor = motores_[0]->time();
   h.Step(10);
-  EXPECT_EQ(sonido_->array_sonidos_coches[0]->time(), tiempo_motor);  // held, not just silent
+  EXPECT_EQ(motores_[0]->time(), tiempo_motor);  // held, not just silent
 
   sonido_->ActivarEfectosSonidos(true);
   for (engine::AudioSource* s : Efectos()) EXPECT_FALSE(s->mute) << s->object().name();
-  for (int k = 0; k < kMotores - 1; ++k)
-    EXPECT_TRUE(sonido_->array_sonidos_coches[static_cast<std::size_t>(k)]->isPlaying());
+  for (int k = 0; k < kMotores - 1; ++k) EXPECT_TRUE(motores_[static_cast<std::size_t>(k)]->isPlaying());
   // Before the release the start sound comes back where it was.
   EXPECT_FALSE(sonido_->sonido_salida->mute);
   EXPECT_TRUE(sonido_->sonido_salida->isPlaying());
