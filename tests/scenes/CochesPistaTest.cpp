@@ -40,6 +40,7 @@ class CochesPistaTest : public carrera_test::FixtureCarrera {
   void CargarCarrera(int trazado, int clase = 0) {
     DatosGenerales::modo = kModoCarrera;
     DatosCoches::SetCocheSeleccionado(clase);
+    RegistrarEscenasCarrera();  // with the fixture's closing of the warnings
     ASSERT_TRUE(h.Load(scenes::kPrefijoEscenaCarrera + std::to_string(trazado)));
   }
   engine::Object& Coche(int i) { return coche(i).object(); }
