@@ -38,14 +38,16 @@ void EfectoDerrapeTierra::Update() {
     const Waypoint* activo = script_coche->GetWaypointActivo();
     const bool derrapando = activo && activo->GetWaypointDerrapeTierra();
     // The nose turns into the bend (to the left on these ovals): a negative turn about the car's up.
-    engine::Quat objetivo = transform().rotation();
-    float ritmo = velocidad_enderezar;
-    if (derrapando) {
-      objetivo = objetivo * glm::angleAxis(glm::radians(-angulo_derrape), eje_vertical);
-      ritmo = velocidad_derrape;
-    }
+    const engine::Quat giro =
+        derrapando ? glm::angleAxis(glm::radians(-angulo_derrape), eje_vertical) : engine::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const float t = std::clamp(dt * (derrapando ? velocidad_derrape : velocidad_enderezar), 0.0f, 1.0f);
     engine::Transform& cuerpo = mesh_coche->transform();
-    cuerpo.SetRotation(glm::normalize(glm::slerp(cuerpo.rotation(), objetivo, std::clamp(dt * ritmo, 0.0f, 1.0f))));
+    if (cuerpo.parent() == &transform()) {
+      // The body hangs from the car: the same turn, worked out in the car's own frame.
+      cuerpo.SetLocalRotation(glm::normalize(glm::slerp(cuerpo.localRotation(), giro, t)));
+    } else {
+      cuerpo.SetRotation(glm::normalize(glm::slerp(cuerpo.rotation(), transform().rotation() * giro, t)));
+    }
     MostrarParticulas(derrapando);
   }
   if (en_apron) MostrarParticulas(false);

@@ -18,5 +18,12 @@ void Ruedas::Update() {
   // About the pivot's own right axis; renormalised, since the turn builds up over a whole race.
   delanteras.SetLocalRotation(
       glm::normalize(delanteras.localRotation() * glm::angleAxis(glm::radians(grados), eje_derecho)));
-  if (ruedas_traseras) ruedas_traseras->transform().SetRotation(delanteras.rotation());
+  if (!ruedas_traseras) return;
+  engine::Transform& traseras = ruedas_traseras->transform();
+  // Axles on the same parent share their local turn: no world rotations to work out each frame.
+  if (traseras.parent() == delanteras.parent()) {
+    traseras.SetLocalRotation(delanteras.localRotation());
+  } else {
+    traseras.SetRotation(delanteras.rotation());
+  }
 }
