@@ -14,13 +14,12 @@
 #include "game/ControlVehiculos/ControlCoche.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
 #include "game/Pilotos/Piloto.hpp"
-#include "game/Principales/ClimaCarreraPrevia.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
-#include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
 #include "game/Principales/Referencias.hpp"
+#include "scenes/PreparacionCarrera.hpp"
 #include "scenes/Registry.hpp"
 
 namespace sim {
@@ -44,18 +43,7 @@ struct Resultado {
 
 // What the race preparation would do before launching a championship race.
 std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
-  DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
-  DatosCoches::SetCocheSeleccionado(o.clase);
-  DatosGenerales::SetCarreraActual(o.circuito, o.clase);
-  DatosGenerales::SetDificultad(o.dificultad);
-  DatosGenerales::EstablecerVueltasCarrera(o.circuito, o.clase);
-  ClimaCarreraPrevia::SortearClimaCarrera(motor.random());
-  // Dry tyres for a dry start, full wets when it rains from the start.
-  const bool lluvia = DatosGenerales::clima == static_cast<int>(Clima::lluvioso) && DatosGenerales::lloviendo;
-  DatosCoches::neumaticos_seleccionados =
-      static_cast<int>(lluvia ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
-  DatosInicializador::CrearModelosCoches();
-  return DatosGenerales::CarreraACargar();
+  return scenes::PrepararCarreraCampeonato(motor, o.clase, o.circuito, o.dificultad);
 }
 
 int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, std::ostream& out,

@@ -22,7 +22,11 @@
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
+#include "scenes/EscenaJuego.hpp"
+#include "scenes/PreparacionCarrera.hpp"
 #include "scenes/Registry.hpp"
 
 // The first scene is the one the scene registry names kEscenaInicial, once it names one. Until
@@ -130,7 +134,16 @@ int Run(const Options& options, Clock::time_point started) {
     engine::Log::Warn("running silent, " + error);
   }
   scenes::InstallGame(engine);
-  const std::string scene = options.scene.empty() ? DefaultScene(engine.scenes()) : options.scene;
+  std::string scene = options.scene.empty() ? DefaultScene(engine.scenes()) : options.scene;
+  if (scene.starts_with(scenes::kPrefijoEscenaCarrera)) {
+    // Until the menus exist a race starts here, prepared as the menus would prepare it: the
+    // championship race the career is at (the selected class, its season position and the
+    // difficulty), on the track it names unless --scene asked for another one.
+    const int clase = DatosCoches::GetCocheSeleccionado();
+    const std::string preparada = scenes::PrepararCarreraCampeonato(
+        engine, clase, DatosGenerales::GetCarreraActual(clase), DatosGenerales::GetDificultad());
+    if (options.scene.empty()) scene = preparada;
+  }
   if (!engine.scenes().Has(scene)) {
     std::fprintf(stderr, "corvanta: no scene named '%s'\n", scene.c_str());
     return kExitUsage;
