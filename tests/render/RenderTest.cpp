@@ -39,6 +39,8 @@
 #include "tests/support/AllocationCounter.hpp"
 #include "tests/render/ChildProcess.hpp"
 #include "tests/render/XvfbDisplay.hpp"
+#include "scenes/EscenaJuego.hpp"
+#include "scenes/PreparacionCarrera.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -719,19 +721,28 @@ TEST_F(RendererTest, ARaceLikeFrameAllocatesNothingOnceRunning) {
   gl_->SetFrameDrawn(true);
 }
 
-TEST_F(RendererTest, TheRaceSceneStaysWithinTheDrawCallBudget) {
+// The real race scenes with their HUD, on the grid (every car in sight of the follow camera)
+// and a little after the start, for each class on its own layout.
+TEST_F(RendererTest, TheRaceScenesStayWithinTheDrawCallBudget) {
   testing_support::Harness game;  // the whole game installed
-  if (!game.engine().scenes().Has("EscenaJuego_0")) GTEST_SKIP() << "no race scene registered yet";
   std::string error;
   auto renderer = engine::gl::GlRenderer::Create(error);
   ASSERT_TRUE(renderer) << error;
   engine::gl::GlRenderer& gl = *renderer;
   gl.SetDrawableSize(1280, 720);
   game.engine().SetRenderer(std::move(renderer));
-  ASSERT_TRUE(game.Load("EscenaJuego_0"));
-  game.Step(120);
-  std::printf("EscenaJuego_0: %d draw calls\n", gl.DrawCallsLastFrame());
-  EXPECT_LE(gl.DrawCallsLastFrame(), kDrawCallBudget);
+  for (int clase = 0; clase < 3; ++clase) {
+    const std::string escena = scenes::kPrefijoEscenaCarrera + std::to_string(clase);
+    scenes::PrepararCarreraCampeonato(game.engine(), clase, 0, 0);
+    ASSERT_TRUE(game.Load(escena));
+    int peor = 0;
+    for (int tramo = 0; tramo < 6; ++tramo) {
+      game.Step(90);  // 1.5 s: the grid, the lights, the release, the field strung out
+      peor = std::max(peor, gl.DrawCallsLastFrame());
+    }
+    std::printf("%s, class %d: at most %d draw calls\n", escena.c_str(), clase, peor);
+    EXPECT_LE(peor, kDrawCallBudget) << escena;
+  }
   game.engine().SetRenderer(nullptr);
 }
 
