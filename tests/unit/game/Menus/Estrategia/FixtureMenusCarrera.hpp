@@ -53,17 +53,7 @@ class FixtureMenusCarrera : public modelo_test::FixtureModelo {
   void CargarCarreraMenus(int modo, int clase = 0) {
     // The menus under test stay open until a test closes them.
     cerrar_menu_neumaticos = false;
-    DatosGenerales::modo = modo;
-    DatosCoches::SetCocheSeleccionado(clase);
-    DatosGenerales::SetCarreraActual(0, clase);
-    Cargar([this](engine::Scene& escena) {
-      pista = pista_prueba::ConstruirPistaPrueba(escena);
-      scenes::ConstruirControladoresCarrera(escena);
-      engine::Object* gamelogic = escena.Find(Referencias::nombre_objeto_gamelogic);
-      auto* instanciador = gamelogic->GetComponent<InstanciadorPlayers>();
-      for (auto& p : instanciador->plantillas_coche_player) p = modelo_test::ConComponentesModelo(p, true);
-      for (auto& p : instanciador->plantillas_coche_ia) p = modelo_test::ConComponentesModelo(p, false);
-    });
+    CargarCarreraModelo(modo, clase);
     menus = scenes::BuscarMenusCarrera(h.scene());
   }
 
