@@ -65,6 +65,22 @@ class FixtureCarrera : public ::testing::Test {
     Registrar(nombre, std::move(construir));
     ASSERT_TRUE(h.Load(nombre));
   }
+  // Wraps every car template of the scene's field setup, so that `anadir(coche)` runs on each car
+  // it places: a test adds the components it looks at to the cars of the race.
+  template <class Anadir>
+  static void AmpliarPlantillasCoches(engine::Scene& escena, Anadir anadir) {
+    auto* campo = escena.Find(Referencias::nombre_objeto_gamelogic)->GetComponent<InstanciadorPlayers>();
+    for (auto* plantillas : {&campo->plantillas_coche_player, &campo->plantillas_coche_ia}) {
+      for (engine::Prefab& plantilla : *plantillas) {
+        plantilla = [base = plantilla, anadir](engine::Scene& s, engine::Transform* padre) -> engine::Object& {
+          engine::Object& coche = base(s, padre);
+          anadir(coche);
+          return coche;
+        };
+      }
+    }
+  }
+
   // The season's race scenes, registered as Registrar does.
   void RegistrarEscenasCarrera() {
     for (int trazado = 0; trazado < scenes::kNumeroEscenasCarrera; ++trazado) {

@@ -87,16 +87,7 @@ class FixtureEfectos : public carrera_test::FixtureCarrera {
         [this](engine::Scene& escena) {
           pista = pista_prueba::ConstruirPistaPrueba(escena);
           scenes::ConstruirControladoresCarrera(escena);
-          auto* campo = escena.Find(Referencias::nombre_objeto_gamelogic)->GetComponent<InstanciadorPlayers>();
-          for (auto* plantillas : {&campo->plantillas_coche_player, &campo->plantillas_coche_ia}) {
-            for (engine::Prefab& plantilla : *plantillas) {
-              plantilla = [base = plantilla](engine::Scene& s, engine::Transform* padre) -> engine::Object& {
-                engine::Object& coche = base(s, padre);
-                AnadirEfectos(coche);
-                return coche;
-              };
-            }
-          }
+          AmpliarPlantillasCoches(escena, AnadirEfectos);
         },
         nombre);
     salida().SetEnabled(false);

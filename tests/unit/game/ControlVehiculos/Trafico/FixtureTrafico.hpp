@@ -47,16 +47,7 @@ class FixtureTrafico : public carrera_test::FixtureCarrera {
     Cargar([this](engine::Scene& escena) {
       pista = pista_prueba::ConstruirPistaPrueba(escena);
       scenes::ConstruirControladoresCarrera(escena);
-      auto* campo = escena.Find(Referencias::nombre_objeto_gamelogic)->GetComponent<InstanciadorPlayers>();
-      for (auto* plantillas : {&campo->plantillas_coche_player, &campo->plantillas_coche_ia}) {
-        for (engine::Prefab& plantilla : *plantillas) {
-          plantilla = [base = plantilla](engine::Scene& s, engine::Transform* padre) -> engine::Object& {
-            engine::Object& coche = base(s, padre);
-            AnadirTrafico(coche);
-            return coche;
-          };
-        }
-      }
+      AmpliarPlantillasCoches(escena, AnadirTrafico);
       if (!escena.Find(EfectoImpacto::nombre_sonido_frenada)) {
         auto& sonido = escena.CreateObject(EfectoImpacto::nombre_sonido_frenada)
                            .AddComponent<engine::AudioSource>(engine::AudioClip::Silence("Frenada", 1.0f));
