@@ -5,9 +5,7 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->scene().engine(); }
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_->activeInHierarchy();

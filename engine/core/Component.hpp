@@ -12,6 +12,8 @@
 //   OnDestroy    when it or its object is destroyed, or its scene unloaded
 //   OnTriggerEnter(other) when one of its object's trigger colliders first touches another one.
 
+#include <cstdint>
+
 #include "engine/core/Routine.hpp"
 
 namespace engine {
@@ -41,7 +43,7 @@ class Component {
   Object& object() const { return *object_; }
   Transform& transform() const;
   Scene& scene() const;
-  Engine& engine() const;
+  Engine& engine() const { return *engine_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -59,16 +61,25 @@ class Component {
   friend class Scene;
 
   Object* object_ = nullptr;
+  Engine* engine_ = nullptr;  // its object's scene's, kept at hand: most updates read the clock
+  // Whether the class has an Update or a LateUpdate of its own (see OverridesUpdate in Object.hpp): the frame
+  // loop walks only those, and most components (colliders, renderers, waypoints) have neither.
+  bool updates_ = false;
+  bool late_updates_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabled_called_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
   bool destroyed_ = false;
+  bool start_listed_ = false;  // in its scene's list of components that may start
+  std::uint64_t order_ = 0;    // creation order in its scene (see Scene::Register)
 };
 
 }  // namespace engine
 
 #include "engine/core/Object.hpp"
+
+inline engine::Transform& engine::Component::transform() const { return object_->transform(); }
 
 template <class T>
 T* engine::Component::GetComponent() const {

@@ -4,11 +4,35 @@
 
 namespace engine {
 
+namespace {
+
+// The turn of `radians` about a unit axis. A turn of +0 is the identity exactly as angleAxis
+// would give it (cos 0 = 1, sin +0 = +0), without the sine and cosine: most rotations set from
+// angles turn about one axis only (a car's heading).
+Quat Turn(float radians, const Vec3& axis) {
+  if (radians == 0.0f && !std::signbit(radians)) return QuatIdentity();
+  return glm::angleAxis(radians, axis);
+}
+
+float WrapDegrees(float radians) {
+  float w = std::fmod(glm::degrees(radians), 360.0f);
+  if (w < 0.0f) w += 360.0f;
+  if (w >= 360.0f) w -= 360.0f;
+  return w;
+}
+
+// The heading of a rotation matrix, radians; `sx` is the sine of its pitch (see EulerFromQuat).
+float Yaw(const glm::mat3& m, float sx) {
+  return std::fabs(sx) < 0.99999f ? std::atan2(m[2][0], m[2][2]) : std::atan2(-m[0][2], m[0][0]);
+}
+
+}  // namespace
+
 Quat QuatFromEuler(const Vec3& degrees) {
   const Vec3 r = glm::radians(degrees);
-  const Quat qx = glm::angleAxis(r.x, Vec3(1.0f, 0.0f, 0.0f));
-  const Quat qy = glm::angleAxis(r.y, Vec3(0.0f, 1.0f, 0.0f));
-  const Quat qz = glm::angleAxis(r.z, Vec3(0.0f, 0.0f, 1.0f));
+  const Quat qx = Turn(r.x, Vec3(1.0f, 0.0f, 0.0f));
+  const Quat qy = Turn(r.y, Vec3(0.0f, 1.0f, 0.0f));
+  const Quat qz = Turn(r.z, Vec3(0.0f, 0.0f, 1.0f));
   return qy * qx * qz;
 }
 
@@ -16,23 +40,20 @@ Vec3 EulerFromQuat(const Quat& q) {
   // Inverse of Y * X * Z.
   const glm::mat3 m = glm::mat3_cast(q);
   const float sx = -m[2][1];
-  float x, y, z;
+  float x, z;
   if (std::fabs(sx) < 0.99999f) {
     x = std::asin(sx);
-    y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   } else {
     x = sx > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
-    y = std::atan2(-m[0][2], m[0][0]);
     z = 0.0f;
   }
-  auto wrap = [](float deg) {
-    float w = std::fmod(deg, 360.0f);
-    if (w < 0.0f) w += 360.0f;
-    if (w >= 360.0f) w -= 360.0f;
-    return w;
-  };
-  return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
+  return {WrapDegrees(x), WrapDegrees(Yaw(m, sx)), WrapDegrees(z)};
+}
+
+float YawFromQuat(const Quat& q) {
+  const glm::mat3 m = glm::mat3_cast(q);
+  return WrapDegrees(Yaw(m, -m[2][1]));
 }
 
 Quat QuatLookRotation(const Vec3& forward, const Vec3& up) {
@@ -40,9 +61,17 @@ Quat QuatLookRotation(const Vec3& forward, const Vec3& up) {
   if (len < 1e-6f) return QuatIdentity();
   const Vec3 f = forward / len;
   Vec3 r = glm::cross(up, f);
-  if (glm::length(r) < 1e-6f) r = glm::cross(Vec3(0.0f, 0.0f, 1.0f), f);
-  if (glm::length(r) < 1e-6f) r = Vec3(1.0f, 0.0f, 0.0f);
-  r = glm::normalize(r);
+  float r_len = glm::length(r);
+  if (r_len < 1e-6f) {
+    r = glm::cross(Vec3(0.0f, 0.0f, 1.0f), f);
+    r_len = glm::length(r);
+  }
+  if (r_len < 1e-6f) {
+    r = Vec3(1.0f, 0.0f, 0.0f);
+    r_len = 1.0f;
+  }
+  // What glm::normalize(r) gives (r times the inverse of its length), with the length reused.
+  r = r * (1.0f / r_len);
   const Vec3 u = glm::cross(f, r);
   glm::mat3 m;
   m[0] = r;

@@ -16,6 +16,8 @@ using Mat4 = glm::mat4;
 inline Quat QuatIdentity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
 Quat QuatFromEuler(const Vec3& degrees);
 Vec3 EulerFromQuat(const Quat& q);  // degrees, each in [0, 360)
+// EulerFromQuat(q).y alone, for a caller that keeps only the heading.
+float YawFromQuat(const Quat& q);
 Quat QuatLookRotation(const Vec3& forward, const Vec3& up = Vec3(0.0f, 1.0f, 0.0f));
 
 // An RGBA colour with components 0..1.

@@ -1,6 +1,8 @@
 #include "engine/core/Object.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/physics/Physics.hpp"
 
 namespace engine {
 
@@ -10,6 +12,14 @@ Object::Object(Scene& scene, std::string name, int instance_id)
 Object::~Object() = default;
 
 bool Object::IsDestroyed(const Component& c) { return c.destroyed_; }
+
+void Object::SetLayer(int layer) {
+  layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+  if (layer == layer_) return;
+  layer_ = layer;
+  // Ray casts keep the layer of every collider in the world at hand.
+  scene_->engine().physics().OnLayerChanged(*this);
+}
 
 void Object::SetActive(bool active) {
   if (active == active_self_) return;
@@ -49,9 +59,12 @@ void Object::FireActiveChanges() {
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->object().FireActiveChanges();
 }
 
-void Object::Attach(std::unique_ptr<Component> component) {
+void Object::Attach(std::unique_ptr<Component> component, bool updates, bool late_updates) {
   Component& c = *component;
   c.object_ = this;
+  c.engine_ = &scene_->engine();
+  c.updates_ = updates;
+  c.late_updates_ = late_updates;
   components_.push_back(std::move(component));
   scene_->Register(c);
 }

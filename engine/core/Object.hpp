@@ -16,6 +16,14 @@ namespace engine {
 class Component;
 class Scene;
 
+// Whether a component class has an Update / LateUpdate of its own, known from the class when it is
+// added (nothing is learnt at run time): a class that does not declare one, nor does any base
+// between it and Component, names Component's own here.
+template <class T>
+inline constexpr bool OverridesUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+inline constexpr bool OverridesLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
 class Object {
  public:
   Object(Scene& scene, std::string name, int instance_id);
@@ -28,7 +36,7 @@ class Object {
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+  void SetLayer(int layer);
   // Stable for the object's life and unique in the run.
   int GetInstanceID() const { return instance_id_; }
 
@@ -46,7 +54,7 @@ class Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), OverridesUpdate<T>, OverridesLateUpdate<T>);
     return ref;
   }
 
@@ -90,7 +98,7 @@ class Object {
   friend class Transform;
   friend class Component;
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, bool updates, bool late_updates);
   static bool IsDestroyed(const Component& c);
   // After this object's activity or parent changed: recomputes the cached activity of the subtree,
   // then fires enable/disable where it changed.

@@ -54,7 +54,9 @@ Object& Scene::Instantiate(const Prefab& prefab, const Vec3& position, const Qua
 
 void Scene::Register(Component& component) {
   registry_.push_back(&component);
-  unstarted_.push_back(&component);
+  if (component.updates_) updaters_.push_back(&component);
+  if (component.late_updates_) late_updaters_.push_back(&component);
+  component.order_ = next_order_++;
   if (creation_depth_ > 0) {
     pending_awake_.push_back(&component);
   } else if (component.object_->activeInHierarchy()) {
@@ -88,6 +90,30 @@ void Scene::OnComponentActivated(Component& c) {
     c.enabled_called_ = true;
     c.OnEnable();
   }
+  // Its scene now: an Awake may have moved its object to the scene kept across loads.
+  if (Live(c)) c.object_->scene().MarkStartable(c);
+}
+
+void Scene::MarkStartable(Component& c) {
+  if (c.started_ || c.start_listed_) return;
+  c.start_listed_ = true;
+  // In creation order: most join at the end, being the newest.
+  auto at = std::upper_bound(startable_.begin(), startable_.end(), c.order_,
+                             [](std::uint64_t order, const Component* other) { return order < other->order_; });
+  const auto index = static_cast<std::size_t>(at - startable_.begin());
+  startable_.insert(at, &c);
+  // Before the component starting now: the walk has passed its place, it starts next frame.
+  if (starting_ && index < start_next_) ++start_next_;
+}
+
+void Scene::Unlist(Component& c) {
+  if (!c.start_listed_) return;
+  c.start_listed_ = false;
+  auto at = std::find(startable_.begin(), startable_.end(), &c);
+  if (at == startable_.end()) return;
+  const auto index = static_cast<std::size_t>(at - startable_.begin());
+  startable_.erase(at);
+  if (starting_ && index < start_next_) --start_next_;
 }
 
 void Scene::OnComponentDeactivated(Component& c) {
@@ -100,33 +126,43 @@ void Scene::OnComponentDeactivated(Component& c) {
 }
 
 void Scene::RunStarts() {
-  if (unstarted_.empty()) return;
-  // Components created by a Start get theirs next frame.
-  const std::size_t count = unstarted_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = unstarted_[i];
+  if (startable_.empty()) return;
+  // In creation order, as if every component of the scene were walked: one that becomes live
+  // during the walk starts in it when its place is still ahead, and one created during it waits
+  // for the next frame.
+  const std::uint64_t created_before = next_order_;
+  starting_ = true;
+  for (start_next_ = 0; start_next_ < startable_.size();) {
+    Component* c = startable_[start_next_++];
+    if (c->order_ >= created_before) break;
     if (!c->started_ && Live(*c)) {
       c->started_ = true;
       c->Start();
     }
   }
-  // Those still waiting (inactive or disabled) stay in the list.
-  std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
+  starting_ = false;
+  // The started leave, and those no longer live: they come back when they are live again.
+  std::erase_if(startable_, [](Component* c) {
+    if (!c->started_ && Live(*c)) return false;
+    c->start_listed_ = false;
+    return true;
+  });
 }
 
 void Scene::RunUpdates() {
-  const std::size_t count = registry_.size();
+  // Components added during the walk have not started: they wait for the next frame.
+  const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
-    if (c && c->started_ && Live(*c)) c->Update();
+    Component* c = updaters_[i];
+    if (c->started_ && Live(*c)) c->Update();
   }
 }
 
 void Scene::RunLateUpdates() {
-  const std::size_t count = registry_.size();
+  const std::size_t count = late_updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
-    if (c && c->started_ && Live(*c)) c->LateUpdate();
+    Component* c = late_updaters_[i];
+    if (c->started_ && Live(*c)) c->LateUpdate();
   }
 }
 
@@ -182,8 +218,10 @@ void Scene::FlushDestroyed() {
   registry_.erase(std::remove_if(registry_.begin(), registry_.end(),
                                  [](Component* c) { return c == nullptr || c->destroyed_; }),
                   registry_.end());
+  std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
+  std::erase_if(late_updaters_, [](const Component* c) { return c->destroyed_; });
   std::erase_if(pending_awake_, [](const Component* c) { return c->destroyed_; });
-  std::erase_if(unstarted_, [](const Component* c) { return c->destroyed_; });
+  std::erase_if(startable_, [](const Component* c) { return c->destroyed_; });
   for (auto& o : objects_) {
     auto& comps = o->components_;
     comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroyed_; }),
@@ -249,10 +287,19 @@ void Scene::TransferTo(Object& root, Scene& destination) {
       auto r = std::find(registry_.begin(), registry_.end(), c.get());
       if (r != registry_.end()) registry_.erase(r);
       destination.registry_.push_back(c.get());
-      if (auto u = std::find(unstarted_.begin(), unstarted_.end(), c.get()); u != unstarted_.end()) {
-        unstarted_.erase(u);
-        destination.unstarted_.push_back(c.get());
-      }
+      auto move_to = [&c](std::vector<Component*>& from, std::vector<Component*>& to) {
+        if (auto u = std::find(from.begin(), from.end(), c.get()); u != from.end()) {
+          from.erase(u);
+          to.push_back(c.get());
+        }
+      };
+      move_to(updaters_, destination.updaters_);
+      move_to(late_updaters_, destination.late_updaters_);
+      // The newest of its new scene.
+      const bool was_startable = c->start_listed_;
+      Unlist(*c);
+      c->order_ = destination.next_order_++;
+      if (was_startable) destination.MarkStartable(*c);
     }
   }
 }

@@ -3,6 +3,7 @@
 // components. Scenes are built by code: a builder registered under the scene's name creates the
 // objects, then every component is awoken in creation order.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,8 @@ class Scene {
 
   void Register(Component& component);
   void OnComponentActivated(Component& component);
+  void MarkStartable(Component& component);
+  void Unlist(Component& component);
   void OnComponentDeactivated(Component& component);
   void Teardown(Object& object);
   static bool Live(const Component& c);
@@ -93,8 +96,20 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> registry_;        // creation order; null where destroyed
+  // The components whose class has its own Update / LateUpdate, in creation order: the frame
+  // loop walks these rather than every component of the scene.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> late_updaters_;
   std::vector<Component*> pending_awake_;
-  std::vector<Component*> unstarted_;       // registered, Start not yet run (creation order)
+  // The components that may start: live (enabled in an active object, awoken) and not started,
+  // in creation order. One enters when it becomes live, so that the frame loop never walks the
+  // many components of hidden panels waiting for their first showing.
+  std::vector<Component*> startable_;
+  std::uint64_t next_order_ = 0;
+  // While RunStarts walks startable_: the index of the next one to visit, which an insertion or
+  // a removal before it shifts.
+  std::size_t start_next_ = 0;
+  bool starting_ = false;
   std::vector<std::size_t> batch_starts_;  // where each open batch begins in pending_awake_
   std::vector<Object*> pending_destroy_objects_;
   std::vector<Component*> pending_destroy_components_;

@@ -8,26 +8,6 @@
 
 namespace engine {
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
-}
-
-void Transform::SetPosition(const Vec3& world) {
-  local_position_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
-}
-
-void Transform::SetRotation(const Quat& world) {
-  local_rotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
-}
-
-Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * local_scale_ : local_scale_;
-}
-
 Mat4 Transform::localToWorld() const {
   Mat4 local = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
                glm::scale(Mat4(1.0f), local_scale_);
@@ -35,11 +15,6 @@ Mat4 Transform::localToWorld() const {
 }
 
 Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
-
-Vec3 Transform::TransformPoint(const Vec3& local) const {
-  const Vec3 here = local_rotation_ * (local * local_scale_) + local_position_;
-  return parent_ ? parent_->TransformPoint(here) : here;
-}
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
   const Vec3 in_parent = parent_ ? parent_->InverseTransformPoint(world) : world;

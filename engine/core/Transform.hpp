@@ -27,13 +27,15 @@ class Transform {
   Vec3 localEulerAngles() const { return EulerFromQuat(local_rotation_); }
   void SetLocalEulerAngles(const Vec3& degrees) { local_rotation_ = QuatFromEuler(degrees); }
 
-  Vec3 position() const;
-  void SetPosition(const Vec3& world);
-  Quat rotation() const;
-  void SetRotation(const Quat& world);
+  // Inline for a root object (every car, read many times a frame by the others); a child asks
+  // its parent, with the same arithmetic either way.
+  Vec3 position() const { return parent_ ? parent_->TransformPoint(local_position_) : local_position_; }
+  void SetPosition(const Vec3& world) { local_position_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+  Quat rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }
+  void SetRotation(const Quat& world) { local_rotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world; }
   Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
   void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return parent_ ? parent_->lossyScale() * local_scale_ : local_scale_; }
 
   Vec3 forward() const { return rotation() * Vec3(0.0f, 0.0f, 1.0f); }
   Vec3 right() const { return rotation() * Vec3(1.0f, 0.0f, 0.0f); }
@@ -41,7 +43,10 @@ class Transform {
 
   Mat4 localToWorld() const;
   Mat4 worldToLocal() const;
-  Vec3 TransformPoint(const Vec3& local) const;
+  Vec3 TransformPoint(const Vec3& local) const {
+    const Vec3 here = local_rotation_ * (local * local_scale_) + local_position_;
+    return parent_ ? parent_->TransformPoint(here) : here;
+  }
   Vec3 InverseTransformPoint(const Vec3& world) const;
   Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
   Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }

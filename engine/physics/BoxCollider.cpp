@@ -30,8 +30,7 @@ bool BoxCollider::CastShape(const Vec3& origin, const Vec3& unit_dir, float max_
   const Vec3 position = t.position();
   const Vec3 scale = t.lossyScale();
   const Vec3 magnitude = glm::abs(scale);
-  const float radius =
-      (glm::length(center_) + 0.5f * glm::length(size_)) * std::max({magnitude.x, magnitude.y, magnitude.z});
+  const float radius = local_radius_ * std::max({magnitude.x, magnitude.y, magnitude.z});
   const Vec3 to_box = position - origin;
   const float along = std::clamp(glm::dot(to_box, unit_dir), 0.0f, max_distance);
   const Vec3 gap = to_box - unit_dir * along;

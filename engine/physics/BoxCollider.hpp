@@ -10,14 +10,25 @@ namespace engine {
 
 class BoxCollider final : public Collider {
  public:
-  BoxCollider() : Collider(Shape::Box) {}
-  BoxCollider(const Vec3& center, const Vec3& size) : Collider(Shape::Box), center_(center), size_(size) {}
+  BoxCollider() : Collider(Shape::Box) { UpdateRadius(); }
+  BoxCollider(const Vec3& center, const Vec3& size) : Collider(Shape::Box), center_(center), size_(size) {
+    UpdateRadius();
+  }
 
   const Vec3& center() const { return center_; }
-  void SetCenter(const Vec3& center) { center_ = center; }
+  void SetCenter(const Vec3& center) {
+    center_ = center;
+    UpdateRadius();
+  }
   // Full edge lengths in local units (scaled by the object's scale).
   const Vec3& size() const { return size_; }
-  void SetSize(const Vec3& size) { size_ = size; }
+  void SetSize(const Vec3& size) {
+    size_ = size;
+    UpdateRadius();
+  }
+  // No point of the box lies farther than this from its object's origin, in local units: the
+  // radius of a sphere that needs no rotation, to turn away far rays and far boxes cheaply.
+  float localRadius() const { return local_radius_; }
 
   // The box in the world now.
   OrientedBox worldBox() const;
@@ -29,8 +40,11 @@ class BoxCollider final : public Collider {
  private:
   OrientedBox BoxAt(const Vec3& position, const Quat& rotation, const Vec3& scale) const;
 
+  void UpdateRadius() { local_radius_ = glm::length(center_) + 0.5f * glm::length(size_); }
+
   Vec3 center_{0.0f};
   Vec3 size_{1.0f};
+  float local_radius_ = 0.0f;
 };
 
 }  // namespace engine

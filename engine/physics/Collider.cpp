@@ -9,6 +9,12 @@ Collider::~Collider() {
   if (world_) world_->Remove(*this);
 }
 
+void Collider::SetTrigger(bool is_trigger) {
+  if (is_trigger == is_trigger_) return;
+  is_trigger_ = is_trigger;
+  if (world_) world_->OnTriggerChanged(*this);
+}
+
 bool Collider::Raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit) {
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !(max_distance >= 0.0f)) return false;

@@ -23,7 +23,7 @@ class Collider : public Component {
 
   Shape shape() const { return shape_; }
   bool isTrigger() const { return is_trigger_; }
-  void SetTrigger(bool is_trigger) { is_trigger_ = is_trigger; }
+  void SetTrigger(bool is_trigger);
   int layer() const { return object().layer(); }
   // In the physics world now (enabled in an active object).
   bool joined() const { return world_ != nullptr; }

@@ -24,19 +24,15 @@ void OrientedBoxBounds(const OrientedBox& box, Vec3& min, Vec3& max);
 bool RayOrientedBox(const Vec3& origin, const Vec3& unit_dir, float max_distance, const OrientedBox& box,
                     float& distance, Vec3& normal);
 
-// Both faces of the triangle v0, v0 + e1, v0 + e2 count; distance within [0, max_distance].
-// Inline: a ground ray runs it on every triangle of its grid cell.
-inline bool RayTriangle(const Vec3& origin, const Vec3& unit_dir, float max_distance, const Vec3& v0, const Vec3& e1,
-                        const Vec3& e2, float& distance) {
+// The ray test below after its first step: p = cross(unit_dir, e2) and det = dot(e1, p), which
+// depend on the triangle and the direction only (a grid keeps them for rays straight down).
+inline bool RayTriangleGiven(const Vec3& origin, const Vec3& unit_dir, float max_distance, const Vec3& v0,
+                             const Vec3& e1, const Vec3& e2, const Vec3& p, float det, float& distance) {
   // Barycentric slack, so that a ray down a shared edge of two road triangles finds one of them
   // despite rounding (dimensionless).
   constexpr float kEdgeTolerance = 1e-6f;
   // Below this the ray runs parallel to the triangle's plane (a product of two edge lengths, units^2).
   constexpr float kParallelDeterminant = 1e-12f;
-  // Moller-Trumbore, with the barycentric tests done before the one division (most triangles of
-  // a grid cell are missed).
-  const Vec3 p = glm::cross(unit_dir, e2);
-  const float det = glm::dot(e1, p);
   if (det > -kParallelDeterminant && det < kParallelDeterminant) return false;
   const float sign = det > 0.0f ? 1.0f : -1.0f;
   const float scale = det * sign;  // |det|: u, v and t below are all multiplied by it
@@ -50,6 +46,16 @@ inline bool RayTriangle(const Vec3& origin, const Vec3& unit_dir, float max_dist
   if (t < 0.0f || t > max_distance * scale) return false;
   distance = t / scale;
   return distance <= max_distance;
+}
+
+// Both faces of the triangle v0, v0 + e1, v0 + e2 count; distance within [0, max_distance].
+// Inline: a ground ray runs it on every triangle of its grid cell.
+inline bool RayTriangle(const Vec3& origin, const Vec3& unit_dir, float max_distance, const Vec3& v0, const Vec3& e1,
+                        const Vec3& e2, float& distance) {
+  // Moller-Trumbore, with the barycentric tests done before the one division (most triangles of
+  // a grid cell are missed).
+  const Vec3 p = glm::cross(unit_dir, e2);
+  return RayTriangleGiven(origin, unit_dir, max_distance, v0, e1, e2, p, glm::dot(e1, p), distance);
 }
 
 // The ray's stretch inside an axis-aligned box, clipped to [0, max_distance]; false when it

@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +17,11 @@ namespace {
 // volume each, pit and finish volumes, the road) without growing in the first frames.
 constexpr std::size_t kExpectedColliders = 64;
 constexpr std::size_t kExpectedContacts = 64;
+// The loose neighbour search of the trigger step widens each box's reach by this factor
+// (dimensionless) and by this much per unit of distance from the world origin, far above the
+// rounding of the exact bounds it stands in for.
+constexpr float kReachSlack = 1.001f;
+constexpr float kRoundingPerUnit = 1e-5f;
 
 using PairKey = std::uint64_t;
 
@@ -43,14 +50,24 @@ auto FindBySerial(std::vector<T*>& list, std::uint32_t serial) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  // A box's world pose for one Step, with its world bounds for the sweep.
+  // A box for one Step. Its world box is worked out only when a loose neighbour search finds
+  // another box near enough to touch it: most cars of a race are far from every other car.
   struct BoxProxy {
-    Vec3 min;
-    Vec3 max;
-    OrientedBox box;
+    Vec3 position;  // the object's world position
+    float reach;    // the box's world bounds lie within this distance of position, along each axis
     BoxCollider* collider;
     std::uint32_t serial;
     bool trigger;
+    bool has_box;
+    OrientedBox box;
+    Vec3 min;
+    Vec3 max;
+  };
+  // A proxy's loose span along the sweep axis.
+  struct SweepSpan {
+    float low;
+    float high;
+    std::uint32_t proxy;
   };
   struct Contact {
     PairKey key;
@@ -58,21 +75,82 @@ struct PhysicsWorld::Impl {
     BoxCollider* second;
   };
 
+  // What a ray cast asks of a collider before its shape: its object's layer and whether it is a
+  // trigger, kept beside the list so that most colliders are turned away without being reached.
+  struct RayFilter {
+    LayerMask layer;
+    bool trigger;
+  };
+  // A list of one shape, ordered by serial, with the filters by the same index and the layers
+  // its colliders are on (a ray on other layers skips the whole list: a ground ray, the boxes).
+  template <class T>
+  struct ShapeList {
+    std::vector<T*> members;
+    std::vector<RayFilter> filters;
+    std::array<int, 32> per_layer{};
+    LayerMask layers = 0;
+    std::uint64_t changes = 0;  // joins and leaves
+
+    void Count(LayerMask layer, int change) {
+      int& n = per_layer[static_cast<std::size_t>(std::countr_zero(layer))];
+      n += change;
+      layers = n > 0 ? layers | layer : layers & ~layer;
+    }
+    void Add(T& c) {
+      ++changes;
+      members.push_back(&c);
+      filters.push_back({LayerBit(c.layer()), c.isTrigger()});
+      Count(filters.back().layer, 1);
+    }
+    void Remove(const Collider& c) {
+      auto it = FindBySerial(members, c.serial());
+      if (it == members.end() || *it != &c) return;
+      ++changes;
+      const auto at = it - members.begin();
+      Count(filters[static_cast<std::size_t>(at)].layer, -1);
+      members.erase(it);
+      filters.erase(filters.begin() + at);
+    }
+    // After the collider's layer or trigger flag changed.
+    void Refresh(const Collider& c) {
+      auto it = FindBySerial(members, c.serial());
+      if (it == members.end() || *it != &c) return;
+      RayFilter& f = filters[static_cast<std::size_t>(it - members.begin())];
+      Count(f.layer, -1);
+      f = {LayerBit(c.layer()), c.isTrigger()};
+      Count(f.layer, 1);
+    }
+  };
+
   // Every list is ordered by serial (a collider gets a higher one each time it joins).
   std::vector<Collider*> colliders;
-  std::vector<BoxCollider*> boxes;
-  std::vector<MeshCollider*> meshes;
+  ShapeList<BoxCollider> boxes;
+  ShapeList<MeshCollider> meshes;
   std::uint32_t next_serial = 1;
 
   // Reused by every Step.
   std::vector<BoxProxy> proxies;
+  std::vector<SweepSpan> spans;
+  // The proxies in the order the last sweep sorted them: cars keep their order along the track
+  // from one frame to the next, so sorting from there is a short insertion sort. Started afresh
+  // when a box joins or leaves.
+  std::vector<std::uint32_t> sweep_order;
+  std::uint64_t sweep_order_changes = 0;  // boxes.changes when sweep_order was started
   std::vector<Contact> contacts;
   std::vector<Contact> fresh;
   std::vector<PairKey> previous;  // sorted keys of the contacts found at the previous Step
 
+  void Refresh(const Collider& c) {
+    if (c.shape() == Collider::Shape::Box) {
+      boxes.Refresh(c);
+    } else {
+      meshes.Refresh(c);
+    }
+  }
+
   BoxCollider* LiveBox(std::uint32_t serial) {
-    auto it = FindBySerial(boxes, serial);
-    return it != boxes.end() && (*it)->serial() == serial ? *it : nullptr;
+    auto it = FindBySerial(boxes.members, serial);
+    return it != boxes.members.end() && (*it)->serial() == serial ? *it : nullptr;
   }
 
   void Notify(BoxCollider& receiver, std::uint32_t receiver_serial, BoxCollider& other, std::uint32_t other_serial) {
@@ -91,9 +169,13 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->colliders.reserve(kExpectedColliders);
-  impl_->boxes.reserve(kExpectedColliders);
-  impl_->meshes.reserve(kExpectedColliders);
+  impl_->boxes.members.reserve(kExpectedColliders);
+  impl_->boxes.filters.reserve(kExpectedColliders);
+  impl_->meshes.members.reserve(kExpectedColliders);
+  impl_->meshes.filters.reserve(kExpectedColliders);
   impl_->proxies.reserve(kExpectedColliders);
+  impl_->spans.reserve(kExpectedColliders);
+  impl_->sweep_order.reserve(kExpectedColliders);
   impl_->contacts.reserve(kExpectedContacts);
   impl_->fresh.reserve(kExpectedContacts);
   impl_->previous.reserve(kExpectedContacts);
@@ -113,24 +195,32 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.serial_ = impl_->next_serial++;
   impl_->colliders.push_back(&collider);
   if (collider.shape() == Collider::Shape::Box) {
-    impl_->boxes.push_back(static_cast<BoxCollider*>(&collider));
+    impl_->boxes.Add(static_cast<BoxCollider&>(collider));
   } else {
-    impl_->meshes.push_back(static_cast<MeshCollider*>(&collider));
+    impl_->meshes.Add(static_cast<MeshCollider&>(collider));
   }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (collider.world_ != this) return;
   collider.world_ = nullptr;
-  auto drop = [&collider](auto& list) {
-    if (auto it = FindBySerial(list, collider.serial_); it != list.end() && *it == &collider) list.erase(it);
-  };
-  drop(impl_->colliders);
+  auto& all = impl_->colliders;
+  if (auto it = FindBySerial(all, collider.serial_); it != all.end() && *it == &collider) all.erase(it);
   if (collider.shape() == Collider::Shape::Box) {
-    drop(impl_->boxes);
+    impl_->boxes.Remove(collider);
   } else {
-    drop(impl_->meshes);
+    impl_->meshes.Remove(collider);
   }
+}
+
+void PhysicsWorld::OnLayerChanged(const Object& object) {
+  for (const auto& component : object.components()) {
+    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->world_ == this) impl_->Refresh(*c);
+  }
+}
+
+void PhysicsWorld::OnTriggerChanged(Collider& collider) {
+  if (collider.world_ == this) impl_->Refresh(collider);
 }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
@@ -142,19 +232,23 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
   float best = max_distance;
   Vec3 best_normal(0.0f);
   Collider* best_collider = nullptr;
-  auto cast = [&](Collider* c) {
-    if ((mask & LayerBit(c->layer())) == 0) return;
-    if (c->isTrigger() && triggers == QueryTriggers::Ignore) return;
-    float distance = 0.0f;
-    Vec3 normal(0.0f);
-    if (c->CastShape(origin, unit_dir, best, distance, normal)) {
-      best = distance;
-      best_normal = normal;
-      best_collider = c;
+  auto cast = [&](const auto& list) {
+    if ((mask & list.layers) == 0) return;
+    for (std::size_t i = 0; i < list.members.size(); ++i) {
+      const Impl::RayFilter& f = list.filters[i];
+      if ((f.trigger && triggers == QueryTriggers::Ignore) || (mask & f.layer) == 0) continue;
+      Collider* c = list.members[i];
+      float distance = 0.0f;
+      Vec3 normal(0.0f);
+      if (c->CastShape(origin, unit_dir, best, distance, normal)) {
+        best = distance;
+        best_normal = normal;
+        best_collider = c;
+      }
     }
   };
-  for (MeshCollider* c : impl_->meshes) cast(c);
-  for (BoxCollider* c : impl_->boxes) cast(c);
+  cast(impl_->meshes);
+  cast(impl_->boxes);
   if (!best_collider) return false;
   hit.point = origin + unit_dir * best;
   hit.normal = best_normal;
@@ -167,44 +261,88 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
 void PhysicsWorld::Step() {
   Impl& w = *impl_;
   w.proxies.clear();
-  for (BoxCollider* b : w.boxes) {
+  for (BoxCollider* b : w.boxes.members) {
+    const Transform& t = b->object().transform();
     Impl::BoxProxy p;
-    p.box = b->worldBox();
-    OrientedBoxBounds(p.box, p.min, p.max);
+    p.position = t.position();
+    // The box's corners lie within its local radius of the object's origin, times the largest
+    // scale; a rotation of other than unit length stretches them by at most 2|q|^2 - 1 (the
+    // rotation matrix is built as for a unit one). Rounding is covered by a relative slack and a
+    // margin that grows with the distance from the origin, so the loose search never drops a
+    // pair that the exact bounds below would keep.
+    const Vec3 scale = glm::abs(t.lossyScale());
+    const Quat q = t.rotation();
+    const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
+    const Vec3 far = glm::abs(p.position);
+    p.reach = b->localRadius() * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
+              (far.x + far.y + far.z) * kRoundingPerUnit;
     p.collider = b;
     p.serial = b->serial_;
     p.trigger = b->isTrigger();
+    p.has_box = false;
     w.proxies.push_back(p);
   }
+  auto exact_bounds = [](Impl::BoxProxy& p) -> Impl::BoxProxy& {
+    if (!p.has_box) {
+      p.box = p.collider->worldBox();
+      OrientedBoxBounds(p.box, p.min, p.max);
+      p.has_box = true;
+    }
+    return p;
+  };
 
   // The sweep runs along whichever ground axis the boxes are spread more on: a pack of cars in a
-  // turn of the oval shares one x range but not one z range. Centres are taken relative to the
+  // turn of the oval shares one x range but not one z range. Positions are taken relative to the
   // first box, which keeps the float sums well conditioned far from the origin.
   Vec3 sum(0.0f);
   Vec3 sum_sq(0.0f);
   for (const Impl::BoxProxy& p : w.proxies) {
-    const Vec3 offset = p.box.center - w.proxies.front().box.center;
+    const Vec3 offset = p.position - w.proxies.front().position;
     sum += offset;
     sum_sq += offset * offset;
   }
   const float count = static_cast<float>(w.proxies.size());
   const int axis = sum_sq.z * count - sum.z * sum.z > sum_sq.x * count - sum.x * sum.x ? 2 : 0;
 
-  // Sort and sweep: only boxes whose spans along the axis meet are tested further.
-  std::sort(w.proxies.begin(), w.proxies.end(),
-            [axis](const Impl::BoxProxy& a, const Impl::BoxProxy& b) { return a.min[axis] < b.min[axis]; });
-  w.contacts.clear();
-  const std::size_t n = w.proxies.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  // Sort and sweep on the loose spans; a pair that meets on all three axes is then tested on the
+  // exact bounds and boxes, as if every pair had been.
+  if (w.sweep_order.size() != w.proxies.size() || w.sweep_order_changes != w.boxes.changes) {
+    w.sweep_order.resize(w.proxies.size());
+    for (std::size_t i = 0; i < w.sweep_order.size(); ++i) w.sweep_order[i] = static_cast<std::uint32_t>(i);
+    w.sweep_order_changes = w.boxes.changes;
+  }
+  w.spans.clear();
+  for (const std::uint32_t i : w.sweep_order) {
     const Impl::BoxProxy& p = w.proxies[i];
-    for (std::size_t j = i + 1; j < n && w.proxies[j].min[axis] <= p.max[axis]; ++j) {
-      const Impl::BoxProxy& q = w.proxies[j];
-      if (!p.trigger && !q.trigger) continue;
+    w.spans.push_back({p.position[axis] - p.reach, p.position[axis] + p.reach, i});
+  }
+  // Any order sorted by the low ends gives the same pairs to test, whatever it does with ties.
+  for (std::size_t i = 1; i < w.spans.size(); ++i) {
+    const Impl::SweepSpan moving = w.spans[i];
+    std::size_t j = i;
+    for (; j > 0 && w.spans[j - 1].low > moving.low; --j) w.spans[j] = w.spans[j - 1];
+    w.spans[j] = moving;
+  }
+  for (std::size_t i = 0; i < w.spans.size(); ++i) w.sweep_order[i] = w.spans[i].proxy;
+  w.contacts.clear();
+  const std::size_t n = w.spans.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Impl::SweepSpan& si = w.spans[i];
+    for (std::size_t j = i + 1; j < n && w.spans[j].low <= si.high; ++j) {
+      Impl::BoxProxy& loose_p = w.proxies[si.proxy];
+      Impl::BoxProxy& loose_q = w.proxies[w.spans[j].proxy];
+      if (!loose_p.trigger && !loose_q.trigger) continue;
+      const Vec3 gap = glm::abs(loose_q.position - loose_p.position);
+      const float reach = loose_p.reach + loose_q.reach;
+      if (gap.x > reach || gap.y > reach || gap.z > reach) continue;
+      // Before the exact bounds: a car's body and its own contact volume always meet loosely.
+      if (SameBody(loose_p.collider->object(), loose_q.collider->object())) continue;
+      const Impl::BoxProxy& p = exact_bounds(loose_p);
+      const Impl::BoxProxy& q = exact_bounds(loose_q);
       if (p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
           q.max.z < p.min.z) {
         continue;
       }
-      if (SameBody(p.collider->object(), q.collider->object())) continue;
       if (!OrientedBoxesOverlap(p.box, q.box)) continue;
       const bool p_first = p.serial < q.serial;
       const Impl::BoxProxy& lo = p_first ? p : q;

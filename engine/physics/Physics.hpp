@@ -46,6 +46,11 @@ class PhysicsWorld {
   // Colliders join while enabled in an active object (Collider does this itself).
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  // The world keeps each collider's layer and trigger flag beside it, so that a ray turns away
+  // the colliders it must not stop at without reaching into them: an object tells it when its
+  // layer changes (Object::SetLayer), a collider when it becomes a trigger or stops being one.
+  void OnLayerChanged(const Object& object);
+  void OnTriggerChanged(Collider& collider);
 
   std::size_t colliderCount() const;
 

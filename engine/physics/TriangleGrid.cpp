@@ -11,13 +11,14 @@ namespace engine {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-// A cell's edge is about the side of one quad of the surface seen from above (the square root of
-// twice the mean area of the triangles' shadows on XZ), so a cell of a road lists a handful of
-// triangles.
-constexpr float kCellPerQuadSide = 1.0f;
+// A cell's edge is about half the side of one quad of the surface seen from above (the square
+// root of twice the mean area of the triangles' shadows on XZ), so a cell of a road lists a
+// handful of triangles: a road's long strips cross many cells, and a ground ray tests all the
+// triangles of its cell (half the quad side halves them against a cell of a whole quad).
+constexpr float kCellPerQuadSide = 0.5f;
 // But the grid never has more cells than this many per triangle: a ring road leaves most of its
-// bounds empty, and the empty cells still cost memory.
-constexpr std::size_t kMaxCellsPerTriangle = 8;
+// bounds empty, and the empty cells still cost memory (4 bytes each).
+constexpr std::size_t kMaxCellsPerTriangle = 32;
 // Smallest cell edge, world units (a surface of slivers or of a single point).
 constexpr float kMinCellSize = 1e-3f;
 // The bounds grow by this fraction of their size (plus kBoundsMargin units) so that a flat road
@@ -29,11 +30,14 @@ constexpr float kBoundsMargin = 1e-3f;
 constexpr float kCellOverlapSlack = 1.001f;
 // Directions with a smaller horizontal component stay in one column of cells (unit vectors).
 constexpr float kVerticalEpsilon = 1e-12f;
+const Vec3 kDown(0.0f, -1.0f, 0.0f);
+constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
 }  // namespace
 
 void TriangleGrid::Clear() {
   triangles_.clear();
+  normals_.clear();
   cell_start_.clear();
   cell_items_.clear();
   min_ = max_ = Vec3(0.0f);
@@ -45,6 +49,7 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
   Clear();
   std::size_t bad_indices = 0;
   triangles_.reserve(indices.size() / 3);
+  normals_.reserve(indices.size() / 3);
   Vec3 lo(kInfinity);
   Vec3 hi(-kInfinity);
   double footprint_sum = 0.0;
@@ -57,9 +62,12 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
       continue;
     }
     const Vec3& v0 = world_vertices[a];
-    const Triangle t{v0, world_vertices[b] - v0, world_vertices[c] - v0};
+    Triangle t{v0, world_vertices[b] - v0, world_vertices[c] - v0, Vec3(0.0f), 0.0f};
     if (glm::dot(glm::cross(t.e1, t.e2), glm::cross(t.e1, t.e2)) <= 0.0f) continue;
+    t.p_down = glm::cross(kDown, t.e2);
+    t.det_down = glm::dot(t.e1, t.p_down);
     triangles_.push_back(t);
+    normals_.push_back(glm::normalize(glm::cross(t.e1, t.e2)));
     const Vec3 tmin = glm::min(v0, glm::min(world_vertices[b], world_vertices[c]));
     const Vec3 tmax = glm::max(v0, glm::max(world_vertices[b], world_vertices[c]));
     lo = glm::min(lo, tmin);
@@ -183,21 +191,28 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
     delta_z = cell_size_ / std::fabs(unit_dir.z);
   }
 
+  // A ray straight down (a car's ground ray) has the first step of every triangle's test done
+  // already. Whatever the signs of its zero components, that step gives the same det and u: the
+  // signs change only zero terms of sums that are not zero, and a zero reads alike in every test.
+  const bool down = unit_dir.x == 0.0f && unit_dir.z == 0.0f && unit_dir.y == kDown.y;
   float best = t_exit;
-  const Triangle* best_triangle = nullptr;
+  std::uint32_t best_index = kNone;
   for (;;) {
     const std::size_t cell = static_cast<std::size_t>(iz) * static_cast<std::size_t>(nx_) + ix;
     for (std::uint32_t k = cell_start_[cell], end = cell_start_[cell + 1]; k < end; ++k) {
-      const Triangle& t = triangles_[cell_items_[k]];
+      const std::uint32_t index = cell_items_[k];
+      const Triangle& t = triangles_[index];
       float d = 0.0f;
-      if (RayTriangle(origin, unit_dir, best, t.v0, t.e1, t.e2, d)) {
+      const bool hit = down ? RayTriangleGiven(origin, unit_dir, best, t.v0, t.e1, t.e2, t.p_down, t.det_down, d)
+                            : RayTriangle(origin, unit_dir, best, t.v0, t.e1, t.e2, d);
+      if (hit) {
         best = d;
-        best_triangle = &t;
+        best_index = index;
       }
     }
     // A triangle listed only by later cells is met beyond this cell's exit.
     const float cell_exit = std::min(next_x, next_z);
-    if (best_triangle && best <= cell_exit) break;
+    if (best_index != kNone && best <= cell_exit) break;
     if (cell_exit >= t_exit) break;
     if (next_x < next_z) {
       ix += step_x;
@@ -209,9 +224,9 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
       next_z += delta_z;
     }
   }
-  if (!best_triangle) return false;
+  if (best_index == kNone) return false;
   distance = best;
-  normal = glm::normalize(glm::cross(best_triangle->e1, best_triangle->e2));
+  normal = normals_[best_index];
   return true;
 }
 

@@ -39,6 +39,9 @@ class TriangleGrid {
     Vec3 v0;
     Vec3 e1;
     Vec3 e2;
+    // The first step of the ray test for a ray straight down (see RayTriangleGiven).
+    Vec3 p_down;
+    float det_down;
   };
 
   bool FootprintMeetsCell(const Triangle& t, int x, int z) const;
@@ -46,6 +49,7 @@ class TriangleGrid {
   int CellZ(float z) const;
 
   std::vector<Triangle> triangles_;
+  std::vector<Vec3> normals_;  // unit face normals, by the same index
   // Cell c lists cell_items_[cell_start_[c] .. cell_start_[c + 1]); cells are row-major in z.
   std::vector<std::uint32_t> cell_start_;
   std::vector<std::uint32_t> cell_items_;

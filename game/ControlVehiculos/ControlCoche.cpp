@@ -197,7 +197,7 @@ void ControlCoche::MoverHacia(const engine::Vec3& punto) {
   const float factor_giro = std::clamp(velocidad_rotacion_actual * dt, 0.0f, 1.0f);
   const engine::Quat girada = glm::slerp(t.rotation(), mirada, factor_giro);
   // Only the heading is kept; the ground snap gives back the road's pitch and roll.
-  t.SetEulerAngles(engine::Vec3(0.0f, engine::EulerFromQuat(girada).y, 0.0f));
+  t.SetEulerAngles(engine::Vec3(0.0f, engine::YawFromQuat(girada), 0.0f));
   PegarAlSuelo();
 
   if (en_parada || !Referencias::script_gestionar_salida->salida_permitida) return;

@@ -53,11 +53,13 @@ bool DetectorCoches::CocheAlAlcance(float longitud) const {
   for (std::size_t k = 0; k < array_players.size(); ++k) {
     const engine::Object* otro = array_players[k];
     if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
-    const ControlCoche* control = array_scripts_players[k];
-    if (control && control->GetCarrilActual() != script_este_coche->carril_actual) continue;
+    // Distance first: it reads the car's object, already at hand; most cars fail it, and the
+    // lane is read from another object (the car's controller).
     const engine::Vec3 diferencia = otro->transform().position() - origen;
     if (glm::dot(diferencia, diferencia) > alcance * alcance) continue;
     if (glm::dot(diferencia, adelante) < -margen_detras_rayos) continue;
+    const ControlCoche* control = array_scripts_players[k];
+    if (control && control->GetCarrilActual() != script_este_coche->carril_actual) continue;
     return true;
   }
   return false;

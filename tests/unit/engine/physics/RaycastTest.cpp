@@ -297,3 +297,95 @@ TEST(TriangleGrid, BadTrianglesAreDroppedAndCellsStaySmallOnALongRoad) {
 }
 
 }  // namespace
+
+TEST_F(Raycast, RaysFollowALayerOrTriggerFlagChangedAfterTheColliderJoined) {
+  engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
+  AddMesh(road, physics_test::Quad(20.0f));
+  engine::Object& car = Make("Car", kCarLayer, Vec3(0.0f, 1.0f, 10.0f));
+  engine::BoxCollider& body = AddBox(car, Vec3(2.0f));
+  const Vec3 behind(0.0f, 1.0f, 0.0f);
+  const Vec3 ahead(0.0f, 0.0f, 1.0f);
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast(behind, ahead, 50.0f, LayerBit(kCarLayer), hit));
+  EXPECT_EQ(hit.object, &car);
+
+  car.SetLayer(3);
+  EXPECT_FALSE(physics().Raycast(behind, ahead, 50.0f, LayerBit(kCarLayer), hit));
+  ASSERT_TRUE(physics().Raycast(behind, ahead, 50.0f, LayerBit(3), hit));
+  EXPECT_EQ(hit.object, &car);
+
+  body.SetTrigger(true);
+  EXPECT_FALSE(physics().Raycast(behind, ahead, 50.0f, LayerBit(3), hit));
+  EXPECT_TRUE(physics().Raycast(behind, ahead, 50.0f, LayerBit(3), hit, engine::QueryTriggers::Collide));
+  body.SetTrigger(false);
+  EXPECT_TRUE(physics().Raycast(behind, ahead, 50.0f, LayerBit(3), hit));
+
+  // The road moved to the car's old layer: a ground ray on the road layer finds nothing, one on
+  // the new layer finds it; the box, now on the road layer, stops a ray down onto it.
+  road.SetLayer(kCarLayer);
+  EXPECT_FALSE(physics().Raycast(Vec3(5.0f, 50.0f, 0.0f), kDown, 100.0f, LayerBit(kRoadLayer), hit));
+  EXPECT_TRUE(physics().Raycast(Vec3(5.0f, 50.0f, 0.0f), kDown, 100.0f, LayerBit(kCarLayer), hit));
+  car.SetLayer(kRoadLayer);
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f, 50.0f, 10.0f), kDown, 100.0f, LayerBit(kRoadLayer), hit));
+  EXPECT_EQ(hit.object, &car);
+  // A collider out of the world takes its layer along: none is left to find.
+  car.SetActive(false);
+  EXPECT_FALSE(physics().Raycast(Vec3(0.0f, 50.0f, 10.0f), kDown, 100.0f, LayerBit(kRoadLayer), hit));
+  car.SetActive(true);
+  EXPECT_TRUE(physics().Raycast(Vec3(0.0f, 50.0f, 10.0f), kDown, 100.0f, LayerBit(kRoadLayer), hit));
+}
+
+// A ray straight down takes a shortcut through the first step of every triangle's test; it must
+// land on exactly the triangle, at exactly the distance and with exactly the normal that the full
+// test gives, whatever the signs of the zeros in its direction, on the vertices and edges too.
+TEST(TriangleGrid, ARayStraightDownGivesExactlyWhatTheFullTestGives) {
+  const physics_test::Surface road = physics_test::RingRoad(200, 6, 120.0f, 16.0f, /*swell=*/4.0f);
+  engine::TriangleGrid grid;
+  ASSERT_EQ(grid.Build(road.vertices, road.indices), 0u);
+  std::mt19937 rng(9);
+  std::uniform_int_distribution<std::size_t> pick(0, road.indices.size() / 3 - 1);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  const Vec3 downs[] = {Vec3(0.0f, -1.0f, 0.0f), Vec3(-0.0f, -1.0f, -0.0f), Vec3(0.0f, -1.0f, -0.0f)};
+  int hits = 0;
+  for (int i = 0; i < 1200; ++i) {
+    const std::size_t k = 3 * pick(rng);
+    const Vec3& a = road.vertices[road.indices[k]];
+    const Vec3& b = road.vertices[road.indices[k + 1]];
+    const Vec3& c = road.vertices[road.indices[k + 2]];
+    float u = unit(rng);
+    float v = unit(rng);
+    if (i % 3 == 1) v = 0.0f;  // on an edge
+    if (i % 9 == 2) u = v = 0.0f;  // on a vertex
+    if (u + v > 1.0f) {
+      u = 1.0f - u;
+      v = 1.0f - v;
+    }
+    const Vec3 origin = a + u * (b - a) + v * (c - a) + Vec3(0.0f, 50.0f, 0.0f);
+    const Vec3& dir = downs[i % 3];
+    // The full test on every triangle, in order; a later one at the same distance wins, as in a
+    // grid cell.
+    float want = 100.0f;
+    std::size_t winner = road.indices.size();
+    for (std::size_t t = 0; t + 2 < road.indices.size(); t += 3) {
+      const Vec3& v0 = road.vertices[road.indices[t]];
+      float d = 0.0f;
+      if (engine::RayTriangle(origin, dir, want, v0, road.vertices[road.indices[t + 1]] - v0,
+                              road.vertices[road.indices[t + 2]] - v0, d)) {
+        want = d;
+        winner = t;
+      }
+    }
+    float got = 0.0f;
+    Vec3 normal(0.0f);
+    const bool found = grid.Raycast(origin, dir, 100.0f, got, normal);
+    ASSERT_EQ(found, winner < road.indices.size()) << "ray " << i;
+    if (!found) continue;
+    ++hits;
+    const Vec3& v0 = road.vertices[road.indices[winner]];
+    const Vec3 want_normal =
+        glm::normalize(glm::cross(road.vertices[road.indices[winner + 1]] - v0, road.vertices[road.indices[winner + 2]] - v0));
+    EXPECT_EQ(got, want) << "ray " << i;
+    EXPECT_EQ(normal, want_normal) << "ray " << i;
+  }
+  EXPECT_GT(hits, 1150);
+}

@@ -180,3 +180,136 @@ TEST_F(Triggers, HandlerThatDeactivatesObjectsMidReportIsSafe) {
 }
 
 }  // namespace
+
+TEST_F(Triggers, EveryNewContactIsFoundForBoxesOffCentreScaledTurnedAndNested) {
+  // The neighbour search works from the objects' positions and a reach worked out from each box;
+  // whatever the box's centre, size, scale and turn, and the turn and scale of the object it hangs
+  // from, the contacts must be exactly the new pairs that the exact bounds and box test find when
+  // every pair is tried. Boxes come and go and move between frames, and some are set down just
+  // touching another one.
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> along(-30.0f, 30.0f);
+  std::uniform_real_distribution<float> across(-3.0f, 3.0f);
+  std::uniform_real_distribution<float> turn(0.0f, 360.0f);
+  std::uniform_real_distribution<float> size(0.5f, 4.0f);
+  std::uniform_real_distribution<float> offset(-2.0f, 2.0f);
+  std::uniform_real_distribution<float> scale(0.5f, 2.0f);
+  struct Box {
+    engine::Object* holder;  // the object it hangs from: turned and scaled, no collider itself
+    engine::Object* object;
+    engine::BoxCollider* collider;
+  };
+  std::vector<Box> boxes;
+  for (int i = 0; i < 30; ++i) {
+    engine::Object& holder = scene().CreateObject("Holder" + std::to_string(i));
+    engine::Object& o = Make("Box" + std::to_string(i), physics_test::kCarLayer, Vec3(0.0f), &holder.transform());
+    auto& box = o.AddComponent<engine::BoxCollider>(Vec3(offset(rng), offset(rng) * 0.3f, offset(rng)),
+                                                    Vec3(size(rng), size(rng), size(rng)));
+    box.SetTrigger(i % 3 != 0);
+    o.AddComponent<ContactLog>(log);
+    o.transform().SetLocalScale(Vec3(scale(rng), scale(rng), i % 5 == 0 ? -scale(rng) : scale(rng)));
+    boxes.push_back({&holder, &o, &box});
+  }
+  auto touching = [](const engine::BoxCollider& a, const engine::BoxCollider& b) {
+    if (!a.isTrigger() && !b.isTrigger()) return false;
+    const engine::OrientedBox ba = a.worldBox();
+    const engine::OrientedBox bb = b.worldBox();
+    Vec3 amin, amax, bmin, bmax;
+    engine::OrientedBoxBounds(ba, amin, amax);
+    engine::OrientedBoxBounds(bb, bmin, bmax);
+    if (glm::any(glm::lessThan(amax, bmin)) || glm::any(glm::lessThan(bmax, amin))) return false;
+    return engine::OrientedBoxesOverlap(ba, bb);
+  };
+  std::vector<std::pair<int, int>> previous;
+  int reported = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      Box& b = boxes[i];
+      b.holder->transform().SetPosition(Vec3(along(rng), across(rng) * 0.2f, across(rng)));
+      b.holder->transform().SetEulerAngles(Vec3(0.0f, turn(rng), frame % 2 ? 0.0f : across(rng)));
+      b.holder->transform().SetLocalScale(Vec3(scale(rng)));
+      // A rotation of other than unit length, as a long chain of products can leave one.
+      if (i % 7 == 0) b.holder->transform().SetLocalRotation(b.holder->transform().localRotation() * 1.02f);
+      b.object->transform().SetLocalEulerAngles(Vec3(turn(rng), turn(rng), 0.0f));
+      b.object->SetActive(!(frame % 4 == 1 && i % 6 == 2));
+    }
+    // One box set down against another, its near face on the other's far one.
+    const engine::OrientedBox target = boxes[1].collider->worldBox();
+    boxes[2].holder->transform().SetPosition(target.center);
+    Lines got = Frame();
+    std::vector<std::pair<int, int>> now;
+    Lines expected;
+    for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+      for (int k = i + 1; k < static_cast<int>(boxes.size()); ++k) {
+        if (!boxes[i].object->activeInHierarchy() || !boxes[k].object->activeInHierarchy()) continue;
+        if (!touching(*boxes[i].collider, *boxes[k].collider)) continue;
+        now.emplace_back(i, k);
+        if (std::find(previous.begin(), previous.end(), std::pair(i, k)) != previous.end()) continue;
+        expected.push_back(boxes[i].object->name() + "<-" + boxes[k].object->name());
+        expected.push_back(boxes[k].object->name() + "<-" + boxes[i].object->name());
+      }
+    }
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected) << "frame " << frame;
+    reported += static_cast<int>(expected.size());
+    previous = now;
+  }
+  EXPECT_GT(reported, 40) << "the layouts do make contacts";
+}
+
+TEST_F(Triggers, ABoxTouchedAtTheFarEndOfItsReachIsFound) {
+  // The neighbour search gives each box a reach from its object's position: its centre's offset
+  // and its half diagonal, times its largest scale. Each case lays a long box so that its farthest
+  // corner sits at that reach along one axis, and touches the corner with a thin slab: the
+  // contact must be found.
+  struct Case {
+    const char* what;
+    Vec3 centre;
+    Vec3 size;
+    float holder_scale;
+    engine::Quat turn;
+    int axis;
+    float side;  // +1: the slab lies beyond the box's maximum along the axis, -1: below its minimum
+  };
+  const engine::Quat along_x = engine::QuatIdentity();
+  const engine::Quat along_z = glm::angleAxis(glm::radians(90.0f), Vec3(0.0f, 1.0f, 0.0f));
+  const engine::Quat along_y = glm::angleAxis(glm::radians(90.0f), Vec3(0.0f, 0.0f, 1.0f));
+  const Case cases[] = {
+      {"off-centre along x", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_x, 0, 1.0f},
+      {"off-centre along z", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_z, 2, 1.0f},
+      {"off-centre along y", Vec3(2.0f, 0.0f, 0.0f), Vec3(6.0f, 0.02f, 0.02f), 1.0f, along_y, 1, 1.0f},
+      {"scaled by its holder", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.5f, along_z, 2, -1.0f},
+  };
+  constexpr float kSlab = 4.0f;        // units along the axis
+  constexpr float kOverlap = 1e-4f;    // units: the slab reaches this far into the box's bounds
+  float x = 0.0f;                      // each case far from the others
+  for (const Case& c : cases) {
+    x += 1000.0f;
+    engine::Object& holder = scene().CreateObject(std::string("Holder ") + c.what);
+    holder.transform().SetPosition(Vec3(x, 0.0f, 0.0f));
+    holder.transform().SetLocalScale(Vec3(c.holder_scale));
+    holder.transform().SetLocalRotation(c.turn);
+    engine::Object& box = Make(std::string("Box ") + c.what, physics_test::kCarLayer, Vec3(x, 0.0f, 0.0f),
+                               &holder.transform());
+    auto& collider = box.AddComponent<engine::BoxCollider>(c.centre, c.size);
+    box.AddComponent<ContactLog>(log);
+    // The corner farthest along the axis, on the side asked for.
+    const engine::OrientedBox ob = collider.worldBox();
+    Vec3 corner = ob.center;
+    for (int i = 0; i < 3; ++i) corner += ob.axis[i] * (ob.half[i] * (ob.axis[i][c.axis] * c.side >= 0.0f ? 1.0f : -1.0f));
+    Vec3 low, high;
+    engine::OrientedBoxBounds(ob, low, high);
+    const float face = c.side > 0.0f ? high[c.axis] : low[c.axis];
+    Vec3 slab_size(0.02f);
+    slab_size[c.axis] = kSlab;
+    Vec3 slab_at = corner;
+    slab_at[c.axis] = face + c.side * (0.5f * kSlab - kOverlap);
+    engine::Object& slab = Make(std::string("Slab ") + c.what, physics_test::kCarLayer, slab_at);
+    AddBox(slab, slab_size, /*trigger=*/true);
+    slab.AddComponent<ContactLog>(log);
+    Lines got = Frame();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (Lines{box.name() + "<-" + slab.name(), slab.name() + "<-" + box.name()})) << c.what;
+  }
+}

@@ -1,0 +1,194 @@
+// The frame loop visits only the components that can answer: Update and LateUpdate go to the
+// classes that have them, Start to the components that are live. These cases pin the order of
+// every call, which races depend on (a Start that draws a random number, an Update that reads a
+// car moved by an earlier one), in the situations where a shorter walk could upset it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "tests/support/Harness.hpp"
+#include "tests/unit/engine/core/Recorder.hpp"
+
+using core_test::Journal;
+using core_test::Recorder;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class OnlyUpdate : public engine::Component {
+ public:
+  OnlyUpdate(Journal& j, std::string who) : j_(j), who_(std::move(who)) {}
+  void Update() override { j_.Add(who_, "Update"); }
+
+ protected:
+  Journal& j_;
+  std::string who_;
+};
+
+// Has its Update from its base class only.
+class InheritsUpdate : public OnlyUpdate {
+ public:
+  using OnlyUpdate::OnlyUpdate;
+  void Start() override { j_.Add(who_, "Start"); }
+};
+
+class OnlyLateUpdate : public engine::Component {
+ public:
+  OnlyLateUpdate(Journal& j, std::string who) : j_(j), who_(std::move(who)) {}
+  void LateUpdate() override { j_.Add(who_, "LateUpdate"); }
+
+ private:
+  Journal& j_;
+  std::string who_;
+};
+
+// Starts, and at its Start can show or hide other objects.
+class Starter : public engine::Component {
+ public:
+  Starter(Journal& j, std::string who) : j_(j), who_(std::move(who)) {}
+  void Start() override {
+    j_.Add(who_, "Start");
+    for (engine::Object* o : show) o->SetActive(true);
+    for (engine::Object* o : hide) o->SetActive(false);
+    if (spawn) object().scene().CreateObject("Spawned").AddComponent<Starter>(j_, "spawned");
+  }
+  std::vector<engine::Object*> show;
+  std::vector<engine::Object*> hide;
+  bool spawn = false;
+
+ private:
+  Journal& j_;
+  std::string who_;
+};
+
+Lines Only(const Lines& lines, const std::string& what) {
+  Lines out;
+  for (const std::string& l : lines) {
+    if (l.size() > what.size() && l.compare(l.size() - what.size(), what.size(), what) == 0) out.push_back(l);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(FrameLoop, UpdateAndLateUpdateReachTheClassesThatHaveThemInCreationOrder) {
+  Journal j;  // outlives the engine: unloading still writes to it
+  testing_support::Harness h;
+  h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+    s.CreateObject("A").AddComponent<OnlyLateUpdate>(j, "a");
+    s.CreateObject("B").AddComponent<OnlyUpdate>(j, "b");
+    s.CreateObject("C").AddComponent<Starter>(j, "c");  // neither
+    s.CreateObject("D").AddComponent<InheritsUpdate>(j, "d");
+    s.CreateObject("E").AddComponent<Recorder>(j, "e");
+  });
+  ASSERT_TRUE(h.Load("Test"));
+  h.Step();
+  j.lines.clear();
+  h.Step(2);
+  const Lines frame{"b.Update", "d.Update", "e.Update", "a.LateUpdate", "e.LateUpdate"};
+  Lines both = frame;
+  both.insert(both.end(), frame.begin(), frame.end());
+  EXPECT_EQ(j.lines, both);
+}
+
+TEST(FrameLoop, AComponentDisabledOrHiddenAndBackKeepsItsPlace) {
+  Journal j;
+  testing_support::Harness h;
+  std::vector<engine::Component*> c;
+  engine::Object* middle = nullptr;
+  h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+    c.push_back(&s.CreateObject("A").AddComponent<OnlyUpdate>(j, "a"));
+    middle = &s.CreateObject("B");
+    c.push_back(&middle->AddComponent<OnlyUpdate>(j, "b"));
+    c.push_back(&s.CreateObject("C").AddComponent<OnlyUpdate>(j, "c"));
+  });
+  ASSERT_TRUE(h.Load("Test"));
+  h.Step();
+  c[0]->SetEnabled(false);
+  c[1]->SetEnabled(false);
+  h.Step();
+  c[1]->SetEnabled(true);
+  c[0]->SetEnabled(true);
+  middle->SetActive(false);
+  h.Step();
+  middle->SetActive(true);
+  j.lines.clear();
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"a.Update", "b.Update", "c.Update"}));
+  // A component destroyed leaves the others in their order.
+  h.scene().Destroy(*c[0]);
+  h.Step();
+  j.lines.clear();
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"b.Update", "c.Update"}));
+}
+
+TEST(FrameLoop, ComponentsThatBecomeLiveTogetherStartInCreationOrderNotInTheOrderShown) {
+  Journal j;
+  testing_support::Harness h;
+  engine::Object* first_hidden = nullptr;
+  engine::Object* last_hidden = nullptr;
+  engine::Component* disabled = nullptr;
+  h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+    first_hidden = &s.CreateObject("FirstHidden");
+    first_hidden->SetActive(false);
+    first_hidden->AddComponent<Recorder>(j, "first");
+    s.CreateObject("Shown").AddComponent<Recorder>(j, "shown");
+    disabled = &s.CreateObject("Disabled").AddComponent<Recorder>(j, "disabled");
+    disabled->SetEnabled(false);
+    last_hidden = &s.CreateObject("LastHidden");
+    last_hidden->SetActive(false);
+    last_hidden->AddComponent<Recorder>(j, "last");
+  });
+  ASSERT_TRUE(h.Load("Test"));
+  h.Step();
+  EXPECT_EQ(Only(j.lines, "Start"), (Lines{"shown.Start"}));
+  j.lines.clear();
+  last_hidden->SetActive(true);
+  disabled->SetEnabled(true);
+  first_hidden->SetActive(true);
+  h.Step();
+  EXPECT_EQ(Only(j.lines, "Start"), (Lines{"first.Start", "disabled.Start", "last.Start"}));
+  j.lines.clear();
+  h.Step();
+  EXPECT_TRUE(Only(j.lines, "Start").empty()) << "each starts once";
+  // Started in other frames, they update in creation order all the same.
+  EXPECT_EQ(Only(j.lines, ".Update"), (Lines{"first.Update", "shown.Update", "disabled.Update", "last.Update"}));
+}
+
+TEST(FrameLoop, AnObjectShownByAStartStartsInTheSameWalkOnlyWhenItComesLater) {
+  // The walk goes in creation order: an object shown by a Start starts in the same frame when its
+  // components come after the one starting, in the next frame when they come before it (the walk
+  // has passed them), and an object created by a Start waits for the next frame.
+  Journal j;
+  testing_support::Harness h;
+  engine::Object* earlier = nullptr;
+  engine::Object* later = nullptr;
+  engine::Object* hidden_by_start = nullptr;
+  h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+    earlier = &s.CreateObject("Earlier");
+    earlier->SetActive(false);
+    earlier->AddComponent<Starter>(j, "earlier");
+    auto& opener = s.CreateObject("Opener").AddComponent<Starter>(j, "opener");
+    hidden_by_start = &s.CreateObject("HiddenByStart");
+    hidden_by_start->AddComponent<Starter>(j, "hidden");
+    later = &s.CreateObject("Later");
+    later->SetActive(false);
+    later->AddComponent<Starter>(j, "later");
+    opener.show = {later, earlier};
+    opener.hide = {hidden_by_start};
+    opener.spawn = true;
+  });
+  ASSERT_TRUE(h.Load("Test"));
+  h.Step();
+  EXPECT_EQ(Only(j.lines, "Start"), (Lines{"opener.Start", "later.Start"}));
+  j.lines.clear();
+  h.Step();
+  EXPECT_EQ(Only(j.lines, "Start"), (Lines{"earlier.Start", "spawned.Start"}));
+  j.lines.clear();
+  hidden_by_start->SetActive(true);
+  h.Step();
+  EXPECT_EQ(Only(j.lines, "Start"), (Lines{"hidden.Start"})) << "it starts when shown again";
+}
