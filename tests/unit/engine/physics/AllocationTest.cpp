@@ -1,30 +1,14 @@
 // The physics of a race frame allocates nothing once warmed up: the contact check at the start
 // of every frame and the cars' rays run twenty times a frame for the whole race. This executable
-// counts every operator new while a section runs.
+// counts every operator new (tests/support/AllocationCounter).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "tests/support/AllocationCounter.hpp"
 #include "tests/unit/engine/physics/PhysicsFixture.hpp"
-
-namespace {
-
-bool g_counting = false;
-long g_allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -76,11 +60,9 @@ TEST_F(Allocation, RaceFrameOfContactsAndRaysAllocatesNothing) {
   };
   for (int f = 0; f < 600; ++f) frame(f);  // warm-up: the reusable lists reach their size
   const int warm_contacts = contacts;
-  g_allocations = 0;
-  g_counting = true;
+  const std::size_t before = testing_support::AllocationsSoFar();
   for (int f = 0; f < 600; ++f) frame(f);
-  g_counting = false;
-  EXPECT_EQ(g_allocations, 0);
+  EXPECT_EQ(testing_support::AllocationsSoFar() - before, 0u);
   EXPECT_GT(contacts - warm_contacts, 20);  // the contact path did run
 }
 
