@@ -124,7 +124,9 @@ TEST_F(ProgramTest, TheTrackBuildingSceneShowsItsTrackWithinTheFirstFrameBudget)
   EXPECT_LT(first_frame_ms, kFirstFrameBudgetMs);
 }
 
-TEST_F(ProgramTest, TheDefaultSceneStartsAndAScreenshotIsWritten) {
+// With no scene named the game opens on the career's race; its first frame, the race scene
+// generated and built, comes within the budget too.
+TEST_F(ProgramTest, TheDefaultSceneIsARaceWhoseFirstFrameComesWithinTheBudget) {
   const auto shot = dir_.path() / "inicio.png";
   const auto run = render_testing::RunProgram(
       {Program(), "--data-dir", dir_.path().string(), "--screenshot", shot.string(), "--quit-after-frames", "2"}, {},
@@ -133,6 +135,12 @@ TEST_F(ProgramTest, TheDefaultSceneStartsAndAScreenshotIsWritten) {
   const auto picture = engine::image::DecodePngFile(shot);
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->width, 1280);
+  EXPECT_GE(DistinctColours(*picture), 40u);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(run.output, m, std::regex("first frame shown ([0-9]+) ms"))) << run.output;
+  const double first_frame_ms = std::stod(m[1].str());
+  std::printf("the race scene's first frame shown %.0f ms after start\n", first_frame_ms);
+  EXPECT_LT(first_frame_ms, kFirstFrameBudgetMs);
 }
 
 // Mean brightness (0..255) of a rectangle of the picture.
