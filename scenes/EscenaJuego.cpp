@@ -23,6 +23,7 @@
 #include "game/ControlVehiculos/IndicadorProgresoCambioRuedas.hpp"
 #include "game/ControlVehiculos/ModificadorVelocidadVehiculos.hpp"
 #include "game/Principales/ClimaCarrera.hpp"
+#include "game/Principales/ControlCamara.hpp"
 #include "game/Principales/Cronometro.hpp"
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
@@ -53,6 +54,17 @@ const engine::Color kAmbienteDespejado = engine::Color(0.55f, 0.55f, 0.6f);
 const engine::Color kAmbienteLluvia = engine::Color(0.3f, 0.32f, 0.36f);
 const engine::Color kCieloSoleado = engine::Color::FromBytes(110, 170, 235);
 const engine::Color kCieloLluvia = engine::Color::FromBytes(95, 100, 110);
+
+// The rain: drops falling from a sheet above and ahead of the race camera, which carries it along,
+// so that the shower is always where the player looks.
+constexpr float kGotasPorSegundo = 3000.0f;
+constexpr float kVidaGota = 0.8f;        // s
+constexpr float kVelocidadGota = 30.0f;  // units/s, straight down from the sheet
+constexpr float kTamanoGota = 0.08f;     // units
+constexpr int kGotasMaximas = 4000;
+const engine::Color kColorGota = engine::Color(0.8f, 0.85f, 0.95f, 0.7f);
+const engine::Vec3 kPosicionLluviaCamara{0.0f, 14.0f, 30.0f};  // from the camera, units
+const engine::Vec3 kTamanoLluvia{48.0f, 40.0f, 1.0f};           // the sheet, units (nearest edge 10 ahead)
 
 // The pit-stop gauge of the user's car: a tyre picture that fills in the stop's time, above
 // the middle of the screen, with the elapsed seconds under it (canvas units).
@@ -112,7 +124,14 @@ void CrearClima(engine::Scene& escena, engine::Object& gamelogic) {
   engine::Object& luz = escena.CreateObject(ClimaCarrera::nombre_objeto_luz);
   luz.AddComponent<engine::Light>();
   engine::Object& lluvia = escena.CreateObject(ClimaCarrera::nombre_objeto_particulas_lluvia);
-  lluvia.AddComponent<engine::ParticleSystem>().play_on_awake = false;
+  auto& gotas = lluvia.AddComponent<engine::ParticleSystem>();
+  gotas.play_on_awake = false;
+  gotas.emission_rate = kGotasPorSegundo;
+  gotas.start_lifetime = kVidaGota;
+  gotas.start_speed = kVelocidadGota;
+  gotas.start_size = kTamanoGota;
+  gotas.start_color = kColorGota;
+  gotas.max_particles = kGotasMaximas;
 
   auto& clima = gamelogic.AddComponent<ClimaCarrera>();
   clima.intensidad_luz_despejado = kIntensidadLuzDespejado;
@@ -127,6 +146,18 @@ void CrearClima(engine::Scene& escena, engine::Object& gamelogic) {
   clima.skybox_soleado->SetColor(kCieloSoleado);
   clima.skybox_lluvia = std::make_shared<engine::Material>("CieloLluvia");
   clima.skybox_lluvia->SetColor(kCieloLluvia);
+}
+
+// The rain sheet rides with the race camera, facing down.
+void LlevarLluviaConLaCamara(engine::Scene& escena) {
+  engine::Object* camara = escena.Find(ControlCamara::nombre_camara_exterior);
+  engine::Object* lluvia = escena.Find(ClimaCarrera::nombre_objeto_particulas_lluvia);
+  if (!camara || !lluvia) return;
+  engine::Transform& t = lluvia->transform();
+  t.SetParent(&camara->transform(), false);
+  t.SetLocalPosition(kPosicionLluviaCamara);
+  t.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  t.SetLocalScale(kTamanoLluvia);
 }
 
 // The user's pit-stop gauge on a canvas of its own, hidden by the user's car before the first frame.
@@ -193,6 +224,7 @@ void ConstruirControladoresCarrera(engine::Scene& escena) {
   // themselves to the HUD.
   ConstruirHudCarrera(escena);
   ConstruirListasCarrera(escena);
+  LlevarLluviaConLaCamara(escena);
   const MenusCarrera menus = ConstruirMenusCarrera(escena);
   if (menus.texto_escenas_jugables) {
     // The caption binder is built with the menus, after the HUD and the pause menu it captions.

@@ -16,6 +16,7 @@
 
 #include "game/ControlVehiculos/Neumaticos.hpp"
 #include "game/Principales/ClimaCarrera.hpp"
+#include "game/Principales/ControlCamara.hpp"
 #include "tests/support/AllocationCounter.hpp"
 #include "tests/scenes/ObservadorCarrera.hpp"
 #include "tests/support/AvisosCarrera.hpp"
@@ -260,6 +261,12 @@ TEST_F(CarreraTest, EachRaceSceneBuildsItsTrackAndRuns) {
     ASSERT_TRUE(h.Load(scenes::kPrefijoEscenaCarrera + std::to_string(trazado)));
     ASSERT_NE(Referencias::script_gamelogic, nullptr);
     EXPECT_EQ(Referencias::script_coche_player, &coche(0));
+    // The shower falls where the player looks: its sheet rides with the race camera.
+    const engine::Object* lluvia = h.Find(ClimaCarrera::nombre_objeto_particulas_lluvia);
+    ASSERT_NE(lluvia, nullptr);
+    const engine::Transform* padre = lluvia->transform().parent();
+    ASSERT_NE(padre, nullptr);
+    EXPECT_EQ(padre->object().name(), ControlCamara::nombre_camara_exterior);
     HastaLaSalida();
     EXPECT_GT(logica().numero_posicionadores_vuelta, 0);
     h.RunSeconds(20.0f);
