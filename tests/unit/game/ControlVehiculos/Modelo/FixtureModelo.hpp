@@ -49,13 +49,7 @@ class FixtureModelo : public carrera_test::FixtureCarrera {
       auto* instanciador = gamelogic->GetComponent<InstanciadorPlayers>();
       for (auto& p : instanciador->plantillas_coche_player) p = ConComponentesModelo(p, true);
       for (auto& p : instanciador->plantillas_coche_ia) p = ConComponentesModelo(p, false);
-      if (!gamelogic->GetComponent<ClimaCarrera>()) gamelogic->AddComponent<ClimaCarrera>();
-      if (!gamelogic->GetComponent<ModificadorVelocidadVehiculos>())
-        gamelogic->AddComponent<ModificadorVelocidadVehiculos>();
     });
-    engine::Object* gamelogic = h.Find(Referencias::nombre_objeto_gamelogic);
-    Referencias::script_clima_carrera = gamelogic->GetComponent<ClimaCarrera>();
-    Referencias::script_modificador_velocidad = gamelogic->GetComponent<ModificadorVelocidadVehiculos>();
   }
 
   ClimaCarrera& clima() { return *Referencias::script_clima_carrera; }
