@@ -181,7 +181,11 @@ void GUICarrera::RefrescoLento() {
     guitext_estado_motor->SetText(TextoPorcentaje(array_scripts_coches[0]->estado_motor));
   }
 
-  if (script_gamelogic && script_gamelogic->GetLap() != lap_actual) {
+  // Crossing the line after the last lap ends a championship race: the counter stays on the last
+  // lap ("Lap: 14 | 14", not 15 of 14) and no banner announces a lap nobody will drive.
+  const bool carrera_terminada =
+      campeonato && script_gamelogic && script_gamelogic->GetLap() > DatosGenerales::numero_vueltas_circuito;
+  if (script_gamelogic && !carrera_terminada && script_gamelogic->GetLap() != lap_actual) {
     lap_actual = script_gamelogic->GetLap();
     // Once a lap, and the lap count has no limit in training: put together, not looked up.
     TextoCorto texto;

@@ -39,7 +39,7 @@ TEST_P(GUICarreraTextosTest, OrdinalsFollowTheLanguage) {
   }
 }
 
-TEST_P(GUICarreraTextosTest, TheFirstFrameShowsLapOneAndItsBannerBeforeTheStart) {
+TEST_P(GUICarreraTextosTest, TheLapCounterShowsLapOneBeforeTheStartAndStopsAtTheLastLap) {
   CargarHud(kModoCarrera, Idioma());
   h.Step();
   ASSERT_FALSE(salida().salida_permitida);
@@ -56,6 +56,20 @@ TEST_P(GUICarreraTextosTest, TheFirstFrameShowsLapOneAndItsBannerBeforeTheStart)
   h.RunSeconds(3.1f);
   EXPECT_EQ(Texto("TextoVuelta"), "Lap: 2 | " + vueltas);
   EXPECT_EQ(Texto("TextoMensaje_0"), Ingles() ? "2nd" : "2ª");
+
+  // Finishing the last lap ends the race: the counter stays on the last lap, with no new banner.
+  // (The start reminder would pause the race meanwhile.)
+  central().SetEnabled(false);
+  logica().lap = DatosGenerales::numero_vueltas_circuito;
+  h.RunSeconds(5.1f);
+  const std::string ultima = std::to_string(DatosGenerales::numero_vueltas_circuito);
+  ASSERT_EQ(Texto("TextoVuelta"), "Lap: " + ultima + " | " + vueltas);
+  h.RunSeconds(2.0f);
+  ASSERT_FALSE(Visible("HudMensaje"));
+  logica().lap = DatosGenerales::numero_vueltas_circuito + 1;
+  h.RunSeconds(5.1f);
+  EXPECT_EQ(Texto("TextoVuelta"), "Lap: " + ultima + " | " + vueltas);
+  EXPECT_FALSE(Visible("HudMensaje"));
 }
 
 TEST_P(GUICarreraTextosTest, TrainingCountsLapsWithoutALimitAndListsLapTimes) {
