@@ -81,7 +81,8 @@ void StarBadge(Canvas& c, Vec2 centre, float radius, const Color& star) {
 // rectangle on even designs, a roundel on odd ones.
 void NumberOrStar(Canvas& c, const LiveryDesign& d, const Box& box, float outline_px) {
   if (d.number.empty()) {
-    StarBadge(c, box.center(), std::min(box.width(), box.height()) * 0.5f, d.accent);
+    // The plate is white and so may the accent be: the star takes the second colour.
+    StarBadge(c, box.center(), std::min(box.width(), box.height()) * 0.5f, d.second);
     return;
   }
   if (d.variant % 2 == 0) {

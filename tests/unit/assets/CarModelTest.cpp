@@ -19,12 +19,14 @@ constexpr float kContactHalfWidth = 1.0f;    // the scene's car box: 2.0 wide,
 constexpr float kContactHeight = 1.4f;       // 1.4 high,
 constexpr float kLongestHalfLength = 2.45f;  // and the longest class is 4.8 long
 
-std::uint8_t AlphaAt(const engine::Texture& t, engine::Vec2 uv) {
+// Channel k (0 red .. 3 alpha) of the texel under `uv`.
+std::uint8_t ChannelAt(const engine::Texture& t, engine::Vec2 uv, std::size_t k) {
   const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(t.width)), 0, t.width - 1);
   const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(t.height)), 0, t.height - 1);
   return t
-      .rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4 + 3];
+      .rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4 + k];
 }
+std::uint8_t AlphaAt(const engine::Texture& t, engine::Vec2 uv) { return ChannelAt(t, uv, 3); }
 
 TEST(CarModel, EachClassHasTheBodyRenderersTheFieldSetupPaintsAndFitsItsBox) {
   for (int c = 0; c < assets::kCarClasses; ++c) {
@@ -90,7 +92,12 @@ TEST(CarModel, TheRoofNumberLandsOnTheRoofAndTheBodyColourShowsElsewhere) {
   }
   ASSERT_NE(other, top);
   auto team = assets::MakeTeamLivery(1, 6);
-  EXPECT_EQ(AlphaAt(*team, (cabin->uvs[top] + cabin->uvs[other]) * 0.5f), 255) << "no number plate on the roof";
+  const engine::Vec2 roof = (cabin->uvs[top] + cabin->uvs[other]) * 0.5f;
+  EXPECT_EQ(AlphaAt(*team, roof), 255) << "no number plate on the roof";
+  // The default livery's plate carries a star that stands out from the white plate.
+  auto plain = assets::MakeDefaultLivery(1);
+  EXPECT_EQ(AlphaAt(*plain, roof), 255);
+  EXPECT_LT(ChannelAt(*plain, roof, 2), 200) << "the roof star is lost on its plate";
 
   // The decal is see-through where the chosen body colour should show, opaque where it paints.
   for (int c = 0; c < assets::kCarClasses; ++c) {
