@@ -1,15 +1,30 @@
 #include "driver/PreparacionCarrera.hpp"
 
+#include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
 #include "game/Principales/ClimaCarreraPrevia.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
+#include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+#include "game/TextosJuego/TextoJuego.hpp"
 
 namespace driver {
 
+void PrepararComoMenuPrincipal(engine::Engine& motor) {
+  // The start-up scene, on its way to the main menu.
+  if (DatosGenerales::GetIdiomaEstablecido()) TextoJuego::EstablecerIdioma(DatosGenerales::GetIdiomaSeleccionadoGuardado());
+  // The main menu, as it opens.
+  DatosGenerales::venimos_de_configuracion_coche = false;
+  DatosPilotos::nombre_player_actual = DatosPilotos::GetNombreDefectoPilotoPlayer(DatosPilotos::GetPilotoContratado());
+  motor.time().SetTimeScale(1.0f);
+  motor.audio().SetVolume(1.0f);
+  DatosGenerales::reproducir_musica_menus = true;
+}
+
 std::string PrepararCarreraCampeonato(engine::Engine& motor, int clase, int circuito, int dificultad) {
+  PrepararComoMenuPrincipal(motor);
   DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
   DatosCoches::SetCocheSeleccionado(clase);
   DatosGenerales::SetCarreraActual(circuito, clase);
@@ -22,6 +37,15 @@ std::string PrepararCarreraCampeonato(engine::Engine& motor, int clase, int circ
       static_cast<int>(lluvia ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
   DatosInicializador::CrearModelosCoches();
   return DatosGenerales::CarreraACargar();
+}
+
+std::string PrepararSiguienteCarrera(engine::Engine& motor) {
+  const int clase = DatosCoches::GetCocheSeleccionado();
+  if (DatosGenerales::GetCarreraActual(clase) >= DatosGenerales::numero_circuitos) {
+    DatosGenerales::ReiniciarCampeonato(clase);
+  }
+  return PrepararCarreraCampeonato(motor, clase, DatosGenerales::GetCarreraActual(clase),
+                                   DatosGenerales::GetDificultad());
 }
 
 }  // namespace driver

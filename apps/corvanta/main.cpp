@@ -23,8 +23,6 @@
 #include "engine/platform/Window.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
-#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
-#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/Registry.hpp"
@@ -133,12 +131,9 @@ int Run(const Options& options, Clock::time_point started) {
   scenes::InstallGame(engine);
   std::string scene = options.scene.empty() ? DefaultScene(engine.scenes()) : options.scene;
   if (scene.starts_with(scenes::kPrefijoEscenaCarrera)) {
-    // Until the menus exist a race starts here, prepared as the menus would prepare it: the
-    // championship race the career is at (the selected class, its season position and the
-    // difficulty), on the track it names unless --scene asked for another one.
-    const int clase = DatosCoches::GetCocheSeleccionado();
-    const std::string preparada = driver::PrepararCarreraCampeonato(
-        engine, clase, DatosGenerales::GetCarreraActual(clase), DatosGenerales::GetDificultad());
+    // A race started here is prepared as the menus would prepare it: the championship race the
+    // career is at, on the track it names unless --scene asked for another one.
+    const std::string preparada = driver::PrepararSiguienteCarrera(engine);
     if (options.scene.empty()) scene = preparada;
   }
   if (!engine.scenes().Has(scene)) {
