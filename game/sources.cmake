@@ -18,5 +18,5 @@ foreach(fragment
     Menus/estrategia.cmake
     Principales/vistas.cmake
     TextosJuego/TextoEscenas/sources.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/${fragment} OPTIONAL)
+  include(${CMAKE_CURRENT_LIST_DIR}/${fragment})
 endforeach()
