@@ -40,7 +40,7 @@
 #include "tests/render/ChildProcess.hpp"
 #include "tests/render/XvfbDisplay.hpp"
 #include "scenes/EscenaJuego.hpp"
-#include "scenes/PreparacionCarrera.hpp"
+#include "driver/PreparacionCarrera.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -758,7 +758,7 @@ TEST_F(RendererTest, TheRaceScenesStayWithinTheDrawCallBudget) {
   game.engine().SetRenderer(std::move(renderer));
   for (int clase = 0; clase < 3; ++clase) {
     const std::string escena = scenes::kPrefijoEscenaCarrera + std::to_string(clase);
-    scenes::PrepararCarreraCampeonato(game.engine(), clase, 0, 0);
+    driver::PrepararCarreraCampeonato(game.engine(), clase, 0, 0);
     ASSERT_TRUE(game.Load(escena));
     int peor = 0;
     for (int tramo = 0; tramo < 6; ++tramo) {
