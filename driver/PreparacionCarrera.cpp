@@ -9,12 +9,21 @@
 #include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
+#include "scenes/EscenaJuego.hpp"
+#include "scenes/Registry.hpp"
 
 namespace driver {
+namespace {
+
+// What the start-up scene does on its way to the main menu.
+void AplicarIdiomaGuardado() {
+  if (DatosGenerales::GetIdiomaEstablecido()) TextoJuego::EstablecerIdioma(DatosGenerales::GetIdiomaSeleccionadoGuardado());
+}
+
+}  // namespace
 
 void PrepararComoMenuPrincipal(engine::Engine& motor) {
-  // The start-up scene, on its way to the main menu.
-  if (DatosGenerales::GetIdiomaEstablecido()) TextoJuego::EstablecerIdioma(DatosGenerales::GetIdiomaSeleccionadoGuardado());
+  AplicarIdiomaGuardado();
   // The main menu, as it opens.
   DatosGenerales::venimos_de_configuracion_coche = false;
   DatosPilotos::nombre_player_actual = DatosPilotos::GetNombreDefectoPilotoPlayer(DatosPilotos::GetPilotoContratado());
@@ -46,6 +55,17 @@ std::string PrepararSiguienteCarrera(engine::Engine& motor) {
   }
   return PrepararCarreraCampeonato(motor, clase, DatosGenerales::GetCarreraActual(clase),
                                    DatosGenerales::GetDificultad());
+}
+
+std::string PrepararArranque(engine::Engine& motor, const std::string& escena_pedida) {
+  const std::string escena = escena_pedida.empty() ? scenes::EscenaInicial() : escena_pedida;
+  if (!escena.starts_with(scenes::kPrefijoEscenaCarrera)) {
+    // A later screen opens in the language the start-up scene would have applied.
+    if (escena != scenes::EscenaInicial()) AplicarIdiomaGuardado();
+    return escena;
+  }
+  const std::string preparada = PrepararSiguienteCarrera(motor);
+  return escena_pedida.empty() ? preparada : escena;
 }
 
 }  // namespace driver

@@ -27,4 +27,10 @@ std::string PrepararCarreraCampeonato(engine::Engine& motor, int clase, int circ
 // its last race starts again, as opening the race preparation does), at the stored difficulty.
 std::string PrepararSiguienteCarrera(engine::Engine& motor);
 
+// The scene a run of the game starts in: `escena_pedida` (--scene), else the scene registry's
+// first scene. A race scene is prepared as the menus prepare it, for the career's next race; with
+// no scene asked for, on the track that race names. Any other scene but the first opens in the
+// saved language, as the start-up scene would have left it. Returns the name of the scene to load.
+std::string PrepararArranque(engine::Engine& motor, const std::string& escena_pedida);
+
 }  // namespace driver

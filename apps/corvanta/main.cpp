@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
 #include "corvanta/FrameClock.hpp"
@@ -24,19 +23,7 @@
 #include "engine/platform/Window.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
-#include "scenes/Pista/EscenaCreadorPista.hpp"
-#include "scenes/EscenaJuego.hpp"
 #include "scenes/Registry.hpp"
-
-// The first scene is the one the scene registry names kEscenaInicial, once it names one. Until
-// then this stand-in answers "none": a qualified lookup only looks into namespaces brought in by
-// a using-directive when the namespace itself declares no such name.
-namespace corvanta_sin_escena_inicial {
-inline constexpr const char* kEscenaInicial = nullptr;
-}
-namespace scenes {
-using namespace ::corvanta_sin_escena_inicial;
-}
 
 namespace {
 
@@ -44,7 +31,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoWindow = 3;
-constexpr const char* kEscenaCarreraInicial = "EscenaJuego_0";
 constexpr auto kIdleWait = std::chrono::milliseconds(1);  // when no step is due yet
 
 using Clock = std::chrono::steady_clock;
@@ -59,25 +45,6 @@ struct Options {
   bool autoplay = false;             // the simulator's scripted user plays the race
   std::vector<std::string> presses;  // buttons pressed before the last counted frame
 };
-
-// The registry may name it as a C string or a string view.
-template <class Name>
-std::string SceneName(const Name& name) {
-  if constexpr (std::is_pointer_v<Name>) {
-    return name ? name : "";
-  } else {
-    return std::string(name);
-  }
-}
-
-// The registry's first scene if it names one, else the first race once it exists, else the
-// track-building scene.
-std::string DefaultScene(const engine::SceneManager& scenes_registered) {
-  const std::string named = SceneName(scenes::kEscenaInicial);
-  if (!named.empty()) return named;
-  if (scenes_registered.Has(kEscenaCarreraInicial)) return kEscenaCarreraInicial;
-  return scenes::kEscenaCreadorPista;
-}
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -131,13 +98,7 @@ int Run(const Options& options, Clock::time_point started) {
     engine::Log::Warn("running silent, " + error);
   }
   scenes::InstallGame(engine);
-  std::string scene = options.scene.empty() ? DefaultScene(engine.scenes()) : options.scene;
-  if (scene.starts_with(scenes::kPrefijoEscenaCarrera)) {
-    // A race started here is prepared as the menus would prepare it: the championship race the
-    // career is at, on the track it names unless --scene asked for another one.
-    const std::string preparada = driver::PrepararSiguienteCarrera(engine);
-    if (options.scene.empty()) scene = preparada;
-  }
+  const std::string scene = driver::PrepararArranque(engine, options.scene);
   if (!engine.scenes().Has(scene)) {
     std::fprintf(stderr, "corvanta: no scene named '%s'\n", scene.c_str());
     return kExitUsage;

@@ -17,6 +17,7 @@
 #include "game/Principales/Referencias.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
 #include "game/Utilidades/Utilidades.hpp"
+#include "scenes/EscenaJuego.hpp"
 #include "scenes/Registry.hpp"
 #include "tests/support/Harness.hpp"
 #include "tests/support/UiDriver.hpp"
@@ -89,6 +90,31 @@ TEST_F(PreparacionCarreraTest, TheNextRaceIsTheCareersAndASeasonPastItsLastRaceS
   EXPECT_EQ(driver::PrepararSiguienteCarrera(h.engine()), "EscenaJuego_0");
   EXPECT_EQ(DatosGenerales::GetCarreraActual(kClase), 0);
   EXPECT_EQ(DatosGenerales::GetPuntuacionesPlayers(0, 15, kClase), 0) << "the last season's points are cleared";
+}
+
+TEST_F(PreparacionCarreraTest, ARunStartsAtTheRegistrysFirstSceneOrTheOneAskedForPreparedAsTheMenusWould) {
+  DatosGenerales::SetCarreraActual(3, 0);
+  DatosGenerales::SetIdiomaSeleccionadoGuardado(TextoJuego::indice_idioma_ingles);
+  DatosGenerales::SetIdiomaEstablecido();
+  ASSERT_TRUE(h.engine().scenes().Has(scenes::EscenaInicial()));
+
+  // The first scene, a race until the start-up scene exists: the career's race on its own track.
+  const std::string primera = driver::PrepararArranque(h.engine(), "");
+  if (std::string(scenes::EscenaInicial()).starts_with(scenes::kPrefijoEscenaCarrera)) {
+    EXPECT_EQ(primera, "EscenaJuego_1");
+    EXPECT_EQ(DatosGenerales::numero_vueltas_circuito, DatosGenerales::GetNumeroVueltasCircuito(3, 0));
+  } else {
+    EXPECT_EQ(primera, scenes::EscenaInicial());
+  }
+  // A race asked for by name is the career's race on that track.
+  DatosGenerales::numero_vueltas_circuito = 0;
+  EXPECT_EQ(driver::PrepararArranque(h.engine(), "EscenaJuego_0"), "EscenaJuego_0");
+  EXPECT_EQ(DatosGenerales::numero_vueltas_circuito, DatosGenerales::GetNumeroVueltasCircuito(3, 0));
+  EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 3);
+  // Any other screen, in the saved language.
+  TextoJuego::EstablecerIdioma(TextoJuego::indice_idioma_espanol);
+  EXPECT_EQ(driver::PrepararArranque(h.engine(), scenes::kEscenaVacia), scenes::kEscenaVacia);
+  EXPECT_EQ(TextoJuego::mensajes_carrera_7, " has crashed");
 }
 
 }  // namespace
