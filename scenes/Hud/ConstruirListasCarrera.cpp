@@ -72,15 +72,20 @@ constexpr float kAlturaMapas = 50.0f;            // units; the track maps lie un
 constexpr float kAlturaMarcadoresIA = 100.0f;    // units; computer cars' markers, one unit apart
 constexpr float kAlturaMarcadorPlayer = 130.0f;  // units; the user's marker is drawn over the rest
 constexpr float kPasoMuestreoMapa = 8.0f;        // units along the centre line between two map points
-// The map's zoom leaves this share of its half-size free around the track.
-constexpr float kMargenMapa = 1.08f;
+// The map's zoom takes in the track's farthest reach times this, so the oval, and the markers on
+// its ends, stay clear of the frame drawn over the map's edge.
+constexpr float kMargenMapa = 1.25f;
 // Width of the drawn track ribbon of each layout, units (wider on the zoomed-out layout so it
 // reads as well on screen).
 constexpr std::array<float, MiniMap::numero_mapas> kAnchoMapa = {26.0f, 26.0f, 64.0f};
+// A mid-grey ribbon on a near-black ground, so that the white markers of the field and the user's
+// yellow one stand out from the track itself.
 const Color kColorFondoMinimapa = Color(0.05f, 0.07f, 0.10f, 0.80f);
-const Color kColorMapa = Color::FromBytes(210, 214, 222);
-const Color kColorMarcadorIA = Color::FromBytes(235, 235, 235);
-const Color kColorMarcadorPlayer = Color::FromBytes(255, 196, 0);
+const Color kColorMapa = Color::FromBytes(92, 102, 122);
+const Color kColorMarcadorIA = Color::FromBytes(240, 242, 246);
+const Color kColorMarcadorPlayer = Color::White();  // the picture carries its own yellow
+// The user's marker is drawn this much larger than the others, so it is found at a glance.
+constexpr float kEscalaMarcadorPlayer = 1.7f;
 
 // ---- Race sounds ----
 constexpr float kVolumenSalida = 0.9f;
@@ -297,7 +302,15 @@ void CrearMinimapa(engine::Scene& escena) {
     punto.SetLayer(kCapaMinimapa);
     punto.transform().SetPosition(
         Vec3(0.0f, k == 0 ? kAlturaMarcadorPlayer : kAlturaMarcadoresIA + static_cast<float>(k), 0.0f));
-    punto.AddComponent<engine::MeshRenderer>(cuadrado, k == 0 ? material_player : material_ia);
+    if (k == 0) {
+      // The marker's size is the map's (MiniMap sizes every marker alike); its picture grows inside it.
+      engine::Object& marca = escena.CreateObject("MarcaPlayer", &punto.transform());
+      marca.SetLayer(kCapaMinimapa);
+      marca.transform().SetLocalScale(Vec3(kEscalaMarcadorPlayer, 1.0f, kEscalaMarcadorPlayer));
+      marca.AddComponent<engine::MeshRenderer>(cuadrado, material_player);
+    } else {
+      punto.AddComponent<engine::MeshRenderer>(cuadrado, material_ia);
+    }
     punto.AddComponent<ObjetoMinimap>().nombre_objetivo = objetivo;
     minimapa.array_puntos_minimap.push_back(&punto);
   }
