@@ -195,10 +195,12 @@ TEST_F(ProgramTest, ARaceShowsTheTrackTheCarsAndTheHudAndItsPauseMenu) {
   // The HUD over it: the side list of twenty drivers and the speed panel carry text.
   EXPECT_GE(DistinctColoursIn(*race, 24, 170, 264, 690), 30u) << "the side list";
   EXPECT_GE(DistinctColoursIn(*race, 330, 600, 790, 700), 20u) << "the speed and status panel";
-  // The pause menu veils the race and shows its two buttons in the middle.
-  EXPECT_LT(Brightness(*paused, 24, 170, 264, 690), Brightness(*race, 24, 170, 264, 690) * 0.8) << "the veil";
+  // The pause card covers the race: the championship standings on the left, the continue and
+  // retire buttons on the right; the race at the card's edge is veiled.
+  EXPECT_LT(Brightness(*paused, 0, 100, 36, 600), Brightness(*race, 0, 100, 36, 600) * 0.8) << "the veil";
   EXPECT_NE(At(*paused, 640, 351), At(*race, 640, 351));
-  EXPECT_GE(DistinctColoursIn(*paused, 450, 310, 830, 490), 20u) << "the continue and retire buttons";
+  EXPECT_GE(DistinctColoursIn(*paused, 70, 120, 930, 640), 20u) << "the standings";
+  EXPECT_GE(DistinctColoursIn(*paused, 960, 280, 1216, 448), 20u) << "the continue and retire buttons";
   const auto run_sin_boton = render_testing::RunProgram(con({"--press", "NoSuchButton"}), {}, kProgramTimeout);
   EXPECT_NE(run_sin_boton.exit_code, 0);
   EXPECT_NE(run_sin_boton.output.find("no button 'NoSuchButton'"), std::string::npos) << run_sin_boton.output;
