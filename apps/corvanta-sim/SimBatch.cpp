@@ -13,7 +13,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
+#include "driver/PoliticaUsuario.hpp"
 #include "corvanta-sim/ProcesosTrabajo.hpp"
 #include "corvanta-sim/ResumenBatch.hpp"
 #include "corvanta-sim/SimCli.hpp"
@@ -95,7 +95,7 @@ CLI::App* AnadirComandoBatch(CLI::App& app, OpcionesBatch& o) {
           },
           "0-15|all"));
   batch->add_option("--difficulty", o.dificultad, "0 amateur, 1 advanced, 2 professional")->check(CLI::Range(0, 2));
-  std::vector<std::string> politicas(NombresPoliticas().begin(), NombresPoliticas().end());
+  std::vector<std::string> politicas(driver::NombresPoliticas().begin(), driver::NombresPoliticas().end());
   batch->add_option("--policy", o.politica, "The scripted user: default or none")->check(CLI::IsMember(politicas));
   batch->add_option("--races", o.carreras, "Number of races")->check(CLI::Range(1L, kCarrerasMaximas));
   batch
@@ -124,7 +124,7 @@ int EjecutarBatch(const OpcionesGlobales& globales, const OpcionesBatch& opcione
     err << "error: --jobs must be at least 1\n";
     return kExitUsage;
   }
-  if (!CrearPolitica(o.politica)) {
+  if (!driver::CrearPolitica(o.politica)) {
     err << "error: no user policy named '" << o.politica << "'\n";
     return kExitUsage;
   }
