@@ -1,5 +1,6 @@
 #include "corvanta-sim/SimCli.hpp"
 
+#include "corvanta-sim/SimBatch.hpp"
 #include "corvanta-sim/SimRace.hpp"
 #include "driver/PoliticaUsuario.hpp"
 
@@ -92,6 +93,9 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       ->check(CLI::IsMember(politicas));
   race->add_flag("--json", carrera.json, "Print the result as one JSON object");
 
+  OpcionesBatch opciones_batch;
+  auto* batch = AnadirComandoBatch(app, opciones_batch);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -108,6 +112,7 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (prefs->parsed()) return PrefsDump(options, out);
   if (frames->parsed()) return Frames(options, scene, count, out, err);
   if (race->parsed()) return EjecutarCarrera(options, carrera, out, err);
+  if (batch->parsed()) return EjecutarBatch(options, opciones_batch, out, err);
   err << app.help();
   return kExitUsage;
 }

@@ -30,6 +30,12 @@ TEST(SimCli, BadInputIsAClearErrorWithUsageAndExitCode2) {
       {"--data-dir", d, "prefs"},                // missing sub-command
       {"--data-dir", d, "frames", "--count", "-3"},
       {"--data-dir", d, "frames", "--scene", "NoExiste"},
+      {"--data-dir", d, "batch", "--races", "0"},
+      {"--data-dir", d, "batch", "--jobs", "-2"},
+      {"--data-dir", d, "batch", "--jobs", "0"},
+      {"--data-dir", d, "batch", "--circuit", "16"},
+      {"--data-dir", d, "batch", "--circuit", "Florida"},
+      {"--data-dir", d, "batch", "--class", "3"},
   };
   for (const auto& args : cases) {
     std::string joined;
