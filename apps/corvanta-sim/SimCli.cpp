@@ -34,6 +34,17 @@ std::unique_ptr<engine::Engine> MakeEngine(const GlobalOptions& options) {
   return e;
 }
 
+// Everything that can refuse a run is checked before the career is opened (opening it rotates
+// its backups): a career this version must not play.
+int ComprobarAntesDeAbrir(const GlobalOptions& options, std::ostream& err) {
+  const std::string rechazo = engine::Preferences::Refusal(engine::ResolveDataDir(options.data_dir));
+  if (!rechazo.empty()) {
+    err << "error: " << rechazo << '\n';
+    return kExitCarreraInutilizable;
+  }
+  return 0;
+}
+
 int PrefsDump(const GlobalOptions& options, std::ostream& out) {
   auto e = MakeEngine(options);
   out << engine::DumpPreferencesJson(e->prefs()) << '\n';
@@ -109,6 +120,7 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     return kExitUsage;
   }
 
+  if (const int rechazo = ComprobarAntesDeAbrir(options, err); rechazo != 0) return rechazo;
   if (prefs->parsed()) return PrefsDump(options, out);
   if (frames->parsed()) return Frames(options, scene, count, out, err);
   if (race->parsed()) return EjecutarCarrera(options, carrera, out, err);

@@ -31,6 +31,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoWindow = 3;
+constexpr int kExitCareerUnusable = 4;  // a career this version must not play (a newer version saved it)
 constexpr auto kIdleWait = std::chrono::milliseconds(1);  // when no step is due yet
 
 using Clock = std::chrono::steady_clock;
@@ -203,5 +204,11 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? kExitOk : kExitUsage;
   }
   if (!options.screenshot.empty() && options.quit_after_frames == 0) options.quit_after_frames = 1;
+  // Refused before the window opens: the career is left untouched and no empty one is played.
+  if (const std::string refusal = engine::Preferences::Refusal(engine::ResolveDataDir(options.data_dir));
+      !refusal.empty()) {
+    std::fprintf(stderr, "corvanta: %s\n", refusal.c_str());
+    return kExitCareerUnusable;
+  }
   return Run(options, started);
 }
