@@ -12,6 +12,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine {
@@ -48,6 +49,7 @@ class Engine {
   AudioSystem& audio() { return *audio_; }
   Renderer& renderer() { return *renderer_; }
   Input& input() { return input_; }
+  Screen& screen() { return screen_; }
   // The picture picker (a team's livery): answered by script headless, by the desktop's file
   // chooser, a dropped file or the game's path field in the window.
   platform::GalleryPicker& gallery() { return *gallery_; }
@@ -73,6 +75,7 @@ class Engine {
   RoutineScheduler routines_;
   Input input_;
   LinkService links_;
+  Screen screen_;
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<AudioSystem> audio_;

@@ -216,4 +216,9 @@ void GameLogic::ActivarHUDFinalCarrera(int posicion) {
 void GameLogic::ActivarHUDFinalEntrenamiento() {
   if (script_guicarrera) script_guicarrera->ActivarHUDFinalEntrenamiento();
 }
-void GameLogic::MantenerPantallaEncendida() {}
+void GameLogic::MantenerPantallaEncendida() { engine().screen().SetSleepTimeout(engine::SleepTimeout::NeverSleep); }
+
+void GameLogic::OnDestroy() {
+  // Out of the race the screen may sleep again after the system's idle time.
+  engine().screen().SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+}
