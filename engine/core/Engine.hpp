@@ -30,6 +30,9 @@ struct EngineConfig {
   std::filesystem::path data_dir;  // resolved already; empty: a store kept in memory only
   std::uint64_t seed = 1;
   float fixed_delta = Time::kDefaultFixedDelta;
+  // Whether presentation components (PresentationComponent.hpp) get their Update and LateUpdate.
+  // Off for the headless simulator: nobody watches its races, and they play out the same.
+  bool presentation = true;
 };
 
 class Engine {
