@@ -17,6 +17,10 @@ foreach(fragment
     Menus/listas.cmake
     Menus/estrategia.cmake
     Principales/vistas.cmake
-    TextosJuego/TextoEscenas/sources.cmake)
+    TextosJuego/TextoEscenas/sources.cmake
+    GUI/dinero.cmake
+    LogicaEscenas/menus.cmake
+    Menus/menus.cmake
+    TextosJuego/TextoEscenas/menus.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/${fragment})
 endforeach()

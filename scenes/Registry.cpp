@@ -8,6 +8,8 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+#include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
+#include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
@@ -24,9 +26,14 @@ void IniciarAlmacenes(engine::Engine& engine) {
   DatosEstadisticos::ReiniciarValoresEnMemoria();
   DatosPilotos::ReiniciarValoresEnMemoria();
   DatosPatrocinadores::ReiniciarValoresEnMemoria();
+  // Nor is a scene load pending, nor a screen asked for, from the last run.
+  Utilidades::cargando_escena = false;
+  LogicaBarraSuperiorMenus::abrir_modo_juego_al_entrar = false;
 }
 
 }  // namespace
+
+const char* EscenaInicial() { return "EscenaJuego_0"; }
 
 void InstallGame(engine::Engine& engine) {
   // Generated art and sound first: the stores' placeholder liveries only fill paths left empty.

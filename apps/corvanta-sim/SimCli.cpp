@@ -1,8 +1,9 @@
 #include "corvanta-sim/SimCli.hpp"
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
+#include "corvanta-sim/SimBatch.hpp"
 #include "corvanta-sim/SimRace.hpp"
 #include "corvanta-sim/ValidacionCli.hpp"
+#include "driver/PoliticaUsuario.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -92,10 +93,13 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   race->add_option("--circuit", carrera.circuito, "Season position of the circuit, 0-15")->check(CLI::Range(0, 15));
   race->add_option("--difficulty", carrera.dificultad, "0 amateur, 1 advanced, 2 professional")
       ->check(CLI::Range(0, 2));
-  std::vector<std::string> politicas(NombresPoliticas().begin(), NombresPoliticas().end());
+  std::vector<std::string> politicas(driver::NombresPoliticas().begin(), driver::NombresPoliticas().end());
   race->add_option("--policy", carrera.politica, "The scripted user: default or none")
       ->check(CLI::IsMember(politicas));
   race->add_flag("--json", carrera.json, "Print the result as one JSON object");
+
+  OpcionesBatch opciones_batch;
+  auto* batch = AnadirComandoBatch(app, opciones_batch);
 
   try {
     app.parse(argc, argv);
@@ -114,6 +118,7 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (prefs->parsed()) return PrefsDump(options, out);
   if (frames->parsed()) return Frames(options, scene, count, out);
   if (race->parsed()) return EjecutarCarrera(options, carrera, out, err);
+  if (batch->parsed()) return EjecutarBatch(options, opciones_batch, out, err);
   err << app.help();
   return kExitUsage;
 }

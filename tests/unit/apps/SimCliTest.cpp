@@ -45,6 +45,12 @@ TEST(SimCli, BadInputIsAClearErrorWithUsageAndExitCode2) {
       {"--data-dir", d, "--seed", "18446744073709551616", "prefs", "dump"},
       {"--data-dir", "", "prefs", "dump"},
       {"--data-dir", (dir.path() / "a-file").string(), "prefs", "dump"},
+      {"--data-dir", d, "batch", "--races", "0"},
+      {"--data-dir", d, "batch", "--jobs", "-2"},
+      {"--data-dir", d, "batch", "--jobs", "0"},
+      {"--data-dir", d, "batch", "--circuit", "16"},
+      {"--data-dir", d, "batch", "--circuit", "Florida"},
+      {"--data-dir", d, "batch", "--class", "3"},
   };
   { std::ofstream(dir.path() / "a-file") << "not a folder"; }
   for (const auto& args : cases) {
