@@ -17,6 +17,10 @@ foreach(fragment
     Menus/listas.cmake
     Menus/estrategia.cmake
     Principales/vistas.cmake
-    TextosJuego/TextoEscenas/sources.cmake)
+    TextosJuego/TextoEscenas/sources.cmake
+    Genericos/zoom.cmake
+    LogicaEscenas/resultado.cmake
+    LogicaEscenas/Logros/logros.cmake
+    Publicidad/sources.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/${fragment} OPTIONAL)
 endforeach()

@@ -8,6 +8,7 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+#include "game/Publicidad/AnunciosPropios.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
@@ -24,6 +25,7 @@ void IniciarAlmacenes(engine::Engine& engine) {
   DatosEstadisticos::ReiniciarValoresEnMemoria();
   DatosPilotos::ReiniciarValoresEnMemoria();
   DatosPatrocinadores::ReiniciarValoresEnMemoria();
+  AnunciosPropios::ReiniciarValoresEnMemoria();
 }
 
 }  // namespace

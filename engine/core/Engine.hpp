@@ -17,6 +17,10 @@ namespace engine {
 
 class AudioSystem;
 class PhysicsWorld;
+namespace platform {
+class AdService;
+class ConsentService;
+}  // namespace platform
 class Preferences;
 class Renderer;
 class Resources;
@@ -44,14 +48,18 @@ class Engine {
   AudioSystem& audio() { return *audio_; }
   Renderer& renderer() { return *renderer_; }
   Input& input() { return input_; }
+  // The house advertisements and the consent form (platform services that also run headless).
+  platform::AdService& ads() { return *ads_; }
+  platform::ConsentService& consent() { return *consent_; }
   const EngineConfig& config() const { return config_; }
 
   // The window swaps in its real backends; headless keeps the null ones.
   void SetRenderer(std::unique_ptr<Renderer> renderer);
 
   // One frame of frame_seconds (the fixed delta when omitted):
-  // clock, trigger contacts, Start, taps to the UI, Update, routines, LateUpdate, audio, drawing,
-  // then destruction and any scene load asked for during the frame.
+  // clock, trigger contacts, the platform services' completions, Start, taps to the UI, Update,
+  // routines, LateUpdate, audio, drawing, then destruction and any scene load asked for during
+  // the frame.
   void Step(float frame_seconds);
   void Step() { Step(time_.fixedDelta()); }
 
@@ -68,6 +76,8 @@ class Engine {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<platform::ConsentService> consent_;
+  std::unique_ptr<platform::AdService> ads_;
   int next_instance_id_ = 1;
   // Last: scenes unload before the services their components use.
   std::unique_ptr<SceneManager> scenes_;

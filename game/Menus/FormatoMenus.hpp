@@ -1,7 +1,7 @@
 #pragma once
 // Numbers as the menus print them: a fixed number of decimals with a point, halves rounded away
 // from zero (0.25 with one decimal reads 0.3, -0.25 reads -0.3), and never a "-0.0": a value that
-// rounds to zero prints as zero.
+// rounds to zero prints as zero. Money reads in whole units with a comma between thousands.
 
 #include <string>
 
@@ -12,4 +12,6 @@ class FormatoMenus {
   static std::string Decimales(double valor, int decimales);
   // The value as rounded for `decimales` decimals (zero without its sign).
   static double Redondear(double valor, int decimales);
+  // Money and other whole amounts: "1,250,000", "-1,500", "0".
+  static std::string Miles(long long valor);
 };
