@@ -18,9 +18,13 @@ foreach(fragment
     Menus/estrategia.cmake
     Principales/vistas.cmake
     TextosJuego/TextoEscenas/sources.cmake
+    GUI/dinero.cmake
+    LogicaEscenas/menus.cmake
+    Menus/menus.cmake
+    TextosJuego/TextoEscenas/menus.cmake
     Genericos/zoom.cmake
     LogicaEscenas/resultado.cmake
     LogicaEscenas/Logros/logros.cmake
     Publicidad/sources.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/${fragment} OPTIONAL)
+  include(${CMAKE_CURRENT_LIST_DIR}/${fragment})
 endforeach()

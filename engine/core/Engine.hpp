@@ -24,6 +24,9 @@ class ConsentService;
 class Preferences;
 class Renderer;
 class Resources;
+namespace platform {
+class GalleryPicker;
+}
 
 struct EngineConfig {
   std::filesystem::path data_dir;  // resolved already; empty: a store kept in memory only
@@ -51,15 +54,19 @@ class Engine {
   // The house advertisements and the consent form (platform services that also run headless).
   platform::AdService& ads() { return *ads_; }
   platform::ConsentService& consent() { return *consent_; }
+  // The picture picker (a team's livery): answered by script headless, by the desktop's file
+  // chooser, a dropped file or the game's path field in the window.
+  platform::GalleryPicker& gallery() { return *gallery_; }
   const EngineConfig& config() const { return config_; }
 
   // The window swaps in its real backends; headless keeps the null ones.
   void SetRenderer(std::unique_ptr<Renderer> renderer);
+  void SetGalleryPicker(std::unique_ptr<platform::GalleryPicker> picker);
 
   // One frame of frame_seconds (the fixed delta when omitted):
-  // clock, trigger contacts, the platform services' completions, Start, taps to the UI, Update,
-  // routines, LateUpdate, audio, drawing, then destruction and any scene load asked for during
-  // the frame.
+  // clock, trigger contacts, the platform services' completions, Start, taps to the UI, a picked
+  // picture's answer, Update, routines, LateUpdate, audio, drawing, then destruction and any
+  // scene load asked for during the frame.
   void Step(float frame_seconds);
   void Step() { Step(time_.fixedDelta()); }
 
@@ -78,6 +85,7 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<platform::ConsentService> consent_;
   std::unique_ptr<platform::AdService> ads_;
+  std::unique_ptr<platform::GalleryPicker> gallery_;
   int next_instance_id_ = 1;
   // Last: scenes unload before the services their components use.
   std::unique_ptr<SceneManager> scenes_;

@@ -16,16 +16,20 @@ std::string FormatoMenus::Decimales(double valor, int decimales) {
 }
 
 std::string FormatoMenus::Miles(long long valor) {
-  // Digits of the magnitude, grouped from the right; unsigned so the most negative value has one.
+  // Digits of the magnitude, taken as unsigned so that the most negative value has one too.
   unsigned long long resto = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);
-  std::string texto;
-  int cifras = 0;
+  char invertido[40];
+  int n = 0;
+  int digitos = 0;
   do {
-    if (cifras > 0 && cifras % 3 == 0) texto.insert(texto.begin(), ',');
-    texto.insert(texto.begin(), static_cast<char>('0' + resto % 10));
+    if (digitos > 0 && digitos % 3 == 0) invertido[n++] = ',';
+    invertido[n++] = static_cast<char>('0' + resto % 10);
     resto /= 10;
-    ++cifras;
+    ++digitos;
   } while (resto > 0);
-  if (valor < 0) texto.insert(texto.begin(), '-');
+  std::string texto;
+  texto.reserve(static_cast<std::size_t>(n) + 1);
+  if (valor < 0) texto.push_back('-');
+  while (n > 0) texto.push_back(invertido[--n]);
   return texto;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Numbers as the menus print them: a fixed number of decimals with a point, halves rounded away
 // from zero (0.25 with one decimal reads 0.3, -0.25 reads -0.3), and never a "-0.0": a value that
-// rounds to zero prints as zero. Money reads in whole units with a comma between thousands.
+// rounds to zero prints as zero; money with thousands separators.
 
 #include <string>
 
@@ -10,8 +10,9 @@ class FormatoMenus {
   FormatoMenus() = delete;
 
   static std::string Decimales(double valor, int decimales);
+  // Money and prices as every screen shows them, whole with thousands separators ("#,0"):
+  // 1,000,000; -1,500; 0.
+  static std::string Miles(long long valor);
   // The value as rounded for `decimales` decimals (zero without its sign).
   static double Redondear(double valor, int decimales);
-  // Money and other whole amounts: "1,250,000", "-1,500", "0".
-  static std::string Miles(long long valor);
 };

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Component.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/resources/AudioClip.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/resources/Sprite.hpp"
 #include "game/Utilidades/Utilidades.hpp"
@@ -15,6 +17,15 @@ engine::AudioSource* RecursosMenus::BuscarSonidoPulsacion(const engine::Scene& e
 
 void RecursosMenus::ReproducirSonido(engine::AudioSource* sonido) {
   if (sonido) Utilidades::ActivarSonido(*sonido);
+}
+
+float RecursosMenus::DuracionSonido(const engine::AudioSource* sonido) {
+  return sonido && sonido->clip ? sonido->clip->length() : 0.0f;
+}
+
+void RecursosMenus::CargarEscenaTrasSonido(engine::Component& quien, const engine::AudioSource* sonido,
+                                           std::string escena) {
+  quien.StartRoutine(Utilidades::CargarEscena(std::move(escena), DuracionSonido(sonido)));
 }
 
 std::shared_ptr<engine::Sprite> RecursosMenus::IconoMenuCoche(engine::Resources& recursos, int coche) {

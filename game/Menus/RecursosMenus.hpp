@@ -3,10 +3,12 @@
 // source of the object "SonidoPulsacion") and the class's car picture.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
 class AudioSource;
+class Component;
 class Resources;
 class Scene;
 struct Sprite;
@@ -24,6 +26,12 @@ class RecursosMenus {
   static engine::AudioSource* BuscarSonidoPulsacion(const engine::Scene& escena);
   // Plays the click once; nothing without a source.
   static void ReproducirSonido(engine::AudioSource* sonido);
+  // Seconds of the click's clip (0 without a source or clip): the wait of a load from a button,
+  // so the click is heard before the screen changes.
+  static float DuracionSonido(const engine::AudioSource* sonido);
+  // The delayed load of `escena` after the click's length, run by `quien` (Utilidades::CargarEscena;
+  // ignored while another load is pending). Plays nothing itself.
+  static void CargarEscenaTrasSonido(engine::Component& quien, const engine::AudioSource* sonido, std::string escena);
   // The car picture of class `coche`; null while no picture is registered under its path (the
   // image then stays a plain panel of its colour).
   static std::shared_ptr<engine::Sprite> IconoMenuCoche(engine::Resources& recursos, int coche);
