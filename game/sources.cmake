@@ -22,6 +22,10 @@ foreach(fragment
     Principales/consejos.cmake
     LogicaEscenas/menus.cmake
     Menus/menus.cmake
-    TextosJuego/TextoEscenas/menus.cmake)
+    TextosJuego/TextoEscenas/menus.cmake
+    Genericos/zoom.cmake
+    LogicaEscenas/resultado.cmake
+    LogicaEscenas/Logros/logros.cmake
+    Publicidad/sources.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/${fragment})
 endforeach()

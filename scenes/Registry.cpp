@@ -9,6 +9,7 @@
 #include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
 #include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
+#include "game/Publicidad/AnunciosPropios.hpp"
 #include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/EscenaMenuPrincipal.hpp"
@@ -30,6 +31,7 @@ void IniciarAlmacenes(engine::Engine& engine) {
   DatosEstadisticos::ReiniciarValoresEnMemoria();
   DatosPilotos::ReiniciarValoresEnMemoria();
   DatosPatrocinadores::ReiniciarValoresEnMemoria();
+  AnunciosPropios::ReiniciarValoresEnMemoria();
   // Nor is a scene load pending, nor a screen asked for, from the last run.
   Utilidades::cargando_escena = false;
   LogicaBarraSuperiorMenus::abrir_modo_juego_al_entrar = false;

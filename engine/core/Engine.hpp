@@ -19,6 +19,10 @@ namespace engine {
 
 class AudioSystem;
 class PhysicsWorld;
+namespace platform {
+class AdService;
+class ConsentService;
+}  // namespace platform
 class Preferences;
 class Renderer;
 class Resources;
@@ -53,6 +57,9 @@ class Engine {
   Renderer& renderer() { return *renderer_; }
   Input& input() { return input_; }
   Screen& screen() { return screen_; }
+  // The house advertisements and the consent form (platform services that also run headless).
+  platform::AdService& ads() { return *ads_; }
+  platform::ConsentService& consent() { return *consent_; }
   // The picture picker (a team's livery): answered by script headless, by the desktop's file
   // chooser, a dropped file or the game's path field in the window.
   platform::GalleryPicker& gallery() { return *gallery_; }
@@ -64,8 +71,9 @@ class Engine {
   void SetGalleryPicker(std::unique_ptr<platform::GalleryPicker> picker);
 
   // One frame of frame_seconds (the fixed delta when omitted):
-  // clock, trigger contacts, Start, taps to the UI, a picked picture's answer, Update, routines,
-  // LateUpdate, audio, drawing, then destruction and any scene load asked for during the frame.
+  // clock, trigger contacts, the platform services' completions, Start, taps to the UI, a picked
+  // picture's answer, Update, routines, LateUpdate, audio, drawing, then destruction and any
+  // scene load asked for during the frame.
   void Step(float frame_seconds);
   void Step() { Step(time_.fixedDelta()); }
 
@@ -84,6 +92,8 @@ class Engine {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<platform::ConsentService> consent_;
+  std::unique_ptr<platform::AdService> ads_;
   std::unique_ptr<platform::GalleryPicker> gallery_;
   int next_instance_id_ = 1;
   // Last: scenes unload before the services their components use.
