@@ -17,6 +17,10 @@ foreach(fragment
     Menus/listas.cmake
     Menus/estrategia.cmake
     Principales/vistas.cmake
-    TextosJuego/TextoEscenas/sources.cmake)
+    TextosJuego/TextoEscenas/sources.cmake
+    Menus/desarrollo.cmake
+    LogicaEscenas/equipo.cmake
+    Principales/patrocinadores.cmake
+    TextosJuego/TextoEscenas/equipo.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/${fragment} OPTIONAL)
 endforeach()

@@ -1,7 +1,8 @@
 #pragma once
 // Numbers as the menus print them: a fixed number of decimals with a point, halves rounded away
 // from zero (0.25 with one decimal reads 0.3, -0.25 reads -0.3), and never a "-0.0": a value that
-// rounds to zero prints as zero.
+// rounds to zero prints as zero. Money and prices are whole numbers with a comma between each
+// group of three digits ("1,000", "-1,500", "2,896,000").
 
 #include <string>
 
@@ -12,4 +13,9 @@ class FormatoMenus {
   static std::string Decimales(double valor, int decimales);
   // The value as rounded for `decimales` decimals (zero without its sign).
   static double Redondear(double valor, int decimales);
+  // The plain number form of the screens that print a figure as it comes: up to seven significant
+  // digits, no trailing zeros ("2.4", "6.4", "190").
+  static std::string Numero(double valor);
+  // A whole amount with thousands separators, the minus sign of a debt in front.
+  static std::string Miles(long long valor);
 };

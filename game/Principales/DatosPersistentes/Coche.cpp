@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "engine/prefs/Preferences.hpp"
+#include "engine/resources/Material.hpp"
 #include "engine/resources/Texture.hpp"
 #include "game/LogicaEscenas/EdicionCoches/TextureManager.hpp"
 #include "game/LogicaEscenas/EdicionCoches/VariablesGlobalesTexturasCargadas.hpp"
 #include "game/Principales/DatosPersistentes/AlmacenDatos.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 
 namespace {
 
@@ -75,4 +77,12 @@ int Coche::GetIndiceColorCarroceriaGuardado() const {
 void Coche::LiberarTexturasCarroceria() {
   textura_carroceria_predeterminada.reset();
   textura_carroceria.reset();
+}
+
+void Coche::PintarMaterial(engine::Material& material) const {
+  material.SetTexture(propiedad_textura_librea, textura_carroceria);
+  const int color = indice_color_carroceria >= 0 && indice_color_carroceria < numero_colores_carroceria
+                        ? indice_color_carroceria
+                        : indice_color_carroceria_predeterminado;
+  material.SetColor(engine::Material::kColor, DatosCoches::array_colores_carrocerias[static_cast<std::size_t>(color)]);
 }
