@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
 #include "corvanta-sim/SimRace.hpp"
+#include "driver/PoliticaUsuario.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   opciones.clase = std::atoi(argv[2]);
   opciones.circuito = std::atoi(argv[3]);
   if (argc > 4) opciones.politica = argv[4];
-  auto politica = sim::CrearPolitica(opciones.politica);
+  auto politica = driver::CrearPolitica(opciones.politica);
   if (!politica) {
     std::fprintf(stderr, "no user policy named '%s'\n", opciones.politica.c_str());
     return 2;

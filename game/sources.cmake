@@ -21,6 +21,10 @@ foreach(fragment
     Menus/desarrollo.cmake
     LogicaEscenas/equipo.cmake
     Principales/patrocinadores.cmake
-    TextosJuego/TextoEscenas/equipo.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/${fragment} OPTIONAL)
+    TextosJuego/TextoEscenas/equipo.cmake
+    GUI/dinero.cmake
+    LogicaEscenas/menus.cmake
+    Menus/menus.cmake
+    TextosJuego/TextoEscenas/menus.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/${fragment})
 endforeach()

@@ -8,6 +8,8 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+#include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
+#include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
@@ -24,6 +26,9 @@ void IniciarAlmacenes(engine::Engine& engine) {
   DatosEstadisticos::ReiniciarValoresEnMemoria();
   DatosPilotos::ReiniciarValoresEnMemoria();
   DatosPatrocinadores::ReiniciarValoresEnMemoria();
+  // Nor is a scene load pending, nor a screen asked for, from the last run.
+  Utilidades::cargando_escena = false;
+  LogicaBarraSuperiorMenus::abrir_modo_juego_al_entrar = false;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "corvanta-sim/SimCli.hpp"
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
 #include "corvanta-sim/SimRace.hpp"
+#include "driver/PoliticaUsuario.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -87,7 +87,7 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   race->add_option("--circuit", carrera.circuito, "Season position of the circuit, 0-15")->check(CLI::Range(0, 15));
   race->add_option("--difficulty", carrera.dificultad, "0 amateur, 1 advanced, 2 professional")
       ->check(CLI::Range(0, 2));
-  std::vector<std::string> politicas(NombresPoliticas().begin(), NombresPoliticas().end());
+  std::vector<std::string> politicas(driver::NombresPoliticas().begin(), driver::NombresPoliticas().end());
   race->add_option("--policy", carrera.politica, "The scripted user: default or none")
       ->check(CLI::IsMember(politicas));
   race->add_flag("--json", carrera.json, "Print the result as one JSON object");

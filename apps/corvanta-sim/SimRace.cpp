@@ -7,7 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
+#include "driver/PoliticaUsuario.hpp"
+#include "driver/PreparacionCarrera.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/prefs/Preferences.hpp"
@@ -19,7 +20,6 @@
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
 #include "game/Principales/Referencias.hpp"
-#include "scenes/PreparacionCarrera.hpp"
 #include "scenes/Registry.hpp"
 
 namespace sim {
@@ -43,12 +43,12 @@ struct Resultado {
 
 // What the race preparation would do before launching a championship race.
 std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
-  return scenes::PrepararCarreraCampeonato(motor, o.clase, o.circuito, o.dificultad);
+  return driver::PrepararCarreraCampeonato(motor, o.clase, o.circuito, o.dificultad);
 }
 
 int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, std::ostream& out,
                     std::ostream& err) {
-  auto politica = CrearPolitica(o.politica);
+  auto politica = driver::CrearPolitica(o.politica);
   if (!politica) {
     err << "error: no user policy named '" << o.politica << "'\n";
     return 2;

@@ -11,22 +11,23 @@
 #include <type_traits>
 #include <vector>
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
 #include "corvanta/FrameClock.hpp"
+#include "driver/ButtonPress.hpp"
+#include "driver/PoliticaUsuario.hpp"
+#include "driver/PreparacionCarrera.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/ImageCodec.hpp"
 #include "engine/platform/SdlAudioBackend.hpp"
+#include "engine/platform/SystemFilePicker.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
-#include "engine/ui/Button.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 #include "scenes/EscenaJuego.hpp"
-#include "scenes/PreparacionCarrera.hpp"
 #include "scenes/Registry.hpp"
 
 // The first scene is the one the scene registry names kEscenaInicial, once it names one. Until
@@ -84,15 +85,12 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Presses the named on-screen button as a tap would; false (and a message) when there is none.
+// Presses the named on-screen button as a tap would; false (and why) when it cannot.
 bool PressButton(engine::Engine& engine, const std::string& name) {
-  engine::Object* object = engine.scenes().Find(name);
-  engine::ui::Button* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
-  if (!button || !button->Press()) {
-    std::fprintf(stderr, "corvanta: no button '%s' to press\n", name.c_str());
-    return false;
-  }
-  return true;
+  std::string error;
+  if (driver::PressButton(engine, name, &error)) return true;
+  std::fprintf(stderr, "corvanta: %s\n", error.c_str());
+  return false;
 }
 
 bool WriteScreenshot(const engine::gl::GlRenderer& renderer, const std::string& path) {
@@ -127,6 +125,7 @@ int Run(const Options& options, Clock::time_point started) {
   // context still exists.
   engine::Engine engine(config);
   engine.SetRenderer(std::move(renderer));
+  engine.SetGalleryPicker(std::make_unique<engine::platform::SystemFilePicker>());
   if (auto audio = engine::platform::SdlAudioBackend::Open(error)) {
     engine::Log::Info("sound: " + audio->deviceDriver());
     engine.audio().SetBackend(std::move(audio));
@@ -140,7 +139,7 @@ int Run(const Options& options, Clock::time_point started) {
     // championship race the career is at (the selected class, its season position and the
     // difficulty), on the track it names unless --scene asked for another one.
     const int clase = DatosCoches::GetCocheSeleccionado();
-    const std::string preparada = scenes::PrepararCarreraCampeonato(
+    const std::string preparada = driver::PrepararCarreraCampeonato(
         engine, clase, DatosGenerales::GetCarreraActual(clase), DatosGenerales::GetDificultad());
     if (options.scene.empty()) scene = preparada;
   }
@@ -153,7 +152,7 @@ int Run(const Options& options, Clock::time_point started) {
   // A run that stops after a set number of frames (screenshots, tests) steps once per drawn
   // frame whatever the clock says, so it draws the same pictures on any machine.
   const bool counted_run = options.quit_after_frames > 0;
-  std::unique_ptr<sim::PoliticaUsuario> player = options.autoplay ? sim::CrearPolitica("default") : nullptr;
+  std::unique_ptr<driver::PoliticaUsuario> player = options.autoplay ? driver::CrearPolitica("default") : nullptr;
   const float step = engine.time().fixedDelta();
   corvanta::FrameClock frame_clock(step);
   for (long i = 0; i < options.warmup_frames; ++i) {
@@ -238,7 +237,7 @@ int main(int argc, char** argv) {
                  "Run this many game frames, undrawn, before the first drawn frame (to picture a race under way)")
       ->check(CLI::Range(0L, 100000000L));
   app.add_flag("--autoplay", options.autoplay,
-               "Let the simulator's scripted user play: it closes the warnings, pits and changes lanes");
+               "Let the scripted user play: it closes the warnings, pits and changes lanes");
   app.add_option("--press", options.presses,
                  "Press this on-screen button (by object name) just before the last frame of --quit-after-frames; "
                  "repeatable");

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/platform/GalleryPicker.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/resources/Resources.hpp"
@@ -18,6 +19,7 @@ Engine::Engine(const EngineConfig& config)
       audio_(std::make_unique<AudioSystem>()),
       physics_(std::make_unique<PhysicsWorld>()),
       renderer_(std::make_unique<NullRenderer>()),
+      gallery_(std::make_unique<platform::GalleryPicker>()),
       scenes_(std::make_unique<SceneManager>(*this)) {
   time_.SetFixedDelta(config.fixed_delta);
 }
@@ -28,11 +30,17 @@ void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
 }
 
+void Engine::SetGalleryPicker(std::unique_ptr<platform::GalleryPicker> picker) {
+  gallery_ = picker ? std::move(picker) : std::make_unique<platform::GalleryPicker>();
+}
+
 void Engine::Step(float frame_seconds) {
   time_.Advance(frame_seconds);
   physics_->Step();
   scenes_->RunStarts();
   ui::DispatchInput(*this);
+  for (const std::string& dropped : input_.dropped_files()) gallery_->OfferDroppedFile(dropped);
+  gallery_->Poll();
   scenes_->RunUpdates();
   routines_.Step();
   scenes_->RunLateUpdates();

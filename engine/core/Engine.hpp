@@ -20,6 +20,9 @@ class PhysicsWorld;
 class Preferences;
 class Renderer;
 class Resources;
+namespace platform {
+class GalleryPicker;
+}
 
 struct EngineConfig {
   std::filesystem::path data_dir;  // resolved already; empty: a store kept in memory only
@@ -44,14 +47,18 @@ class Engine {
   AudioSystem& audio() { return *audio_; }
   Renderer& renderer() { return *renderer_; }
   Input& input() { return input_; }
+  // The picture picker (a team's livery): answered by script headless, by the desktop's file
+  // chooser, a dropped file or the game's path field in the window.
+  platform::GalleryPicker& gallery() { return *gallery_; }
   const EngineConfig& config() const { return config_; }
 
   // The window swaps in its real backends; headless keeps the null ones.
   void SetRenderer(std::unique_ptr<Renderer> renderer);
+  void SetGalleryPicker(std::unique_ptr<platform::GalleryPicker> picker);
 
   // One frame of frame_seconds (the fixed delta when omitted):
-  // clock, trigger contacts, Start, taps to the UI, Update, routines, LateUpdate, audio, drawing,
-  // then destruction and any scene load asked for during the frame.
+  // clock, trigger contacts, Start, taps to the UI, a picked picture's answer, Update, routines,
+  // LateUpdate, audio, drawing, then destruction and any scene load asked for during the frame.
   void Step(float frame_seconds);
   void Step() { Step(time_.fixedDelta()); }
 
@@ -68,6 +75,7 @@ class Engine {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<platform::GalleryPicker> gallery_;
   int next_instance_id_ = 1;
   // Last: scenes unload before the services their components use.
   std::unique_ptr<SceneManager> scenes_;

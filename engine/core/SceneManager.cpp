@@ -85,6 +85,7 @@ void SceneManager::Apply(const std::string& name) {
   // The old scene goes first (its routines end with it), then the new one is built.
   active_.reset();
   active_ = std::make_unique<Scene>(engine_, name);
+  ++load_count_;
   Scene& scene = *active_;
   scene.BeginCreation();
   builders_.find(name)->second(scene);

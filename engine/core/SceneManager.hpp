@@ -33,6 +33,9 @@ class SceneManager {
   // Loads at once (start-up and tests, outside a frame).
   bool LoadNow(std::string_view name);
   bool LoadPending() const { return !pending_.empty(); }
+  // Scenes loaded so far. A new scene may take the place in memory of the one it replaces, so a
+  // tool that keeps pointers into a scene tells scenes apart by this count, not by address.
+  long LoadCount() const { return load_count_; }
 
   Scene* active() const { return active_.get(); }
   Scene& persistent() { return *persistent_; }
@@ -62,6 +65,7 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::string pending_;
+  long load_count_ = 0;
   std::vector<std::pair<int, LoadedHandler>> loaded_handlers_;
   int next_token_ = 1;
 };

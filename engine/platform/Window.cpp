@@ -120,6 +120,12 @@ void Window::Handle(const SDL_Event& event, Input& input) {
     case SDL_TEXTINPUT:
       input.PushText(event.text.text);
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        input.PushDroppedFile(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
     default:
       break;
   }

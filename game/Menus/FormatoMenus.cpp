@@ -22,17 +22,20 @@ std::string FormatoMenus::Numero(double valor) {
 }
 
 std::string FormatoMenus::Miles(long long valor) {
-  // Works on the magnitude as unsigned, so even the most negative amount has one.
-  unsigned long long resto = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor)
-                                       : static_cast<unsigned long long>(valor);
-  std::string invertido;
+  // Digits of the magnitude, taken as unsigned so that the most negative value has one too.
+  unsigned long long resto = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);
+  char invertido[40];
+  int n = 0;
   int digitos = 0;
   do {
-    if (digitos > 0 && digitos % 3 == 0) invertido.push_back(',');
-    invertido.push_back(static_cast<char>('0' + resto % 10));
+    if (digitos > 0 && digitos % 3 == 0) invertido[n++] = ',';
+    invertido[n++] = static_cast<char>('0' + resto % 10);
     resto /= 10;
     ++digitos;
   } while (resto > 0);
-  if (valor < 0) invertido.push_back('-');
-  return {invertido.rbegin(), invertido.rend()};
+  std::string texto;
+  texto.reserve(static_cast<std::size_t>(n) + 1);
+  if (valor < 0) texto.push_back('-');
+  while (n > 0) texto.push_back(invertido[--n]);
+  return texto;
 }

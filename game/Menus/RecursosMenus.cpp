@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Component.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/resources/AudioClip.hpp"
 #include "engine/resources/Resources.hpp"
@@ -24,6 +25,11 @@ void RecursosMenus::ReproducirSonido(engine::AudioSource* sonido) {
 
 float RecursosMenus::DuracionSonido(const engine::AudioSource* sonido) {
   return sonido && sonido->clip ? sonido->clip->length() : 0.0f;
+}
+
+void RecursosMenus::CargarEscenaTrasSonido(engine::Component& quien, const engine::AudioSource* sonido,
+                                           std::string escena) {
+  quien.StartRoutine(Utilidades::CargarEscena(std::move(escena), DuracionSonido(sonido)));
 }
 
 std::shared_ptr<engine::Sprite> RecursosMenus::IconoMenuCoche(engine::Resources& recursos, int coche) {

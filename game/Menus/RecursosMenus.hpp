@@ -4,10 +4,12 @@
 // (the object "SonidoComprarMejora") and the class's car picture.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
 class AudioSource;
+class Component;
 class Resources;
 class Scene;
 struct Sprite;
@@ -28,9 +30,12 @@ class RecursosMenus {
   static engine::AudioSource* BuscarSonido(const engine::Scene& escena, std::string_view nombre);
   // Plays the click once; nothing without a source.
   static void ReproducirSonido(engine::AudioSource* sonido);
-  // Seconds the source's clip lasts (0 without one): a button waits this long before it leaves
-  // its screen, so that its click is heard.
+  // Seconds of the click's clip (0 without a source or clip): the wait of a load from a button,
+  // so the click is heard before the screen changes.
   static float DuracionSonido(const engine::AudioSource* sonido);
+  // The delayed load of `escena` after the click's length, run by `quien` (Utilidades::CargarEscena;
+  // ignored while another load is pending). Plays nothing itself.
+  static void CargarEscenaTrasSonido(engine::Component& quien, const engine::AudioSource* sonido, std::string escena);
   // The car picture of class `coche`; null while no picture is registered under its path (the
   // image then stays a plain panel of its colour).
   static std::shared_ptr<engine::Sprite> IconoMenuCoche(engine::Resources& recursos, int coche);

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
 #include "corvanta-sim/SimRace.hpp"
+#include "driver/PoliticaUsuario.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
 #include "game/Principales/Referencias.hpp"
@@ -24,7 +24,7 @@ TEST(SimMemoria, AMinuteOfRaceWithTheScriptedUserAllocatesNothing) {
   sim::OpcionesCarrera opciones;  // STANDARD, the season's first race, amateur
   const std::string escena = sim::PrepararCarrera(h.engine(), opciones);
   ASSERT_TRUE(h.engine().scenes().LoadNow(escena));
-  auto politica = sim::CrearPolitica("default");
+  auto politica = driver::CrearPolitica("default");
   ASSERT_NE(politica, nullptr);
   engine::Engine& motor = h.engine();
   auto fotograma = [&] {

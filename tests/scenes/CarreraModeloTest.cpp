@@ -96,7 +96,7 @@ class CarreraModeloTest : public FixtureCarrera {
 TEST_F(CarreraModeloTest, ComputerCarsOvertakeOneAtATimeUnderTheRaceWideLock) {
   CargarEscena();
   HastaLaSalida();
-  ObservadorCarrera observador(instanciador().GetScriptsCochesPlayers());
+  ObservadorCarrera observador(instanciador().GetScriptsCochesPlayers(), Referencias::script_control_coche_usuario);
   struct Adelantamiento {
     int coche;
     const ControlCoche* seguido;

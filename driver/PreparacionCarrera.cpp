@@ -1,4 +1,4 @@
-#include "scenes/PreparacionCarrera.hpp"
+#include "driver/PreparacionCarrera.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
@@ -7,7 +7,7 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
 
-namespace scenes {
+namespace driver {
 
 std::string PrepararCarreraCampeonato(engine::Engine& motor, int clase, int circuito, int dificultad) {
   DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
@@ -24,4 +24,4 @@ std::string PrepararCarreraCampeonato(engine::Engine& motor, int clase, int circ
   return DatosGenerales::CarreraACargar();
 }
 
-}  // namespace scenes
+}  // namespace driver

@@ -1,4 +1,4 @@
-#include "corvanta-sim/PoliticaUsuario.hpp"
+#include "driver/PoliticaUsuario.hpp"
 
 #include <array>
 #include <string>
@@ -17,7 +17,7 @@
 #include "game/Principales/Referencias.hpp"
 #include "scenes/Hud/ConstruirMenusCarrera.hpp"
 
-namespace sim {
+namespace driver {
 namespace {
 
 constexpr float kNeumaticosParaParar = 25.0f;  // percent of tyre left that calls for a stop
@@ -33,7 +33,7 @@ constexpr std::array<int, 3> kCarrilAdelantamiento = {1, 2, 1};
 // The buttons the scripted user presses, found once when the race scene is first seen (never
 // looked up by name in the frames that follow).
 struct Botones {
-  const engine::Scene* escena = nullptr;
+  long escena = -1;  // the scene they were found in, by the engine's count of scene loads
   std::array<engine::ui::Button*, kPanelesInformacion> cerrar_informacion{};
   engine::Object* panel_neumaticos = nullptr;
   std::array<engine::ui::Button*, 6> neumaticos{};
@@ -41,8 +41,8 @@ struct Botones {
   engine::ui::Button* boxes = nullptr;
   std::array<engine::ui::Button*, 3> carriles{};  // by lane: 0 outer, 1 centre, 2 inner
 
-  void Encontrar(engine::Scene& s) {
-    escena = &s;
+  void Encontrar(engine::Scene& s, long carga) {
+    escena = carga;
     // Panels and their buttons are hidden until the race shows them: look through the inactive
     // objects too.
     std::vector<engine::Object*> raices;
@@ -91,7 +91,8 @@ class PoliticaBase : public PoliticaUsuario {
   void AntesDelFotograma(engine::Engine& motor) override {
     engine::Scene* escena = motor.scenes().active();
     if (!escena || !Referencias::script_gamelogic) return;
-    if (botones_.escena != escena) botones_.Encontrar(*escena);
+    const long carga = motor.scenes().LoadCount();
+    if (botones_.escena != carga) botones_.Encontrar(*escena, carga);
     if (GUICarrera* gui = Referencias::script_gui_carrera) {
       const int panel = gui->GetPanelInformacionVisible();
       if (panel >= 0 && panel < kPanelesInformacion) Pulsar(botones_.cerrar_informacion[static_cast<std::size_t>(panel)]);
@@ -184,4 +185,4 @@ std::unique_ptr<PoliticaUsuario> CrearPolitica(std::string_view nombre) {
   return nullptr;
 }
 
-}  // namespace sim
+}  // namespace driver

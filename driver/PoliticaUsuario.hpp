@@ -1,7 +1,8 @@
 #pragma once
-// The simulator's scripted user. It plays the race only through the game's own handlers — the
-// lane and pit buttons, the tyre menu's choice and close, the central warnings' close button — so
-// a simulated race is a race a player could have played.
+// The scripted user of `corvanta-sim`, `corvanta --autoplay` and the tests. It plays the race only
+// through the on-screen buttons a player would press — the lane and pit buttons, the tyre menu's
+// choice and close, the central warnings' close button — so a simulated race is a race a player
+// could have played.
 
 #include <memory>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace engine {
 class Engine;
 }
 
-namespace sim {
+namespace driver {
 
 class PoliticaUsuario {
  public:
@@ -26,4 +27,4 @@ class PoliticaUsuario {
 std::unique_ptr<PoliticaUsuario> CrearPolitica(std::string_view nombre);
 const std::vector<std::string_view>& NombresPoliticas();
 
-}  // namespace sim
+}  // namespace driver

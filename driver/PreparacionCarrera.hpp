@@ -10,8 +10,8 @@ namespace engine {
 class Engine;
 }
 
-namespace scenes {
+namespace driver {
 
 std::string PrepararCarreraCampeonato(engine::Engine& motor, int clase, int circuito, int dificultad);
 
-}  // namespace scenes
+}  // namespace driver

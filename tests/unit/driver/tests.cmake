@@ -1,0 +1,3 @@
+corvanta_add_test(driver_tests LABEL unit SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonPressTest.cpp
+)
