@@ -225,6 +225,9 @@ struct OpcionesPantalla {
   std::string_view titulo = {};  // in the top bar's middle
   bool barra_superior = true;
   bool musica = true;  // the menus' background music (one player for the whole run)
+  // The painted backdrop. A screen that shows a 3D view under its widgets (the garage's show car)
+  // goes without, and its camera clears to the backdrop's colour instead.
+  bool fondo = true;
 };
 // The frame of a menu screen: the canvas "CanvasMenu" with the backdrop, the sounds, "GUIEscena"
 // (the whole canvas) with "Contenido" (the area under the top bar: 1280 × 648 with the bar, the

@@ -197,12 +197,14 @@ PantallaMenu CrearPantallaMenu(engine::Scene& escena, const OpcionesPantalla& op
   SonidoContratar(escena);
   if (opciones.musica) CrearMusicaFondo(escena);
   p.lienzo = &Lienzo(escena, "CanvasMenu");
-  // The backdrop: two shades of night blue, lighter towards the bottom.
-  Panel(escena, "Fondo", *p.lienzo, Lugar::Lleno(), tema::fondo).raycast_target = false;
-  engine::Object& degradado = Nodo(escena, "FondoInferior", *p.lienzo, Lugar::Lleno());
-  auto* layout = degradado.GetComponent<ui::RectLayout>();
-  layout->anchor_min = {0.0f, 0.55f};
-  degradado.AddComponent<ui::Image>(tema::fondo_degradado).raycast_target = false;
+  if (opciones.fondo) {
+    // The backdrop: two shades of night blue, lighter towards the bottom.
+    Panel(escena, "Fondo", *p.lienzo, Lugar::Lleno(), tema::fondo).raycast_target = false;
+    engine::Object& degradado = Nodo(escena, "FondoInferior", *p.lienzo, Lugar::Lleno());
+    auto* layout = degradado.GetComponent<ui::RectLayout>();
+    layout->anchor_min = {0.0f, 0.55f};
+    degradado.AddComponent<ui::Image>(tema::fondo_degradado).raycast_target = false;
+  }
 
   p.gui_escena = &Nodo(escena, LogicaBarraSuperiorMenus::nombre_gui_escena, *p.lienzo, Lugar::Lleno());
   p.contenido = &Nodo(escena, "Contenido", *p.gui_escena, Lugar::Lleno());
