@@ -22,6 +22,7 @@ foreach(fragment
     LogicaEscenas/equipo.cmake
     Principales/patrocinadores.cmake
     TextosJuego/TextoEscenas/equipo.cmake
+    Genericos/sources.cmake
     GUI/dinero.cmake
     LogicaEscenas/menus.cmake
     Menus/menus.cmake

@@ -10,6 +10,7 @@
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
 #include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
 #include "game/Utilidades/Utilidades.hpp"
+#include "scenes/EscenaDesarrolloCoche.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
@@ -41,6 +42,7 @@ void InstallGame(engine::Engine& engine) {
   RegistrarRecursosCarrera(engine.resources());
   RegistrarEscenasCarrera(engine.scenes());
   RegistrarEscenaCreadorPista(engine.scenes());
+  RegistrarEscenaDesarrolloCoche(engine.scenes());
 }
 
 }  // namespace scenes

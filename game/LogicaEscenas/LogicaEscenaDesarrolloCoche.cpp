@@ -7,7 +7,7 @@
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/DatosPersistentes/Coche.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
-#include "game/Utilidades/Utilidades.hpp"
+#include "game/Utilidades/NombresEscenas.hpp"
 
 namespace {
 
@@ -58,7 +58,11 @@ void LogicaEscenaDesarrolloCoche::GestionarGUIActivos(bool activar_menu_principa
   } else if (activar_panel_edicion) {
     mostrar(false, false, false, false);
     Mostrar(panel_edicion, true);
+  } else {
+    return;
   }
+  const bool edicion_visible = panel_edicion && panel_edicion->activeSelf();
+  Mostrar(expositor_coche, activar_menu_principal || edicion_visible);
 }
 
 void LogicaEscenaDesarrolloCoche::EstablecerMateriales(int contador_piloto) {
@@ -98,5 +102,5 @@ void LogicaEscenaDesarrolloCoche::BotonCerrarPaneles() {
 
 void LogicaEscenaDesarrolloCoche::BotonMenuPrincipal() {
   RecursosMenus::ReproducirSonido(sonido_boton);
-  StartRoutine(Utilidades::CargarEscena(escena_menu_principal, RecursosMenus::DuracionSonido(sonido_boton)));
+  RecursosMenus::CargarEscenaTrasSonido(*this, sonido_boton, NombresEscenas::menu_principal);
 }

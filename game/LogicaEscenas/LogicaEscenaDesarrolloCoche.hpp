@@ -26,7 +26,6 @@ class LogicaEscenaDesarrolloCoche : public engine::Component {
   // A component below this state opens the garage on maintenance.
   static constexpr int estado_minimo_sin_mantenimiento = 8;
   static constexpr int equipo_player = 0;
-  inline static const char* const escena_menu_principal = "EscenaMenuPrincipal";
 
   // Finds the click.
   void Awake() override;
@@ -45,7 +44,8 @@ class LogicaEscenaDesarrolloCoche : public engine::Component {
 
   // Shows one combination of panels: the first request that is true wins (main, setup, upgrades,
   // maintenance, livery editor); none changes nothing. The setup panel leaves the livery editor as
-  // it is, every other combination hides what it does not show.
+  // it is, every other combination hides what it does not show. The show car stays in sight while
+  // the main panel or the livery editor is.
   void GestionarGUIActivos(bool activar_menu_principal, bool activar_menu_ajustes, bool activar_menu_mejoras,
                            bool activar_menu_mantenimiento, bool activar_panel_edicion);
   // Dresses the show car of the class in team `contador_piloto`'s livery (its picture and colour).
@@ -63,6 +63,8 @@ class LogicaEscenaDesarrolloCoche : public engine::Component {
   engine::Object* menu_mantenimiento = nullptr;
   engine::Object* panel_edicion = nullptr;
   engine::Object* barra_superior = nullptr;
+  // The show car on its turntable: seen with the main panel and the livery editor, which paints it.
+  engine::Object* expositor_coche = nullptr;
   MenuMejoras* script_menu_mejoras = nullptr;
   MenuAjustesCoche* script_menu_ajustes = nullptr;
   engine::AudioSource* sonido_boton = nullptr;

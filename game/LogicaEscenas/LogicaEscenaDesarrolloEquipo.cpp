@@ -1,9 +1,10 @@
 #include "game/LogicaEscenas/LogicaEscenaDesarrolloEquipo.hpp"
 
 #include "engine/ui/Image.hpp"
+#include "game/GUI/HUDDinero.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenaDesarrolloEquipo.hpp"
-#include "game/Utilidades/Utilidades.hpp"
+#include "game/Utilidades/NombresEscenas.hpp"
 
 namespace {
 
@@ -94,6 +95,7 @@ void LogicaEscenaDesarrolloEquipo::EstablecerMejorasSedeCompletadas() {
 void LogicaEscenaDesarrolloEquipo::BotonMejorar(int area) {
   RecursosMenus::ReproducirSonido(sonido_boton);
   if (!MejorarSede(area)) return;
+  if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
   RecursosMenus::ReproducirSonido(sonido_comprar_mejora);
   EstablecerMejorasSedeCompletadas();
 }
@@ -105,5 +107,5 @@ void LogicaEscenaDesarrolloEquipo::BotonMejorarFormacionMecanicos() { BotonMejor
 
 void LogicaEscenaDesarrolloEquipo::BotonMenuPrincipal() {
   RecursosMenus::ReproducirSonido(sonido_boton);
-  StartRoutine(Utilidades::CargarEscena(escena_menu_principal, RecursosMenus::DuracionSonido(sonido_boton)));
+  RecursosMenus::CargarEscenaTrasSonido(*this, sonido_boton, NombresEscenas::menu_principal);
 }

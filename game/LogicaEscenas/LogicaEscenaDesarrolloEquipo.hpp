@@ -18,6 +18,7 @@ class Image;
 }
 }  // namespace engine
 
+class HUDDinero;
 class TextoEscenaDesarrolloEquipo;
 
 class LogicaEscenaDesarrolloEquipo : public engine::Component {
@@ -30,7 +31,6 @@ class LogicaEscenaDesarrolloEquipo : public engine::Component {
   static constexpr int area_formacion_mecanicos = 3;
   static constexpr float tiempo_parada_boxes_base = 4.0f;  // seconds, with no training at all
   static constexpr float reduccion_parada_por_nivel = 0.05f;  // seconds per training level
-  inline static const char* const escena_menu_principal = "EscenaMenuPrincipal";
 
   using MarcasArea = std::array<engine::ui::Image*, numero_niveles>;
 
@@ -84,6 +84,7 @@ class LogicaEscenaDesarrolloEquipo : public engine::Component {
   engine::Color color_no_mejorado = engine::Color::White();
   engine::AudioSource* sonido_boton = nullptr;
   engine::AudioSource* sonido_comprar_mejora = nullptr;
+  HUDDinero* script_hud_dinero = nullptr;
   TextoEscenaDesarrolloEquipo* script_texto_escena_desarrollo_equipo = nullptr;
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "game/GUI/HUDDinero.hpp"
 #include "game/Menus/FormatoMenus.hpp"
 #include "game/Menus/MenuEstadoCoche.hpp"
 #include "game/Menus/RecursosMenus.hpp"
@@ -91,6 +92,9 @@ bool MenuMantenimiento::RealizarReparacion(int indice_coche, int indice_elemento
 }
 
 void MenuMantenimiento::BotonRealizarReparacion(int indice_elemento) {
-  if (RealizarReparacion(coche_seleccionado, indice_elemento)) RecursosMenus::ReproducirSonido(sonido_reparar);
+  if (RealizarReparacion(coche_seleccionado, indice_elemento)) {
+    RecursosMenus::ReproducirSonido(sonido_reparar);
+    if (script_hud_dinero_barra_superior) script_hud_dinero_barra_superior->ActualizarHUDDinero(false);
+  }
   ActualizarMenuMantenimiento();
 }

@@ -22,6 +22,8 @@ class Label;
 }  // namespace ui
 }  // namespace engine
 
+class HUDDinero;
+
 class MenuMantenimiento : public engine::Component {
  public:
   static constexpr int numero_componentes = DatosCoches::numero_componentes_mantenimiento;
@@ -69,6 +71,7 @@ class MenuMantenimiento : public engine::Component {
   engine::Color color_celda_activada = engine::Color::White();
   engine::Color color_celda_desactivada = engine::Color::White();
   engine::AudioSource* sonido_reparar = nullptr;
+  HUDDinero* script_hud_dinero_barra_superior = nullptr;
 
  private:
   void RecogerCeldas();

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/GUI/BarrasEstadoCoche.hpp"
+#include "game/GUI/HUDDinero.hpp"
 #include "game/Menus/FormatoMenus.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
@@ -36,6 +37,7 @@ void MenuMejoras::Awake() {
 
 void MenuMejoras::Start() {
   coche_seleccionado = DatosCoches::GetCocheSeleccionado();
+  ActualizarHUDDinero();
   ActivarPanelMejora(0);
   ActualizarTextosNiveles();
 }
@@ -112,8 +114,14 @@ void MenuMejoras::BotonComprarMejora(int indice_mejora) {
   // No word is said when the money falls short: the price on the button is the hint.
   if (!ComprarMejora(coche_seleccionado, indice_mejora)) return;
   ActualizarTextosPrecios();
+  ActualizarHUDDinero();
   if (script_barras_estado_coche) script_barras_estado_coche->ReescalarBarras();
   RecursosMenus::ReproducirSonido(sonido_boton);
   RecursosMenus::ReproducirSonido(sonido_comprar_mejora);
   ActualizarTextosNiveles();
+}
+
+void MenuMejoras::ActualizarHUDDinero() {
+  if (script_hud_dinero_barra_superior) script_hud_dinero_barra_superior->ActualizarHUDDinero(false);
+  if (script_hud_dinero_menu_mejoras) script_hud_dinero_menu_mejoras->ActualizarHUDDinero(false);
 }

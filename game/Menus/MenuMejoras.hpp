@@ -23,6 +23,7 @@ class Label;
 }  // namespace engine
 
 class BarrasEstadoCoche;
+class HUDDinero;
 
 class MenuMejoras : public engine::Component {
  public:
@@ -71,7 +72,12 @@ class MenuMejoras : public engine::Component {
   engine::Color color_boton_panel_desactivado = engine::Color::White();
   engine::ui::Label* guitext_texto_nivel_mejora_panel_central = nullptr;
   BarrasEstadoCoche* script_barras_estado_coche = nullptr;
+  HUDDinero* script_hud_dinero_barra_superior = nullptr;
+  HUDDinero* script_hud_dinero_menu_mejoras = nullptr;
   engine::AudioSource* sonido_boton = nullptr;
   engine::AudioSource* sonido_comprar_mejora = nullptr;
   int indice_panel_activo = 0;
+
+ private:
+  void ActualizarHUDDinero();
 };

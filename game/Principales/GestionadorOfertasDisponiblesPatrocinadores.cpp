@@ -1,6 +1,7 @@
 #include "game/Principales/GestionadorOfertasDisponiblesPatrocinadores.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "game/GUI/HUDDinero.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/GestionadorSlotPatrocinadores.hpp"
 
@@ -24,6 +25,7 @@ void GestionadorOfertasDisponiblesPatrocinadores::BotonContratar(int indice_boto
   GestionadorSlotPatrocinadores* slot = array_script_gestionadores_slots[static_cast<std::size_t>(s)];
   if (!slot) return;
   if (!FirmarContrato(s, slot->GetOfertasDisponibles(indice_boton))) return;
+  if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
   slot->ComprobarEstadosSlot();
   slot->EstablecerHUDPatrocinador();
   if (panel_ofertas) panel_ofertas->SetActive(false);

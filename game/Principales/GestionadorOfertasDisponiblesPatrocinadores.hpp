@@ -14,6 +14,7 @@ class Object;
 }  // namespace engine
 
 class GestionadorSlotPatrocinadores;
+class HUDDinero;
 
 class GestionadorOfertasDisponiblesPatrocinadores : public engine::Component {
  public:
@@ -32,5 +33,6 @@ class GestionadorOfertasDisponiblesPatrocinadores : public engine::Component {
   std::array<GestionadorSlotPatrocinadores*, DatosPatrocinadores::numero_slots> array_script_gestionadores_slots{};
   // The panel this component shows the offers on (it hides it once a contract is signed).
   engine::Object* panel_ofertas = nullptr;
+  HUDDinero* script_hud_dinero = nullptr;
   engine::AudioSource* sonido_boton = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectLayout.hpp"
+#include "game/GUI/HUDDinero.hpp"
 #include "game/Menus/FormatoMenus.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
@@ -195,6 +196,7 @@ void LogicaEscenaMenuContratacion::AbrirPanelValidacion() {
 
 void LogicaEscenaMenuContratacion::BotonAceptar() {
   const bool contratado = ContratarPiloto(indice_pilotos_disponibles);
+  if (contratado && script_hud_dinero_barra_superior) script_hud_dinero_barra_superior->ActualizarHUDDinero(true);
   RecursosMenus::ReproducirSonido(sonido_boton);
   MostrarVistas(true, false, false);
   if (!contratado) return;

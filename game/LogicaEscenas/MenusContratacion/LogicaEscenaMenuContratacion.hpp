@@ -26,6 +26,8 @@ class Label;
 }  // namespace ui
 }  // namespace engine
 
+class HUDDinero;
+
 class LogicaEscenaMenuContratacion : public engine::Component {
  public:
   static constexpr int numero_pilotos = DatosPilotos::numero_pilotos_player;
@@ -111,6 +113,7 @@ class LogicaEscenaMenuContratacion : public engine::Component {
   Habilidades array_guitext_habilidades_piloto_disponible_contratacion{};
   engine::Object* boton_reemplazar = nullptr;
 
+  HUDDinero* script_hud_dinero_barra_superior = nullptr;
   engine::AudioSource* sonido_boton = nullptr;
 
   int indice_piloto_actual = 0;

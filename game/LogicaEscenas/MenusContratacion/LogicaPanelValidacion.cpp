@@ -1,6 +1,7 @@
 #include "game/LogicaEscenas/MenusContratacion/LogicaPanelValidacion.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "game/GUI/HUDDinero.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 
@@ -17,6 +18,7 @@ void LogicaPanelValidacion::BotonContratar() {
     return;
   }
   DatosGenerales::SetDinero(dinero - coste_contratacion);
+  if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
 }
 
 void LogicaPanelValidacion::BotonCancelar() { RecursosMenus::ReproducirSonido(sonido_boton); }

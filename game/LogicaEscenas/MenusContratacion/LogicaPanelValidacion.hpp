@@ -11,6 +11,8 @@ class AudioSource;
 class Object;
 }  // namespace engine
 
+class HUDDinero;
+
 class LogicaPanelValidacion : public engine::Component {
  public:
   void Awake() override;
@@ -22,4 +24,5 @@ class LogicaPanelValidacion : public engine::Component {
   engine::AudioSource* sonido_boton = nullptr;
   engine::AudioSource* sonido_desplazamiento_botones = nullptr;
   engine::Object* panel_informacion = nullptr;
+  HUDDinero* script_hud_dinero = nullptr;
 };

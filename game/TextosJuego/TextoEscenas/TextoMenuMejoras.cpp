@@ -11,5 +11,8 @@ void TextoMenuMejoras::EstablecerTexto() {
       &TextoJuego::boton_activar_panel_neumaticos,   &TextoJuego::boton_activar_panel_suspension,
       &TextoJuego::boton_activar_panel_transmision,  &TextoJuego::boton_activar_panel_frenos,
       &TextoJuego::boton_activar_panel_gasolina,     &TextoJuego::boton_activar_panel_escape};
-  for (std::size_t a = 0; a < textos.size(); ++a) TextoEscenas::Escribir(array_textos_botones_areas[a], *textos[a]);
+  for (std::size_t a = 0; a < textos.size(); ++a) {
+    TextoEscenas::Escribir(array_textos_botones_areas[a], *textos[a]);
+    TextoEscenas::Escribir(array_titulos_areas[a], *textos[a]);
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The captions of the garage's upgrades panel: its eight area tabs (aerodynamics, engine, tyres,
-// suspension, transmission, brakes, fuel, exhaust). Written once, before the panel's first frame.
+// suspension, transmission, brakes, fuel, exhaust) and the title of each area's own panel. Written
+// once, before the panel's first frame.
 
 #include <array>
 
@@ -17,4 +18,5 @@ class TextoMenuMejoras : public engine::Component {
 
   // In area order.
   std::array<engine::ui::Label*, 8> array_textos_botones_areas{};
+  std::array<engine::ui::Label*, 8> array_titulos_areas{};
 };
