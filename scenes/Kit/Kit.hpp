@@ -86,6 +86,9 @@ engine::Object& Lienzo(engine::Scene& escena, std::string nombre, int orden = 0)
 // use and found afterwards. Neither plays on its own.
 engine::AudioSource& SonidoPulsacion(engine::Scene& escena);
 engine::AudioSource& SonidoContratar(engine::Scene& escena);
+// The workshop's sound of the screens that sell car or team improvements ("SonidoComprarMejora":
+// an upgrade step, a repair, a headquarters level), made on first use like the two above.
+engine::AudioSource& SonidoComprarMejora(engine::Scene& escena);
 
 // ---- Widgets ----
 
