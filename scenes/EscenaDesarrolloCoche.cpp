@@ -478,6 +478,7 @@ void ConstruirEscenaDesarrolloCoche(engine::Scene& escena) {
 
   Garaje g{escena, kit::CrearPantallaMenu(escena, {.titulo = TextoJuego::boton_desarrollo_coche, .fondo = false}), nullptr,
            nullptr};
+  kit::SonidoComprarMejora(escena);
   engine::Object& holder =
       kit::Nodo(escena, "LogicaEscenaDesarrolloCoche", *g.pantalla.gui_escena, Lugar::Lleno());
   g.logica = &holder.AddComponent<LogicaEscenaDesarrolloCoche>();
