@@ -34,6 +34,8 @@ void IniciarAlmacenes(engine::Engine& engine) {
 
 }  // namespace
 
+const char* EscenaInicial() { return "EscenaJuego_0"; }
+
 void InstallGame(engine::Engine& engine) {
   // Generated art and sound first: the stores' placeholder liveries only fill paths left empty.
   assets::RegisterGeneratedAssets(engine.resources());

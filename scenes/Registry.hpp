@@ -11,6 +11,10 @@ namespace scenes {
 
 void InstallGame(engine::Engine& engine);
 
+// The first scene of a run: where `corvanta` and `corvanta-sim ui` start when no scene is asked
+// for. Until the start-up scene exists it is the race the career is at.
+const char* EscenaInicial();
+
 // An empty scene for tools that only need a frame loop.
 inline constexpr const char* kEscenaVacia = "EscenaVacia";
 

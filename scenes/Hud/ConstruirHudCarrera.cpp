@@ -74,14 +74,23 @@ const Color kColorBannerCerrando = Color(0.15f, 0.16f, 0.20f, 0.92f);
 
 // ---- Sizes, canvas units ----
 constexpr float kMargen = 16.0f;
-constexpr float kAltoFila = 24.0f;
-constexpr float kPasoFila = 26.0f;     // row height plus its gap
-constexpr float kInicioFilas = 28.0f;  // below the list's title
+constexpr float kAltoFila = 23.0f;
+constexpr float kPasoFila = 25.0f;     // row height plus its gap
+constexpr float kInicioFilas = 38.0f;  // below the list's title, inside the panel
+constexpr Vec2 kPosicionTituloListado{14.0f, 8.0f};
+constexpr Vec2 kTamanoTituloListado{242.0f, 26.0f};
+constexpr float kLadoNeumaticoListado = 20.0f;  // the compound picture of a row
 // The left column stays clear of the minimap, which starts 294 units from the left edge.
 constexpr float kAnchoListado = 270.0f;
+constexpr float kYListado = 142.0f;          // under the race data
+constexpr float kAnchoBotonCarril = 106.0f;  // room for "Carril interno" at a readable size
 constexpr float kLadoBotonCarrera = 96.0f;
 constexpr float kSeparacionBotones = 8.0f;
 constexpr float kYPanelTiempo = 92.0f;  // below the view and pause buttons of the top-right corner
+constexpr Vec2 kTamanoPanelTiempo{360.0f, 116.0f};
+constexpr Vec2 kTamanoPanelCoche{470.0f, 112.0f};
+// The speed panel sits between the side list and the race buttons.
+constexpr float kXPanelCoche = -96.0f;  // from the bottom edge's middle
 constexpr Vec2 kTamanoBanner{520.0f, 64.0f};
 constexpr float kAlturaBanner = 262.0f;               // below the start lights and the minimap
 constexpr float kSmoothAparicionBanner = 2200.0f;     // width units per second
@@ -120,16 +129,16 @@ class ConstructorHud {
     return etiqueta;
   }
 
-  // A panel: the generated rounded panel when there is one, a flat colour otherwise.
+  // A face drawn with a generated picture when there is one (button faces, bars), a flat colour
+  // otherwise.
   ui::Image& Panel(engine::Object& o, std::string_view ruta, const Color& color) {
     auto& imagen = o.AddComponent<ui::Image>(color);
-    if (std::shared_ptr<engine::Sprite> sprite = SpriteSiExiste(ruta)) {
-      imagen.sprite = sprite;
-      // The dark panels carry their own colour; the light ones take a tint.
-      if (ruta == assets::kPanel) imagen.color = Color(1.0f, 1.0f, 1.0f, color.a);
-    }
+    if (std::shared_ptr<engine::Sprite> sprite = SpriteSiExiste(ruta)) imagen.sprite = sprite;
     return imagen;
   }
+  // The see-through backing of a HUD panel or a card: a flat colour with square corners. (A
+  // rounded picture stretched over a tall list would round its corners across half its width.)
+  ui::Image& Fondo(engine::Object& o, const Color& color) { return o.AddComponent<ui::Image>(color); }
   // A picture that lets taps through. Without a picture (the art is missing and there is no
   // fallback) it draws nothing rather than a white box; one that the HUD fills in later (`tardia`)
   // shows whatever it is given.
@@ -186,7 +195,7 @@ class ConstructorHud {
 
 void ConstruirDatosCarrera(ConstructorHud& c, engine::Object& lienzo, GUICarrera& gui) {
   engine::Object& panel = c.Caja("GuiDatosCarrera", lienzo, {kMargen, kMargen}, {kAnchoListado, 118.0f});
-  c.Panel(panel, assets::kPanel, kColorPanel);
+  c.Fondo(panel, kColorPanel);
   gui.gui_datos_carrera = &panel;
   gui.guitext_lap = &c.Texto(c.Caja("TextoVuelta", panel, {12.0f, 6.0f}, {246.0f, 34.0f}), "", 26.0f);
   c.Texto(c.Caja("TituloTiempoActual", panel, {12.0f, 44.0f}, {134.0f, 30.0f}), TextoJuego::tiempo_actual_crono + ":",
@@ -203,14 +212,14 @@ void ConstruirDatosCarrera(ConstructorHud& c, engine::Object& lienzo, GUICarrera
 void ConstruirListadoLateral(ConstructorHud& c, engine::Object& lienzo, GUICarrera& gui) {
   constexpr float kAnchoFila = 218.0f;
   constexpr float kXFila = 28.0f;
-  const Vec2 origen{kMargen, 142.0f};
-  const Vec2 tamano{kAnchoListado, YFila(GUICarrera::numero_coches) + 4.0f};
+  const Vec2 origen{kMargen, kYListado};
+  const Vec2 tamano{kAnchoListado, YFila(GUICarrera::numero_coches) + 6.0f};
 
   engine::Object& listado = c.Caja("ListadoLateral", lienzo, origen, tamano);
-  c.Panel(listado, assets::kPanel, kColorPanel);
+  c.Fondo(listado, kColorPanel);
   gui.gui_listado_lateral = &listado;
-  c.Texto(c.Caja("TituloListado", listado, {10.0f, 2.0f}, {250.0f, 24.0f}), TextoJuego::tabla_de_posiciones, 18.0f,
-          ui::HorizontalAlignment::Left, kColorTextoSecundario);
+  c.Texto(c.Caja("TituloListado", listado, kPosicionTituloListado, kTamanoTituloListado),
+          TextoJuego::tabla_de_posiciones, 18.0f, ui::HorizontalAlignment::Left, kColorTextoSecundario);
   const std::shared_ptr<engine::Sprite> insignia_pit = c.SpriteORespaldo(assets::kPitBadge, kColorBotonBoxes);
   for (int p = 0; p < GUICarrera::numero_coches; ++p) {
     // The places stay; the rows move to them.
@@ -224,25 +233,26 @@ void ConstruirListadoLateral(ConstructorHud& c, engine::Object& lienzo, GUICarre
     gui.array_guitextures_filas_listado[i] = &fila.AddComponent<ui::Image>(k == 0 ? kColorFilaPlayer : kColorFila);
     gui.array_guitextures_filas_listado[i]->raycast_target = false;
     gui.array_guitext_pilotos[i] =
-        &c.Texto(c.Caja("NombrePiloto_" + n, fila, {5.0f, 0.0f}, {92.0f, kAltoFila}), "", 14.0f);
+        &c.Texto(c.Caja("NombrePiloto_" + n, fila, {5.0f, 0.0f}, {92.0f, kAltoFila}), "", 15.0f);
     gui.array_guitext_diferencia_tiempos[i] =
-        &c.Texto(c.Caja("DiferenciaTiempo_" + n, fila, {97.0f, 0.0f}, {50.0f, kAltoFila}),
-                 GUICarrera::texto_lider_defecto, 14.0f, ui::HorizontalAlignment::Right);
+        &c.Texto(c.Caja("DiferenciaTiempo_" + n, fila, {95.0f, 0.0f}, {50.0f, kAltoFila}),
+                 GUICarrera::texto_lider_defecto, 15.0f, ui::HorizontalAlignment::Right);
+    const float y_neumatico = (kAltoFila - kLadoNeumaticoListado) * 0.5f;
     gui.array_guitextures_neumaticos[i] =
-        &c.Picture(c.Caja("Neumatico_" + n, fila, {152.0f, 5.0f}, {14.0f, 14.0f}), nullptr, true);
+        &c.Picture(c.Caja("Neumatico_" + n, fila, {149.0f, y_neumatico}, Vec2(kLadoNeumaticoListado)), nullptr, true);
     gui.array_texto_estado_neumaticos[i] =
-        &c.Texto(c.Caja("EstadoNeumatico_" + n, fila, {168.0f, 0.0f}, {46.0f, kAltoFila}), "100%", 13.0f,
+        &c.Texto(c.Caja("EstadoNeumatico_" + n, fila, {170.0f, 0.0f}, {45.0f, kAltoFila}), "100%", 15.0f,
                  ui::HorizontalAlignment::Right, kColorTextoSecundario);
-    engine::Object& pit = c.Caja("IndicadorPit_" + n, fila, {kAnchoFila + 4.0f, 4.0f}, {16.0f, 16.0f});
+    engine::Object& pit = c.Caja("IndicadorPit_" + n, fila, {kAnchoFila + 4.0f, 3.5f}, {16.0f, 16.0f});
     c.Picture(pit, insignia_pit);
     pit.SetActive(false);
     gui.array_indicadores_pit[i] = &pit;
   }
 
   engine::Object& entrenamiento = c.Caja("ListadoLateralTiemposEntrenamiento", lienzo, origen, tamano);
-  c.Panel(entrenamiento, assets::kPanel, kColorPanel);
+  c.Fondo(entrenamiento, kColorPanel);
   gui.gui_listado_lateral_tiempos_entrenamiento = &entrenamiento;
-  c.Texto(c.Caja("TituloListadoEntrenamiento", entrenamiento, {10.0f, 2.0f}, {250.0f, 24.0f}),
+  c.Texto(c.Caja("TituloListadoEntrenamiento", entrenamiento, kPosicionTituloListado, kTamanoTituloListado),
           TextoJuego::boton_entrenamiento, 18.0f, ui::HorizontalAlignment::Left, kColorTextoSecundario);
   for (int v = 0; v < GUICarrera::numero_vueltas_listado_entrenamiento; ++v) {
     const std::string n = std::to_string(v);
@@ -260,21 +270,25 @@ void ConstruirListadoLateral(ConstructorHud& c, engine::Object& lienzo, GUICarre
 void ConstruirPanelTiempo(ConstructorHud& c, engine::Object& lienzo, GUICarrera& gui) {
   // Under the camera-view and pause buttons of the top-right corner.
   engine::Object& panel =
-      c.Widget("PanelTiempo", lienzo, {1.0f, 0.0f}, {1.0f, 0.0f}, {340.0f, 110.0f}, {-kMargen, kYPanelTiempo});
-  c.Panel(panel, assets::kPanel, kColorPanel);
-  c.Texto(c.Caja("TituloCondicionesActuales", panel, {12.0f, 4.0f}, {200.0f, 38.0f}),
-          TextoJuego::info_condiciones_climaticas_actuales, 13.0f, ui::HorizontalAlignment::Left,
+      c.Widget("PanelTiempo", lienzo, {1.0f, 0.0f}, {1.0f, 0.0f}, kTamanoPanelTiempo, {-kMargen, kYPanelTiempo});
+  c.Fondo(panel, kColorPanel);
+  // The caption takes two lines ("Condiciones" / "actuales"), over the two weather pictures.
+  c.Texto(c.Caja("TituloCondicionesActuales", panel, {14.0f, 6.0f}, {220.0f, 36.0f}),
+          TextoJuego::info_condiciones_climaticas_actuales, 16.0f, ui::HorizontalAlignment::Left,
           kColorTextoSecundario);
   gui.icono_tiempo_actual =
-      &c.Picture(c.Caja("IconoTiempoActual", panel, {14.0f, 46.0f}, {54.0f, 54.0f}), nullptr, true);
-  c.Texto(c.Caja("FlechaPrevision", panel, {72.0f, 56.0f}, {28.0f, 34.0f}), ">", 26.0f, ui::HorizontalAlignment::Center,
+      &c.Picture(c.Caja("IconoTiempoActual", panel, {12.0f, 48.0f}, {54.0f, 54.0f}), nullptr, true);
+  c.Texto(c.Caja("FlechaPrevision", panel, {68.0f, 58.0f}, {28.0f, 34.0f}), ">", 26.0f, ui::HorizontalAlignment::Center,
           kColorTextoSecundario);
   gui.icono_tiempo_previsto =
-      &c.Picture(c.Caja("IconoTiempoPrevisto", panel, {102.0f, 46.0f}, {54.0f, 54.0f}), nullptr, true);
+      &c.Picture(c.Caja("IconoTiempoPrevisto", panel, {98.0f, 48.0f}, {54.0f, 54.0f}), nullptr, true);
   gui.guitext_prevision_tiempo =
-      &c.Texto(c.Caja("TextoPrevisionTiempo", panel, {160.0f, 56.0f}, {92.0f, 34.0f}), "", 18.0f);
+      &c.Texto(c.Caja("TextoPrevisionTiempo", panel, {158.0f, 58.0f}, {86.0f, 34.0f}), "", 18.0f);
 
-  engine::Object& mojada = c.Caja("IconoPistaMojada", panel, {270.0f, 10.0f}, {52.0f, 52.0f});
+  // The wet track, in its own column on the right: the icon, the share of water, its caption.
+  constexpr float kXColumnaMojada = 248.0f;
+  constexpr float kAnchoColumnaMojada = 104.0f;
+  engine::Object& mojada = c.Caja("IconoPistaMojada", panel, {kXColumnaMojada + 32.0f, 8.0f}, {40.0f, 40.0f});
   ui::Image& icono_mojada = c.Picture(mojada, c.SpriteORespaldo(assets::kWetTrackIcon, kColoresTiempo[2]));
   auto& parpadeo = mojada.AddComponent<IluminacionPeriodicaGUITexture>();
   parpadeo.imagen = &icono_mojada;
@@ -282,10 +296,13 @@ void ConstruirPanelTiempo(ConstructorHud& c, engine::Object& lienzo, GUICarrera&
   icono_mojada.color.a = parpadeo.alfa_reposo;
   parpadeo.SetEnabled(false);
   gui.script_parpadeo_pista_mojada = &parpadeo;
-  gui.guitext_porcentaje_pista_mojada = &c.Texto(c.Caja("TextoPistaMojada", panel, {256.0f, 62.0f}, {80.0f, 24.0f}),
-                                                 "0%", 20.0f, ui::HorizontalAlignment::Center);
-  c.Texto(c.Caja("TituloAguaEnPista", panel, {236.0f, 86.0f}, {100.0f, 20.0f}), TextoJuego::info_agua_en_pista, 11.0f,
-          ui::HorizontalAlignment::Center, kColorTextoSecundario);
+  gui.guitext_porcentaje_pista_mojada =
+      &c.Texto(c.Caja("TextoPistaMojada", panel, {kXColumnaMojada, 50.0f}, {kAnchoColumnaMojada, 26.0f}), "0%", 20.0f,
+               ui::HorizontalAlignment::Center);
+  ui::Label& agua =
+      c.Texto(c.Caja("TituloAguaEnPista", panel, {kXColumnaMojada, 76.0f}, {kAnchoColumnaMojada, 36.0f}),
+              TextoJuego::info_agua_en_pista, 15.0f, ui::HorizontalAlignment::Center, kColorTextoSecundario);
+  agua.word_wrap = true;  // "Water on track" takes two lines
 
   for (int i = 0; i < GUICarrera::numero_texturas_tiempo; ++i) {
     gui.array_texturas_tiempo_meteorologico[static_cast<std::size_t>(i)] =
@@ -298,8 +315,8 @@ void ConstruirPanelTiempo(ConstructorHud& c, engine::Object& lienzo, GUICarrera&
 // Speed, the car's status and its warning icons, at the bottom of the screen.
 void ConstruirPanelCoche(ConstructorHud& c, engine::Object& lienzo, GUICarrera& gui, GestionadorHUDPlayer& avisos) {
   engine::Object& panel =
-      c.Widget("PanelCoche", lienzo, {0.5f, 1.0f}, {0.5f, 1.0f}, {480.0f, 112.0f}, {-80.0f, -kMargen});
-  c.Panel(panel, assets::kPanel, kColorPanel);
+      c.Widget("PanelCoche", lienzo, {0.5f, 1.0f}, {0.5f, 1.0f}, kTamanoPanelCoche, {kXPanelCoche, -kMargen});
+  c.Fondo(panel, kColorPanel);
   gui.guitext_velocidad = &c.Texto(c.Caja("TextoVelocidad", panel, {10.0f, 6.0f}, {220.0f, 64.0f}),
                                    gui.array_enteros_string[0], 48.0f, ui::HorizontalAlignment::Right);
   gui.icono_neumaticos_montados =
@@ -344,16 +361,17 @@ void ConstruirPanelCoche(ConstructorHud& c, engine::Object& lienzo, GUICarrera& 
   // Drafting, just above the panel.
   auto indicador = [&](const char* nombre, std::string_view ruta, const std::string& texto,
                        float x) -> engine::Object& {
-    engine::Object& o = c.Widget(nombre, lienzo, {0.5f, 1.0f}, {0.5f, 1.0f}, {170.0f, 34.0f}, {x, -136.0f});
+    engine::Object& o =
+        c.Widget(nombre, lienzo, {0.5f, 1.0f}, {0.5f, 1.0f}, {170.0f, 34.0f}, {kXPanelCoche + x, -136.0f});
     c.Panel(o, assets::kButton, kColorRebufo).raycast_target = false;
     c.Picture(c.Caja(std::string(nombre) + "Icono", o, {6.0f, 3.0f}, {28.0f, 28.0f}), c.SpriteSiExiste(ruta));
     c.Texto(c.Caja(std::string(nombre) + "Texto", o, {38.0f, 0.0f}, {128.0f, 34.0f}), texto, 17.0f);
     o.SetActive(false);
     return o;
   };
-  gui.hud_rebufo = &indicador("HudRebufo", assets::kDraftingIcon, TextoJuego::rebufo, -170.0f);
+  gui.hud_rebufo = &indicador("HudRebufo", assets::kDraftingIcon, TextoJuego::rebufo, -90.0f);
   gui.icono_potencia_rebufo =
-      &indicador("IconoPotenciaRebufo", assets::kDraftPowerIcon, TextoJuego::potencia_extra_rebufo, 10.0f);
+      &indicador("IconoPotenciaRebufo", assets::kDraftPowerIcon, TextoJuego::potencia_extra_rebufo, 90.0f);
 
   for (int i = 0; i < numero_tipos_neumatico; ++i) {
     gui.array_texturas_neumaticos[static_cast<std::size_t>(i)] = c.SpriteORespaldo(
@@ -375,7 +393,9 @@ void ConstruirPanelCoche(ConstructorHud& c, engine::Object& lienzo, GUICarrera& 
 // button, bottom right, with their indicators and hints.
 void ConstruirControles(ConstructorHud& c, engine::Object& lienzo, ControlCocheUsuario& controles,
                         GestionadorHUDPlayer& avisos) {
-  const float ancho = 4.0f * kLadoBotonCarrera + 3.0f * kSeparacionBotones + 16.0f;
+  // Three lanes, then the pit button set a little apart.
+  const float x_boxes = 3.0f * (kAnchoBotonCarril + kSeparacionBotones) + 16.0f;
+  const float ancho = x_boxes + kLadoBotonCarrera;
   engine::Object& zona = c.Widget("ControlesCarrera", lienzo, {1.0f, 1.0f}, {1.0f, 1.0f}, {ancho, kLadoBotonCarrera},
                                   {-kMargen, -kMargen});
 
@@ -397,31 +417,30 @@ void ConstruirControles(ConstructorHud& c, engine::Object& lienzo, ControlCocheU
   }};
   for (std::size_t i = 0; i < carriles.size(); ++i) {
     const Carril& carril = carriles[i];
-    const float x = static_cast<float>(i) * (kLadoBotonCarrera + kSeparacionBotones);
-    engine::Object& o = c.Caja(carril.boton, zona, {x, 0.0f}, {kLadoBotonCarrera, kLadoBotonCarrera});
+    const float x = static_cast<float>(i) * (kAnchoBotonCarril + kSeparacionBotones);
+    engine::Object& o = c.Caja(carril.boton, zona, {x, 0.0f}, {kAnchoBotonCarril, kLadoBotonCarrera});
     ui::Button& boton = c.Boton(o, assets::kButton, kColorBoton);
     boton.AddListener([&controles, accion = carril.accion] { (controles.*accion)(); });
     *carril.campo = &boton;
     const std::shared_ptr<engine::Sprite> pictograma =
         c.SpriteORespaldo(assets::IndexedPath(assets::kLanePrefix, carril.carril), kColorTextoSecundario);
-    ui::Image& fondo = c.Picture(c.Lleno(std::string("Pictograma") + carril.boton, o, Vec2(18.0f)), pictograma);
+    ui::Image& fondo = c.Picture(c.Lleno(std::string("Pictograma") + carril.boton, o, {18.0f, 22.0f}), pictograma);
     fondo.color.a = 0.35f;
     // The indicator of the lane the car is in: the same picture, lit.
-    engine::Object& indicador = c.Lleno("IconoCarril_" + std::to_string(carril.carril), o, Vec2(12.0f));
+    engine::Object& indicador = c.Lleno("IconoCarril_" + std::to_string(carril.carril), o, {12.0f, 20.0f});
     ui::Image& icono = c.Picture(indicador, pictograma);
     icono.color = kColorCarrilActivo;
     indicador.SetActive(false);
     controles.array_iconos_player[static_cast<std::size_t>(carril.carril)] = &icono;
-    c.Texto(c.Caja(std::string("Titulo") + carril.boton, o, {4.0f, 2.0f}, {kLadoBotonCarrera - 8.0f, 18.0f}),
-            *carril.titulo, 12.0f, ui::HorizontalAlignment::Center);
-    c.Texto(c.Caja(std::string("Tecla") + carril.boton, o, {kLadoBotonCarrera - 22.0f, kLadoBotonCarrera - 22.0f},
+    c.Texto(c.Caja(std::string("Titulo") + carril.boton, o, {3.0f, 2.0f}, {kAnchoBotonCarril - 6.0f, 18.0f}),
+            *carril.titulo, 14.0f, ui::HorizontalAlignment::Center);
+    c.Texto(c.Caja(std::string("Tecla") + carril.boton, o, {kAnchoBotonCarril - 22.0f, kLadoBotonCarrera - 22.0f},
                    {18.0f, 18.0f}),
-            carril.tecla, 13.0f, ui::HorizontalAlignment::Center, kColorTextoSecundario);
+            carril.tecla, 15.0f, ui::HorizontalAlignment::Center, kColorTextoSecundario);
   }
   // The car starts in its grid lane: the car shows it before its first frame.
   controles.indice_icono_boton_actual = -1;
 
-  const float x_boxes = 3.0f * (kLadoBotonCarrera + kSeparacionBotones) + 16.0f;
   engine::Object& boxes = c.Caja("BotonBoxes", zona, {x_boxes, 0.0f}, {kLadoBotonCarrera, kLadoBotonCarrera});
   ui::Button& boton_boxes = c.Boton(boxes, assets::kButton, kColorBotonBoxes);
   boton_boxes.AddListener([&controles] { controles.BotonPararEnBoxes(); });
@@ -430,7 +449,7 @@ void ConstruirControles(ConstructorHud& c, engine::Object& lienzo, ControlCocheU
   c.Texto(c.Caja("TituloBotonBoxes", boxes, {4.0f, 2.0f}, {kLadoBotonCarrera - 8.0f, 20.0f}), "PIT", 16.0f,
           ui::HorizontalAlignment::Center);
   c.Texto(c.Caja("TeclaBotonBoxes", boxes, {kLadoBotonCarrera - 22.0f, kLadoBotonCarrera - 22.0f}, {18.0f, 18.0f}), "P",
-          13.0f, ui::HorizontalAlignment::Center, Color::White());
+          15.0f, ui::HorizontalAlignment::Center, Color::White());
   engine::Object& peticion = c.Lleno("IconoPitstop", boxes, Vec2(6.0f));
   ui::Image& icono_peticion = c.Picture(peticion, c.SpriteORespaldo(assets::kPitRequestIcon, kColorPeticionBoxes));
   icono_peticion.preserve_aspect = false;
@@ -441,7 +460,7 @@ void ConstruirControles(ConstructorHud& c, engine::Object& lienzo, ControlCocheU
   // The hands that point the user to the buttons.
   const std::shared_ptr<engine::Sprite> mano = c.SpriteORespaldo(assets::kHandHint, kColorAcento);
   engine::Object& mano_carriles = c.Widget("IconoManoBotonesCarriles", zona, {0.0f, 0.0f}, {0.5f, 1.0f}, {52.0f, 52.0f},
-                                           {1.5f * kLadoBotonCarrera + kSeparacionBotones, -4.0f});
+                                           {1.5f * kAnchoBotonCarril + kSeparacionBotones, -4.0f});
   c.Picture(mano_carriles, mano);
   engine::Object& mano_boxes = c.Widget("IconoManoBoxes", zona, {0.0f, 0.0f}, {0.5f, 1.0f}, {52.0f, 52.0f},
                                         {x_boxes + 0.5f * kLadoBotonCarrera, -4.0f});
@@ -473,7 +492,7 @@ void ConstruirBotonesMenus(ConstructorHud& c, engine::Object& lienzo, GUICarrera
   }};
   constexpr Vec2 kTamano{164.0f, 50.0f};
   for (std::size_t i = 0; i < menus.size(); ++i) {
-    const float y = kYPanelTiempo + 122.0f + static_cast<float>(i) * (kTamano.y + 10.0f);
+    const float y = kYPanelTiempo + kTamanoPanelTiempo.y + 12.0f + static_cast<float>(i) * (kTamano.y + 10.0f);
     engine::Object& o = c.Widget(menus[i].nombre, lienzo, {1.0f, 0.0f}, {1.0f, 0.0f}, kTamano, {-kMargen, y});
     ui::Button& boton = c.Boton(o, assets::kButton, kColorBoton);
     boton.AddListener([&gui, accion = menus[i].accion] { (gui.*accion)(); });
@@ -534,7 +553,7 @@ engine::Object& Tarjeta(ConstructorHud& c, engine::Object& lienzo, const std::st
   engine::Object& panel = c.Lleno(nombre, lienzo);
   panel.AddComponent<ui::Image>(kColorFondoAviso);
   engine::Object& tarjeta = c.Widget("Tarjeta" + nombre, panel, {0.5f, 0.5f}, {0.5f, 0.5f}, tamano, {0.0f, 0.0f});
-  c.Panel(tarjeta, assets::kPanel, kColorTarjeta);
+  c.Fondo(tarjeta, kColorTarjeta);
   panel_out = &panel;
   return tarjeta;
 }
@@ -621,7 +640,7 @@ void ConstruirAvisosCentrales(ConstructorHud& c, GUICarrera& gui, MensajeCentral
   {
     engine::Object& final_panel =
         c.Widget("GuiFinalCarrera", lienzo, {0.5f, 0.5f}, {0.5f, 0.5f}, {540.0f, 230.0f}, {0.0f, -40.0f});
-    c.Panel(final_panel, assets::kPanel, kColorTarjeta);
+    c.Fondo(final_panel, kColorTarjeta);
     gui.guitext_posicion_final = &c.Texto(
         c.Widget("TextoPosicionFinal", final_panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {500.0f, 90.0f}, {0.0f, 24.0f}), "",
         46.0f, ui::HorizontalAlignment::Center, kColorAcento);

@@ -30,6 +30,7 @@
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstadoCoche.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaConduccion.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaNeumaticos.hpp"
+#include "game/TextosJuego/TextoJuego.hpp"
 
 namespace scenes {
 
@@ -73,35 +74,42 @@ constexpr std::array<float, numero_tipos_conduccion> kBarraRendimientoConduccion
 constexpr std::array<float, numero_tipos_conduccion> kBarraDesgasteConduccion = {0.35f, 0.65f, 1.0f};
 
 // ---- Layout (reference canvas units) ----
-constexpr float kLadoBotonCerrar = 52.0f;
+// Every card opens with a heading strip: its title on the left, its close button on the right,
+// inside the card. The cards stay below the view and pause buttons of the top-right corner.
+constexpr float kLadoBotonCerrar = 48.0f;
+constexpr float kMargenBotonCerrar = 10.0f;  // from the card's top and right edges
+constexpr float kAltoCabeceraTarjeta = 64.0f;
+constexpr float kLetraTituloTarjeta = 22.0f;
 constexpr float kTamanoLetraCerrar = 26.0f;
 constexpr float kAltoBanda = 8.0f;
 constexpr float kAltoBarra = 10.0f;
 
-const Vec2 kTarjetaNeumaticos{1160.0f, 440.0f};
+const Vec2 kTarjetaNeumaticos{1160.0f, 476.0f};
 const Vec2 kCartaNeumatico{176.0f, 392.0f};
 constexpr float kSeparacionCartasNeumaticos = 10.0f;
 constexpr float kLadoIconoNeumatico = 100.0f;
 
-const Vec2 kTarjetaConduccion{1100.0f, 480.0f};
-const Vec2 kCartaConduccion{340.0f, 440.0f};
+const Vec2 kTarjetaConduccion{1100.0f, 504.0f};
+const Vec2 kCartaConduccion{340.0f, 420.0f};
 constexpr float kSeparacionCartasConduccion = 20.0f;
 constexpr float kLadoIconoConduccion = 88.0f;
 
-const Vec2 kTarjetaAjustes{1100.0f, 620.0f};
-const Vec2 kIconoCocheAjustes{200.0f, 90.0f};
+const Vec2 kTarjetaAjustes{1100.0f, 516.0f};
+const Vec2 kIconoCocheAjustes{160.0f, 72.0f};
+constexpr float kYFilaPestanas = kAltoCabeceraTarjeta + 8.0f;
 const Vec2 kPestana{190.0f, 56.0f};
 constexpr float kSeparacionPestanas = 10.0f;
-const Vec2 kAreaAjustes{1052.0f, 466.0f};
+constexpr float kYAreaAjustes = kYFilaPestanas + 80.0f;
+const Vec2 kAreaAjustes{1052.0f, 344.0f};
 constexpr float kAnchoColumnaBotonAjuste = 260.0f;
 constexpr float kAnchoColumnaValor = 264.0f;
-constexpr float kAltoCabeceraAjustes = 40.0f;
-constexpr float kAltoFilaAjuste = 120.0f;
-constexpr float kPasoFilaAjuste = 136.0f;
-const Vec2 kBotonAjuste{200.0f, 80.0f};
-const Vec2 kMarcaAjuste{10.0f, 80.0f};
+constexpr float kAltoCabeceraAjustes = 32.0f;
+constexpr float kAltoFilaAjuste = 96.0f;
+constexpr float kPasoFilaAjuste = 104.0f;
+const Vec2 kBotonAjuste{200.0f, 72.0f};
+const Vec2 kMarcaAjuste{10.0f, 72.0f};
 
-const Vec2 kTarjetaEstado{1040.0f, 480.0f};
+const Vec2 kTarjetaEstado{1040.0f, 512.0f};
 const Vec2 kIconoCocheEstado{280.0f, 110.0f};
 constexpr float kLadoIconoEstado = 72.0f;
 
@@ -189,7 +197,7 @@ struct PanelMenu {
 };
 
 PanelMenu CrearPanelMenu(engine::Scene& escena, engine::Object& anfitrion, const std::string& nombre_menu,
-                         Vec2 tamano_tarjeta) {
+                         const std::string& titulo, Vec2 tamano_tarjeta) {
   engine::Resources& recursos = escena.engine().resources();
   PanelMenu p;
   p.panel = &Widget(escena, "Panel" + nombre_menu, &anfitrion.transform());
@@ -206,15 +214,21 @@ PanelMenu CrearPanelMenu(engine::Scene& escena, engine::Object& anfitrion, const
                                               Vec2(0.0f, 0.0f));
   filete.AddComponent<engine::ui::Image>(kColorAcento).raycast_target = false;
 
-  // The close button sits on the card's top-right corner, half outside it.
+  TextoEn(escena, "Titulo", &p.tarjeta->transform(), {24.0f, 8.0f},
+          {tamano_tarjeta.x * 0.5f, kAltoCabeceraTarjeta - 8.0f}, titulo, kLetraTituloTarjeta,
+          HorizontalAlignment::Left, kColorAcento);
+
+  // The close button, in the heading's right-hand corner inside the card.
   engine::Object& cerrar = Widget(escena, "BotonCerrarMenu" + nombre_menu, &p.tarjeta->transform());
-  cerrar.AddComponent<engine::ui::RectLayout>().Pin({1.0f, 0.0f}, {0.5f, 0.5f}, {kLadoBotonCerrar, kLadoBotonCerrar},
-                                                    {-6.0f, 6.0f});
-  // What closing does is the HUD's (EnlazarMenusCarreraConHud).
-  p.cerrar = &Boton(cerrar, kColorBotonCerrar);
+  cerrar.AddComponent<engine::ui::RectLayout>().Pin({1.0f, 0.0f}, {1.0f, 0.0f}, {kLadoBotonCerrar, kLadoBotonCerrar},
+                                                    {-kMargenBotonCerrar, kMargenBotonCerrar});
+  // What closing does is the HUD's (EnlazarMenusCarreraConHud). The round close picture is the
+  // button's face; without it, a red square with an X.
   if (auto dibujo = CargarSprite(recursos, assets::kCloseIcon)) {
-    Icono(escena, "Icono", &cerrar.transform(), {10.0f, 10.0f}, {32.0f, 32.0f}, dibujo, kColorTexto);
+    p.cerrar = &Boton(cerrar, Color::White());
+    cerrar.GetComponent<engine::ui::Image>()->sprite = std::move(dibujo);
   } else {
+    p.cerrar = &Boton(cerrar, kColorBotonCerrar);
     engine::Object& x = Widget(escena, "Texto", &cerrar.transform());
     x.AddComponent<engine::ui::RectLayout>().Stretch();
     Texto(x, "X", kTamanoLetraCerrar);
@@ -240,11 +254,12 @@ void CrearMenuNeumaticos(engine::Scene& escena, engine::Transform* lienzo, Menus
   menu.color_seleccion = kColorSeleccion;
   menu.color_normal = kColorCara;
 
-  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "EstrategiaNeumaticos", kTarjetaNeumaticos);
+  const PanelMenu p =
+      CrearPanelMenu(escena, anfitrion, "EstrategiaNeumaticos", TextoJuego::boton_estrategia, kTarjetaNeumaticos);
   const float ancho_fila =
       numero_tipos_neumatico * kCartaNeumatico.x + (numero_tipos_neumatico - 1) * kSeparacionCartasNeumaticos;
   const float x0 = (kTarjetaNeumaticos.x - ancho_fila) * 0.5f;
-  const float y0 = (kTarjetaNeumaticos.y - kCartaNeumatico.y) * 0.5f;
+  const float y0 = kAltoCabeceraTarjeta;
   for (int i = 0; i < numero_tipos_neumatico; ++i) {
     const auto k = static_cast<std::size_t>(i);
     engine::Object& carta = Widget(escena, kPrefijoBotonNeumaticos + std::to_string(i), &p.tarjeta->transform());
@@ -290,11 +305,12 @@ void CrearMenuConduccion(engine::Scene& escena, engine::Transform* lienzo, Menus
   menu.color_seleccion = kColorSeleccion;
   menu.color_normal = kColorCara;
 
-  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "EstrategiaConduccion", kTarjetaConduccion);
+  const PanelMenu p =
+      CrearPanelMenu(escena, anfitrion, "EstrategiaConduccion", TextoJuego::boton_conduccion, kTarjetaConduccion);
   const float ancho_fila =
       numero_tipos_conduccion * kCartaConduccion.x + (numero_tipos_conduccion - 1) * kSeparacionCartasConduccion;
   const float x0 = (kTarjetaConduccion.x - ancho_fila) * 0.5f;
-  const float y0 = (kTarjetaConduccion.y - kCartaConduccion.y) * 0.5f;
+  const float y0 = kAltoCabeceraTarjeta;
   for (int i = 0; i < numero_tipos_conduccion; ++i) {
     const auto k = static_cast<std::size_t>(i);
     engine::Object& carta = Widget(escena, kPrefijoBotonConduccion + std::to_string(i), &p.tarjeta->transform());
@@ -314,10 +330,10 @@ void CrearMenuConduccion(engine::Scene& escena, engine::Transform* lienzo, Menus
     descripcion.word_wrap = true;
     textos.array_descripciones[k] = &descripcion;
     const float ancho_barra = kCartaConduccion.x - 40.0f;
-    textos.array_textos_rendimiento[k] = &Valoracion(escena, "Rendimiento", &carta.transform(), {20.0f, 286.0f},
+    textos.array_textos_rendimiento[k] = &Valoracion(escena, "Rendimiento", &carta.transform(), {20.0f, 276.0f},
                                                      ancho_barra, kBarraRendimientoConduccion[k]);
     textos.array_textos_desgaste_neumaticos[k] =
-        &Valoracion(escena, "Desgaste", &carta.transform(), {20.0f, 352.0f}, ancho_barra, kBarraDesgasteConduccion[k]);
+        &Valoracion(escena, "Desgaste", &carta.transform(), {20.0f, 340.0f}, ancho_barra, kBarraDesgasteConduccion[k]);
   }
   menus.panel_estrategia_conduccion = p.panel;
   menus.menu_estrategia_conduccion = &menu;
@@ -368,16 +384,17 @@ void CrearMenuAjustes(engine::Scene& escena, engine::Transform* lienzo, MenusCar
   menu.color_boton_set_activado = kColorAcento;
   menu.color_boton_set_desactivado = kColorCara;
 
-  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "AjustesCoche", kTarjetaAjustes);
+  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "AjustesCoche", TextoJuego::boton_ajustes, kTarjetaAjustes);
   engine::Transform* tarjeta = &p.tarjeta->transform();
-  menu.icono_coche =
-      &Icono(escena, "IconoCoche", tarjeta, {24.0f, 20.0f}, kIconoCocheAjustes, nullptr, kColorIconoSinDibujo);
+  menu.icono_coche = &Icono(escena, "IconoCoche", tarjeta, {24.0f, kYFilaPestanas - 8.0f}, kIconoCocheAjustes, nullptr,
+                            kColorIconoSinDibujo);
 
-  const float x_pestanas = 24.0f + kIconoCocheAjustes.x + 24.0f;
+  const float x_pestanas = 24.0f + kIconoCocheAjustes.x + 40.0f;
   for (int a = 0; a < MenuAjustesCoche::numero_paneles; ++a) {
     const auto k = static_cast<std::size_t>(a);
     engine::Object& pestana = Widget(escena, "BotonPanelAjustes_" + std::to_string(a), tarjeta);
-    Colocar(pestana, {x_pestanas + static_cast<float>(a) * (kPestana.x + kSeparacionPestanas), 36.0f}, kPestana);
+    Colocar(pestana, {x_pestanas + static_cast<float>(a) * (kPestana.x + kSeparacionPestanas), kYFilaPestanas},
+            kPestana);
     Boton(pestana, kColorCara, [&menu, a] { menu.BotonAbrirPanel(a); });
     menu.array_botones_abrir_paneles[k] = pestana.GetComponent<engine::ui::Image>();
     engine::Object& texto = Widget(escena, "Texto", &pestana.transform());
@@ -411,7 +428,7 @@ void CrearMenuAjustes(engine::Scene& escena, engine::Transform* lienzo, MenusCar
   for (int a = 0; a < MenuAjustesCoche::numero_paneles; ++a) {
     const auto k = static_cast<std::size_t>(a);
     engine::Object& area = Widget(escena, "PanelAjustes_" + std::to_string(a), tarjeta);
-    Colocar(area, {24.0f, 130.0f}, kAreaAjustes);
+    Colocar(area, {24.0f, kYAreaAjustes}, kAreaAjustes);
     menu.array_paneles_ajustes[k] = &area;
     for (int c = 0; c < MenuAjustesCoche::numero_columnas; ++c) {
       engine::ui::Label& cabecera =
@@ -423,7 +440,7 @@ void CrearMenuAjustes(engine::Scene& escena, engine::Transform* lienzo, MenusCar
     for (int s = 0; s < MenuAjustesCoche::numero_ajustes; ++s) {
       const auto j = static_cast<std::size_t>(s);
       engine::Object& fila = Widget(escena, "Fila_" + std::to_string(s), &area.transform());
-      Colocar(fila, {0.0f, kAltoCabeceraAjustes + 16.0f + static_cast<float>(s) * kPasoFilaAjuste},
+      Colocar(fila, {0.0f, kAltoCabeceraAjustes + 8.0f + static_cast<float>(s) * kPasoFilaAjuste},
               {kAreaAjustes.x, kAltoFilaAjuste});
       fila.AddComponent<engine::ui::Image>(kColorFila).raycast_target = false;
       const float y_boton = (kAltoFilaAjuste - kBotonAjuste.y) * 0.5f;
@@ -446,7 +463,7 @@ void CrearMenuAjustes(engine::Scene& escena, engine::Transform* lienzo, MenusCar
         (*celdas[k][j])[static_cast<std::size_t>(c)] =
             &TextoEn(escena, "Valor_" + std::to_string(c), &fila.transform(),
                      {kAnchoColumnaBotonAjuste + static_cast<float>(c) * kAnchoColumnaValor, 0.0f},
-                     {kAnchoColumnaValor, kAltoFilaAjuste}, "", 30.0f, HorizontalAlignment::Center);
+                     {kAnchoColumnaValor, kAltoFilaAjuste}, "", 28.0f, HorizontalAlignment::Center);
       }
     }
     // The engine's table is the one shown when the menu first opens.
@@ -474,48 +491,51 @@ void CrearMenuEstado(engine::Scene& escena, engine::Transform* lienzo, MenusCarr
         CargarSprite(recursos, assets::IndexedPath(assets::kTyreCompoundPrefix, i));
   }
 
-  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "EstadoCoche", kTarjetaEstado);
+  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "EstadoCoche", TextoJuego::boton_estado, kTarjetaEstado);
   engine::Transform* tarjeta = &p.tarjeta->transform();
+
+  // Three columns under the heading strip.
+  constexpr float yc = kAltoCabeceraTarjeta - 24.0f;
 
   // Left column: the car, its setup and its maintenance.
   constexpr float xi = 28.0f;
   menu.icono_coche =
-      &Icono(escena, "IconoCoche", tarjeta, {xi, 28.0f}, kIconoCocheEstado, nullptr, kColorIconoSinDibujo);
+      &Icono(escena, "IconoCoche", tarjeta, {xi, yc + 28.0f}, kIconoCocheEstado, nullptr, kColorIconoSinDibujo);
   textos.guitext_titulo_configuracion_seleccionada =
-      &TextoEn(escena, "TituloConfiguracion", tarjeta, {xi, 150.0f}, {320.0f, 28.0f}, "", 18.0f,
+      &TextoEn(escena, "TituloConfiguracion", tarjeta, {xi, yc + 150.0f}, {320.0f, 28.0f}, "", 18.0f,
                HorizontalAlignment::Left, kColorAcento);
   for (int a = 0; a < MenuEstadoCoche::numero_areas_ajuste; ++a) {
-    const float y = 186.0f + static_cast<float>(a) * 40.0f;
+    const float y = yc + 186.0f + static_cast<float>(a) * 40.0f;
     textos.array_titulos_ajustes[static_cast<std::size_t>(a)] =
         &TextoEn(escena, "TituloAjuste_" + std::to_string(a), tarjeta, {xi, y}, {190.0f, 32.0f}, "", 18.0f,
                  HorizontalAlignment::Left, kColorCabecera);
     menu.array_texto_ajustes_coche[static_cast<std::size_t>(a)] =
         &TextoEn(escena, "ValorAjuste_" + std::to_string(a), tarjeta, {xi + 200.0f, y}, {120.0f, 32.0f}, "", 20.0f);
   }
-  textos.guitext_titulo_mantenimiento = &TextoEn(escena, "TituloMantenimiento", tarjeta, {xi, 370.0f}, {320.0f, 28.0f},
-                                                 "", 18.0f, HorizontalAlignment::Left, kColorAcento);
+  textos.guitext_titulo_mantenimiento = &TextoEn(escena, "TituloMantenimiento", tarjeta, {xi, yc + 370.0f},
+                                                 {320.0f, 28.0f}, "", 18.0f, HorizontalAlignment::Left, kColorAcento);
   menu.guitext_reduccion_rendimiento_mantenimiento =
-      &TextoEn(escena, "ReduccionMantenimiento", tarjeta, {xi, 404.0f}, {320.0f, 40.0f}, "", 28.0f);
+      &TextoEn(escena, "ReduccionMantenimiento", tarjeta, {xi, yc + 404.0f}, {320.0f, 40.0f}, "", 28.0f);
 
   // Middle column: driving style and tyres on the car.
   constexpr float xm = 390.0f;
-  textos.guitext_titulo_conduccion = &TextoEn(escena, "TituloConduccion", tarjeta, {xm, 28.0f}, {280.0f, 28.0f}, "",
-                                              18.0f, HorizontalAlignment::Left, kColorAcento);
-  menu.icono_conduccion = &Icono(escena, "IconoConduccion", tarjeta, {xm, 64.0f}, {kLadoIconoEstado, kLadoIconoEstado},
-                                 nullptr, kColorIconoSinDibujo);
-  menu.guitext_conduccion_seleccionada =
-      &TextoEn(escena, "ConduccionSeleccionada", tarjeta, {xm + 88.0f, 64.0f}, {200.0f, kLadoIconoEstado}, "", 20.0f);
-  textos.guitext_titulo_neumaticos = &TextoEn(escena, "TituloNeumaticos", tarjeta, {xm, 170.0f}, {280.0f, 28.0f}, "",
-                                              18.0f, HorizontalAlignment::Left, kColorAcento);
-  menu.icono_neumatico = &Icono(escena, "IconoNeumatico", tarjeta, {xm, 206.0f}, {kLadoIconoEstado, kLadoIconoEstado},
-                                nullptr, kColorIconoSinDibujo);
-  menu.guitext_neumatico_seleccionado =
-      &TextoEn(escena, "NeumaticoSeleccionado", tarjeta, {xm + 88.0f, 206.0f}, {200.0f, kLadoIconoEstado}, "", 20.0f);
+  textos.guitext_titulo_conduccion = &TextoEn(escena, "TituloConduccion", tarjeta, {xm, yc + 28.0f}, {280.0f, 28.0f},
+                                              "", 18.0f, HorizontalAlignment::Left, kColorAcento);
+  menu.icono_conduccion = &Icono(escena, "IconoConduccion", tarjeta, {xm, yc + 64.0f},
+                                 {kLadoIconoEstado, kLadoIconoEstado}, nullptr, kColorIconoSinDibujo);
+  menu.guitext_conduccion_seleccionada = &TextoEn(escena, "ConduccionSeleccionada", tarjeta, {xm + 88.0f, yc + 64.0f},
+                                                  {200.0f, kLadoIconoEstado}, "", 20.0f);
+  textos.guitext_titulo_neumaticos = &TextoEn(escena, "TituloNeumaticos", tarjeta, {xm, yc + 170.0f}, {280.0f, 28.0f},
+                                              "", 18.0f, HorizontalAlignment::Left, kColorAcento);
+  menu.icono_neumatico = &Icono(escena, "IconoNeumatico", tarjeta, {xm, yc + 206.0f},
+                                {kLadoIconoEstado, kLadoIconoEstado}, nullptr, kColorIconoSinDibujo);
+  menu.guitext_neumatico_seleccionado = &TextoEn(escena, "NeumaticoSeleccionado", tarjeta, {xm + 88.0f, yc + 206.0f},
+                                                 {200.0f, kLadoIconoEstado}, "", 20.0f);
 
   // Right column: the resulting performance figures.
   constexpr float xd = 700.0f;
-  textos.guitext_titulo_rendimiento = &TextoEn(escena, "TituloRendimiento", tarjeta, {xd, 28.0f}, {312.0f, 28.0f}, "",
-                                               18.0f, HorizontalAlignment::Left, kColorAcento);
+  textos.guitext_titulo_rendimiento = &TextoEn(escena, "TituloRendimiento", tarjeta, {xd, yc + 28.0f}, {260.0f, 28.0f},
+                                               "", 18.0f, HorizontalAlignment::Left, kColorAcento);
   const std::array<engine::ui::Label**, 5> titulos = {&textos.guitext_velocidad_maxima, &textos.guitext_aceleracion,
                                                       &textos.guitext_agarre, &textos.guitext_frenada,
                                                       &textos.guitext_desgaste_neumaticos};
@@ -524,7 +544,7 @@ void CrearMenuEstado(engine::Scene& escena, engine::Transform* lienzo, MenusCarr
       &menu.guitext_valor_resultante_agarre, &menu.guitext_valor_resultante_frenada,
       &menu.guitext_valor_resultante_desgaste_neumaticos};
   for (std::size_t r = 0; r < titulos.size(); ++r) {
-    const float y = 70.0f + static_cast<float>(r) * 56.0f;
+    const float y = yc + 70.0f + static_cast<float>(r) * 56.0f;
     *titulos[r] = &TextoEn(escena, "TituloResultado_" + std::to_string(r), tarjeta, {xd, y}, {200.0f, 40.0f}, "", 18.0f,
                            HorizontalAlignment::Left, kColorCabecera);
     *valores[r] = &TextoEn(escena, "ValorResultado_" + std::to_string(r), tarjeta, {xd + 200.0f, y}, {112.0f, 40.0f},

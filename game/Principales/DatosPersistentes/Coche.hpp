@@ -43,14 +43,19 @@ class Coche {
   int GetIndiceColorCarroceriaGuardado() const;
 
   const Textura& GetTexturaCarroceria() const { return textura_carroceria; }
+  // The picture the team's car wears on the track and in the garage: the player's imported
+  // picture when the team has one; otherwise the team's own race livery (its colours of stripes,
+  // its sponsors and its race number), so the field can be told apart; the class's default when
+  // no such livery exists.
+  Textura GetTexturaPintada() const;
   void SetTexturaCarroceria(Textura textura) { textura_carroceria = std::move(textura); }
   int GetIndiceColorCarroceria() const { return indice_color_carroceria; }
   bool GetTexturaEditable() const { return textura_editable; }
   // Drops both textures (the record keeps its class, team and colour).
   void LiberarTexturasCarroceria();
 
-  // Paints a body material with this livery: the texture in use as its decal ("_DecTex") and
-  // the colour from the body-colour table as its tint ("_Color").
+  // Paints a body material with this livery: the picture it wears (GetTexturaPintada) as its decal
+  // ("_DecTex") and the colour from the body-colour table as its tint ("_Color").
   void PintarMaterial(engine::Material& material) const;
 
   // The record's colour key, "IndiceColorCarroceriaCoche_<class>_Piloto_<team>".

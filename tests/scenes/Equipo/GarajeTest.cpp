@@ -246,7 +246,7 @@ TEST_F(GarajeTest, TheShowCarWearsTheShownTeamsLiveryAndTurnsUnderADrag) {
   const Coche& equipo_13 = DatosCoches::ObtenerArrayModeloCoches(0)[13];
   logica->EstablecerMateriales(13);
   EXPECT_EQ(carroceria.color(), DatosCoches::array_colores_carrocerias[3]) << "team 13's default colour";
-  EXPECT_EQ(carroceria.GetTexture(Coche::propiedad_textura_librea), equipo_13.GetTexturaCarroceria());
+  EXPECT_EQ(carroceria.GetTexture(Coche::propiedad_textura_librea), equipo_13.GetTexturaPintada());
   ASSERT_TRUE(Pulsar("BotonPanelEdicionCoches"));
   EXPECT_TRUE(Mostrado("Expositor")) << "the livery editor paints the show car";
   ASSERT_TRUE(Pulsar("BotonCerrarPaneles"));
