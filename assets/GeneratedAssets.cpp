@@ -12,6 +12,7 @@
 #include "assets/Raster.hpp"
 #include "assets/ResourcePaths.hpp"
 #include "assets/Sounds.hpp"
+#include "assets/TeamTextures.hpp"
 #include "assets/TrackMeshes.hpp"
 #include "assets/TrackTextures.hpp"
 #include "assets/UiTextures.hpp"
@@ -236,6 +237,26 @@ void DeclareUi(Declarations& d) {
   d.Picture(std::string(kMinimapFrame), [] { return MakeMinimapFrame(); });
 }
 
+void DeclareTeam(Declarations& d) {
+  for (int i = 0; i < kRosterDrivers; ++i)
+    d.Picture(IndexedPath(kDriverPortraitPrefix, i), [i] { return MakeDriverPortrait(i); });
+  for (int s = 0; s < kSponsorSlots; ++s) {
+    for (int p = 0; p < kSponsorsPerSlot; ++p) d.Picture(SponsorLogoPath(s, p), [s, p] { return MakeSponsorLogo(s, p); });
+  }
+  for (int a = 0; a < kUpgradeAreas; ++a)
+    d.Picture(IndexedPath(kUpgradeAreaPrefix, a), [a] { return MakeUpgradeAreaIcon(a); });
+  for (int k = 0; k < kMaintainedParts; ++k)
+    d.Picture(IndexedPath(kComponentPrefix, k), [k] { return MakeComponentIcon(k); });
+  for (int a = 0; a < kHeadquartersAreas; ++a)
+    d.Picture(IndexedPath(kHeadquartersAreaPrefix, a), [a] { return MakeHeadquartersIcon(a); });
+  d.Picture(std::string(kLevelMark), [] { return MakeLevelMark(); });
+  d.Picture(std::string(kSkillArrow), [] { return MakeSkillArrow(); });
+  d.Picture(std::string(kExperienceAlert), [] { return MakeExperienceAlert(); });
+  d.Picture(std::string(kTurntableTexture), [] { return MakeTurntableTexture(); });
+  d.Material(std::string(kTurntableMaterial),
+             TexturedMaterial("TurntableMaterial", kTurntableTexture, Color::White(), kShaderStandard, true));
+}
+
 void DeclareSounds(Declarations& d) {
   d.Sound(
       std::string(kEngineSound), [] { return MakeEngineSound(); }, true);
@@ -266,6 +287,7 @@ void DeclareAll(Declarations& d) {
   DeclareTrack(d);
   DeclareHud(d);
   DeclareUi(d);
+  DeclareTeam(d);
   DeclareSounds(d);
 }
 

@@ -18,6 +18,11 @@ foreach(fragment
     Menus/estrategia.cmake
     Principales/vistas.cmake
     TextosJuego/TextoEscenas/sources.cmake
+    Menus/desarrollo.cmake
+    LogicaEscenas/equipo.cmake
+    Principales/patrocinadores.cmake
+    TextosJuego/TextoEscenas/equipo.cmake
+    Genericos/sources.cmake
     GUI/dinero.cmake
     Principales/consejos.cmake
     LogicaEscenas/menus.cmake

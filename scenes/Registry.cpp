@@ -11,6 +11,7 @@
 #include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
 #include "game/Publicidad/AnunciosPropios.hpp"
 #include "game/Utilidades/Utilidades.hpp"
+#include "scenes/EscenaDesarrolloCoche.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/EscenaMenuPrincipal.hpp"
 #include "scenes/EscenaPresentacion.hpp"
@@ -52,6 +53,7 @@ void InstallGame(engine::Engine& engine) {
   RegistrarEscenasPresentacion(engine.scenes());
   RegistrarEscenaMenuPrincipal(engine.scenes());
   RegistrarEscenaSeleccionCircuitoEntrenamiento(engine.scenes());
+  RegistrarEscenaDesarrolloCoche(engine.scenes());
   // Last: a stand-in only for a screen no builder above has registered.
   RegistrarEscenasProvisionales(engine.scenes());
 }
