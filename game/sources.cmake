@@ -21,6 +21,7 @@ foreach(fragment
     GUI/dinero.cmake
     LogicaEscenas/menus.cmake
     Menus/menus.cmake
-    TextosJuego/TextoEscenas/menus.cmake)
+    TextosJuego/TextoEscenas/menus.cmake
+    LogicaEscenas/EdicionCoches/sources.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/${fragment})
 endforeach()
