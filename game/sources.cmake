@@ -31,6 +31,7 @@ foreach(fragment
     Genericos/zoom.cmake
     LogicaEscenas/resultado.cmake
     LogicaEscenas/Logros/logros.cmake
-    Publicidad/sources.cmake)
+    Publicidad/sources.cmake
+    LogicaEscenas/EdicionCoches/sources.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/${fragment})
 endforeach()
