@@ -164,6 +164,14 @@ inline constexpr std::string_view kMinimapPlayerMarker = "Ui/MinimapPlayer";
 inline constexpr std::string_view kMinimapFrame = "Ui/MinimapFrame";
 inline constexpr std::string_view kCircuitIconPrefix = "Circuits/Icon_";  // + circuit 0..15
 
+// ---- Achievements and trophies ----
+
+inline constexpr int kAchievements = 40;
+inline constexpr std::string_view kAchievementIconPrefix = "Logros/Logro_";  // + achievement 0..39
+inline constexpr std::string_view kAchievementLockedIcon = "Logros/LogroBloqueado";
+inline constexpr std::string_view kTrophy = "Trofeos/Trofeo";                  // a title won
+inline constexpr std::string_view kTrophyNotWon = "Trofeos/TrofeoNoGanado";  // the shape of one not won
+
 // ---- Effects ----
 
 inline constexpr std::string_view kSmokeTexture = "Effects/Smoke";

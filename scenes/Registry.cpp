@@ -12,6 +12,11 @@
 #include "game/Publicidad/AnunciosPropios.hpp"
 #include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaJuego.hpp"
+#include "scenes/EscenaIntermediaIntersticial.hpp"
+#include "scenes/EscenaLogros.hpp"
+#include "scenes/EscenaPreviaPartida.hpp"
+#include "scenes/EscenaResultadoPartida.hpp"
+#include "scenes/EscenaTrofeos.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
 namespace scenes {
@@ -43,6 +48,11 @@ void InstallGame(engine::Engine& engine) {
   RegistrarRecursosCarrera(engine.resources());
   RegistrarEscenasCarrera(engine.scenes());
   RegistrarEscenaCreadorPista(engine.scenes());
+  RegistrarEscenaPreviaPartida(engine.scenes());
+  RegistrarEscenaIntermediaIntersticial(engine.scenes());
+  RegistrarEscenaResultadoPartida(engine.scenes());
+  RegistrarEscenaLogros(engine.scenes());
+  RegistrarEscenaTrofeos(engine.scenes());
 }
 
 }  // namespace scenes

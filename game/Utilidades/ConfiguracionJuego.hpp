@@ -1,13 +1,14 @@
 #pragma once
-// The game's settings: the few values that belong to the game's accounts rather than to its
-// rules. Each has its default here and nowhere else; nothing reads a configuration file.
+// The game's settings that are not career data: the ad unit the interstitial between races is
+// asked for. It lives here, in one place, with its default; nothing reads it from a file.
 
 #include <string_view>
 
-namespace ConfiguracionJuego {
+class ConfiguracionJuego {
+ public:
+  ConfiguracionJuego() = delete;
 
-// The ad unit of the interstitial shown between a race and its results (and on leaving the car
-// development scene). The house advertisement service serves any well-formed identifier.
-inline constexpr std::string_view ad_unit_id_intersticial = "corvanta-casa/intersticial-entre-carreras";
-
-}  // namespace ConfiguracionJuego
+  // The ad unit of the interstitial shown between a race and its results (and on leaving the car
+  // development scene). The house advertisement service serves any well-formed identifier.
+  static constexpr std::string_view ad_unit_id_intersticial = "corvanta-casa/intersticial-entre-carreras";
+};
