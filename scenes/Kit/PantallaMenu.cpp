@@ -176,6 +176,9 @@ BarraSuperior CrearBarraSuperior(engine::Scene& escena, engine::Object& lienzo, 
                           tema::boton_plano);
   b.logica->boton_atras = atras.boton;
   b.logica->boton_home = home.boton;
+  b.logica->guitext_boton_atras = atras.texto;
+  b.logica->guitext_boton_home = home.texto;
+  b.logica->color_texto_deshabilitado = tema::texto_deshabilitado;
   b.textos->guitext_boton_atras = atras.texto;
   b.textos->guitext_boton_menu_principal = home.texto;
 

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/LogicaEscenas/GestionadorIndicadorRutaCampeonato.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/TextosJuego/TextoTutoriales.hpp"
 #include "scenes/Registry.hpp"
@@ -192,6 +193,19 @@ TEST_F(FlujoEscenasTest, TheShopOfAnotherScreenLeadsToTheGameModePanel) {
   EXPECT_TRUE(Visible("MenuModoJuego"));
   EXPECT_TRUE(Visible("BarraSuperior"));
   EXPECT_FALSE(Visible("MenuTienda"));
+}
+
+TEST_F(FlujoEscenasTest, TheGuideMarkShowsUntilTheFirstChampionshipIsStarted) {
+  // Training does not count as taking the championship road.
+  AbrirMenuPrincipal();
+  EXPECT_TRUE(Visible("IndicadorRutaCampeonato"));
+  DatosGenerales::modo = 1;
+  Buscar("IndicadorRutaCampeonato")->GetComponent<GestionadorIndicadorRutaCampeonato>()->IndicadorMostrado();
+  EXPECT_EQ(DatosGenerales::GetIndicadorCampeonatoMostrado(0), 0);
+  ASSERT_TRUE(Pulsar("BotonEscenaCampeonato"));
+  EXPECT_EQ(DatosGenerales::GetIndicadorCampeonatoMostrado(0), 1);
+  AbrirMenuPrincipal();
+  EXPECT_FALSE(Visible("IndicadorRutaCampeonato"));
 }
 
 TEST_F(FlujoEscenasTest, TheMenuMusicRunsOnAcrossScreensAndIsSilentWhileTheFlagIsDown) {
