@@ -2,6 +2,7 @@
 
 #include "corvanta-sim/SimBatch.hpp"
 #include "corvanta-sim/SimRace.hpp"
+#include "corvanta-sim/SimUi.hpp"
 #include "driver/PoliticaUsuario.hpp"
 
 #include <chrono>
@@ -106,6 +107,8 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   OpcionesBatch opciones_batch;
   auto* batch = AnadirComandoBatch(app, opciones_batch);
+  OpcionesUi ui_opciones;
+  auto* ui = RegistrarComandoUi(app, ui_opciones);
 
   try {
     app.parse(argc, argv);
@@ -125,6 +128,7 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (frames->parsed()) return Frames(options, scene, count, out, err);
   if (race->parsed()) return EjecutarCarrera(options, carrera, out, err);
   if (batch->parsed()) return EjecutarBatch(options, opciones_batch, out, err);
+  if (ui->parsed()) return EjecutarUi(options, ui_opciones, out, err);
   err << app.help();
   return kExitUsage;
 }
