@@ -67,7 +67,10 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
     err << "error: no user policy named '" << o.politica << "'\n";
     return 2;
   }
-  engine::Engine motor(ConfiguracionMotor(globales));
+  engine::EngineConfig config = ConfiguracionMotor(globales);
+  // Nobody watches a settled race: wheels, engine notes, the camera and the minimap stay still.
+  config.presentation = false;
+  engine::Engine motor(config);
   return CorrerCarrera(motor, o, out, err);
 }
 
