@@ -134,6 +134,8 @@ bool Escribir(Contexto& c, std::string_view texto, std::string& error) {
             ListaCampos(campos);
     return false;
   }
+  // The text typed replaces what the field held, as a player clearing it first would.
+  campo->SetText("");
   c.motor.input().PushText(std::string(texto));
   c.motor.input().PushKey(engine::Key::Enter);
   return Asentar(c, error);

@@ -13,8 +13,8 @@
 //                 field of that name; a missing, hidden or locked one is an error (exit 2) that
 //                 names the buttons on screen
 //   wait:SECONDS  runs frames for that much game time at the fixed frame time
-//   type:TEXT     types into the open text field (the only one on screen, when none is open),
-//                 then ends the editing with Enter
+//   type:TEXT     types TEXT in place of what the open text field holds (the only field on
+//                 screen, when none is open), then ends the editing with Enter
 //   key:NAME      presses a key: Escape, Enter, Backspace, Tab, Space, 1, 2, 3, P, C, Plus,
 //                 Minus, F11
 //
