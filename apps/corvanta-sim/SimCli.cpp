@@ -2,6 +2,7 @@
 
 #include "corvanta-sim/SimBatch.hpp"
 #include "corvanta-sim/SimRace.hpp"
+#include "corvanta-sim/SimUi.hpp"
 #include "corvanta-sim/ValidacionCli.hpp"
 #include "driver/PoliticaUsuario.hpp"
 
@@ -100,6 +101,8 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   OpcionesBatch opciones_batch;
   auto* batch = AnadirComandoBatch(app, opciones_batch);
+  OpcionesUi ui_opciones;
+  auto* ui = RegistrarComandoUi(app, ui_opciones);
 
   try {
     app.parse(argc, argv);
@@ -119,6 +122,7 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (frames->parsed()) return Frames(options, scene, count, out);
   if (race->parsed()) return EjecutarCarrera(options, carrera, out, err);
   if (batch->parsed()) return EjecutarBatch(options, opciones_batch, out, err);
+  if (ui->parsed()) return EjecutarUi(options, ui_opciones, out, err);
   err << app.help();
   return kExitUsage;
 }

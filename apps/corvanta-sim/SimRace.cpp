@@ -47,6 +47,15 @@ struct Resultado {
 
 }  // namespace
 
+engine::EngineConfig ConfiguracionMotor(const OpcionesGlobales& globales) {
+  engine::EngineConfig config;
+  config.data_dir = engine::ResolveDataDir(globales.data_dir);
+  config.seed = globales.seed;
+  config.fixed_delta = globales.dt;
+  engine::Log::SetLevel(engine::LogLevel::Warn);
+  return config;
+}
+
 // What the race preparation would do before launching a championship race.
 std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
   return driver::PrepararCarreraCampeonato(motor, o.clase, o.circuito, o.dificultad);
@@ -58,14 +67,9 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
     err << "error: no user policy named '" << o.politica << "'\n";
     return 2;
   }
-  engine::EngineConfig config;
-  config.data_dir = engine::ResolveDataDir(globales.data_dir);
-  config.seed = globales.seed;
-  config.fixed_delta = globales.dt;
+  engine::EngineConfig config = ConfiguracionMotor(globales);
   // Nobody watches a settled race: wheels, engine notes, the camera and the minimap stay still.
   config.presentation = false;
-  // The game's development log lines are not the simulator's output: warnings and errors only.
-  engine::Log::SetLevel(engine::LogLevel::Warn);
   engine::Engine motor(config);
   return CorrerCarrera(motor, o, out, err);
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Engine;
+struct EngineConfig;
 }
 
 namespace sim {
@@ -19,6 +20,10 @@ struct OpcionesGlobales {
   std::uint64_t seed = 1;
   float dt = 1.0f / 60.0f;
 };
+
+// The engine of a simulator command: its data folder, seed and frame time. The game's development
+// log lines are not the simulator's output: this also leaves warnings and errors only.
+engine::EngineConfig ConfiguracionMotor(const OpcionesGlobales& globales);
 
 struct OpcionesCarrera {
   int clase = 0;       // 0 STANDARD, 1 ENDURANCE, 2 HIGH SPEED
