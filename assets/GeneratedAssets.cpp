@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/CarMeshes.hpp"
+#include "assets/CarShape.hpp"
 #include "assets/CarTextures.hpp"
 #include "assets/HudTextures.hpp"
 #include "assets/Raster.hpp"
@@ -107,7 +108,13 @@ void DeclareCars(Declarations& d) {
     d.Picture(IndexedPath(kDefaultLiveryPrefix, c), [c] { return MakeDefaultLivery(c); });
     d.Picture(IndexedPath(kCarMenuIconPrefix, c), [c] { return MakeCarMenuIcon(c); });
     d.Picture(IndexedPath(kGameModeIconPrefix, c), [c] { return MakeGameModeIcon(c); });
-    for (int t = 0; t < kTeams; ++t) d.Picture(TeamLiveryPath(c, t), [c, t] { return MakeTeamLivery(c, t); });
+    // Painted when first drawn: a race nobody watches never paints its twenty liveries.
+    for (int t = 0; t < kTeams; ++t) {
+      d.Picture(TeamLiveryPath(c, t), [c, t] {
+        return engine::Texture::Deferred(Name(TeamLiveryPath(c, t)), kLiverySize, kLiverySize,
+                                         [c, t](engine::Texture& out) { out.rgba = MakeTeamLivery(c, t)->rgba; });
+      });
+    }
     for (int r = 0; r < kBodyRendererCount[static_cast<std::size_t>(c)]; ++r) {
       d.Mesh(CarBodyPath(c, kBodyRendererNames[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]),
              [c, r] { return MakeCarBody(c, r); });

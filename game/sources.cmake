@@ -19,6 +19,7 @@ foreach(fragment
     Principales/vistas.cmake
     TextosJuego/TextoEscenas/sources.cmake
     GUI/dinero.cmake
+    Principales/consejos.cmake
     LogicaEscenas/menus.cmake
     Menus/menus.cmake
     TextosJuego/TextoEscenas/menus.cmake)

@@ -11,6 +11,10 @@
 #include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
 #include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaJuego.hpp"
+#include "scenes/EscenaMenuPrincipal.hpp"
+#include "scenes/EscenaPresentacion.hpp"
+#include "scenes/EscenaSeleccionCircuitoEntrenamiento.hpp"
+#include "scenes/EscenasProvisionales.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
 namespace scenes {
@@ -33,6 +37,8 @@ void IniciarAlmacenes(engine::Engine& engine) {
 
 }  // namespace
 
+const char* EscenaInicial() { return kEscenaInicial; }
+
 void InstallGame(engine::Engine& engine) {
   // Generated art and sound first: the stores' placeholder liveries only fill paths left empty.
   assets::RegisterGeneratedAssets(engine.resources());
@@ -41,6 +47,11 @@ void InstallGame(engine::Engine& engine) {
   RegistrarRecursosCarrera(engine.resources());
   RegistrarEscenasCarrera(engine.scenes());
   RegistrarEscenaCreadorPista(engine.scenes());
+  RegistrarEscenasPresentacion(engine.scenes());
+  RegistrarEscenaMenuPrincipal(engine.scenes());
+  RegistrarEscenaSeleccionCircuitoEntrenamiento(engine.scenes());
+  // Last: a stand-in only for a screen no builder above has registered.
+  RegistrarEscenasProvisionales(engine.scenes());
 }
 
 }  // namespace scenes

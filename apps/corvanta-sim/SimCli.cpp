@@ -1,5 +1,6 @@
 #include "corvanta-sim/SimCli.hpp"
 
+#include "corvanta-sim/SimBatch.hpp"
 #include "corvanta-sim/SimRace.hpp"
 #include "driver/PoliticaUsuario.hpp"
 
@@ -31,6 +32,17 @@ std::unique_ptr<engine::Engine> MakeEngine(const GlobalOptions& options) {
   auto e = std::make_unique<engine::Engine>(config);
   scenes::InstallGame(*e);
   return e;
+}
+
+// Everything that can refuse a run is checked before the career is opened (opening it rotates
+// its backups): a career this version must not play.
+int ComprobarAntesDeAbrir(const GlobalOptions& options, std::ostream& err) {
+  const std::string rechazo = engine::Preferences::Refusal(engine::ResolveDataDir(options.data_dir));
+  if (!rechazo.empty()) {
+    err << "error: " << rechazo << '\n';
+    return kExitCarreraInutilizable;
+  }
+  return 0;
 }
 
 int PrefsDump(const GlobalOptions& options, std::ostream& out) {
@@ -92,6 +104,9 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       ->check(CLI::IsMember(politicas));
   race->add_flag("--json", carrera.json, "Print the result as one JSON object");
 
+  OpcionesBatch opciones_batch;
+  auto* batch = AnadirComandoBatch(app, opciones_batch);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -105,9 +120,11 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     return kExitUsage;
   }
 
+  if (const int rechazo = ComprobarAntesDeAbrir(options, err); rechazo != 0) return rechazo;
   if (prefs->parsed()) return PrefsDump(options, out);
   if (frames->parsed()) return Frames(options, scene, count, out, err);
   if (race->parsed()) return EjecutarCarrera(options, carrera, out, err);
+  if (batch->parsed()) return EjecutarBatch(options, opciones_batch, out, err);
   err << app.help();
   return kExitUsage;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The one context through which the game reaches the platform: clock, random draws, scenes,
-// routines, physics, the preferences store, resources, audio, rendering and input. A test creates
-// a fresh one; the two programs create one each and run frames on it.
+// routines, physics, the preferences store, resources, audio, rendering, input and web links. A
+// test creates a fresh one; the two programs create one each and run frames on it.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/Input.hpp"
+#include "engine/core/LinkService.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -50,6 +51,7 @@ class Engine {
   // The picture picker (a team's livery): answered by script headless, by the desktop's file
   // chooser, a dropped file or the game's path field in the window.
   platform::GalleryPicker& gallery() { return *gallery_; }
+  LinkService& links() { return links_; }
   const EngineConfig& config() const { return config_; }
 
   // The window swaps in its real backends; headless keeps the null ones.
@@ -70,6 +72,7 @@ class Engine {
   Random random_;
   RoutineScheduler routines_;
   Input input_;
+  LinkService links_;
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<AudioSystem> audio_;

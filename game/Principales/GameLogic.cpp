@@ -193,7 +193,10 @@ void GameLogic::ComprobarRecordVelocidad() {
   DatosEstadisticos::ActualizarVelocidadMaximaConseguida(coche_seleccionado);
 }
 
-int GameLogic::GetPuntosTotalesGlobales() { return AlmacenDatos::Prefs().GetInt(clave_puntos_totales_globales, 0); }
+int GameLogic::GetPuntosTotalesGlobales() {
+  // A damaged save's total is brought into range, so the next race's points add without overflow.
+  return AlmacenDatos::LeerAcotado(clave_puntos_totales_globales, 0, 0, AlmacenDatos::contador_maximo);
+}
 
 void GameLogic::SetPuntosTotalesGlobales(int puntos) {
   AlmacenDatos::Prefs().SetInt(clave_puntos_totales_globales, puntos);

@@ -102,9 +102,10 @@ ControlCoche* InstanciadorPlayers::GetScriptCocheSegunIDObjeto(int id_car) const
 }
 
 namespace {
-// Paints a body material with a team's record: its picture and its colour from the body-colour table.
+// Paints a body material with a team's record: the picture it wears (an imported one, else the
+// team's own race livery) and its colour from the body-colour table.
 void PintarLibrea(engine::Material& material, const Coche& equipo) {
-  material.SetTexture(InstanciadorPlayers::propiedad_textura_librea, equipo.GetTexturaCarroceria());
+  material.SetTexture(InstanciadorPlayers::propiedad_textura_librea, equipo.GetTexturaPintada());
   const auto color = static_cast<std::size_t>(equipo.GetIndiceColorCarroceria());
   material.SetColor(InstanciadorPlayers::propiedad_color_librea, DatosCoches::array_colores_carrocerias[color]);
 }

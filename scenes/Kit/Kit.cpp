@@ -226,8 +226,9 @@ Boton CrearBotonCerrar(engine::Scene& escena, engine::Object& padre, const Manej
                     {1.0f, 0.0f},
                     {1.0f, 0.0f}};
   if (DibujoSiExiste(escena, assets::kCloseIcon)) {
+    // The picture is the red round sign itself, on a face that only shows it is a button.
     return CrearBotonIcono(escena, padre, manejador, lugar, assets::kCloseIcon, {}, std::move(al_pulsar),
-                           tema::boton_peligro);
+                           tema::boton_plano);
   }
   return CrearBoton(escena, padre, manejador, lugar, "X", std::move(al_pulsar), tema::boton_peligro);
 }

@@ -31,16 +31,15 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/RectLayout.hpp"
 #include "scenes/Kit/Tema.hpp"
 
 namespace engine {
 class AudioSource;
 struct Sprite;
-namespace ui {
-class Button;
-class Image;
-}  // namespace ui
 }  // namespace engine
 
 class HUDDinero;
@@ -243,6 +242,9 @@ struct OpcionesPantalla {
   std::string_view titulo = {};  // in the top bar's middle
   bool barra_superior = true;
   bool musica = true;  // the menus' background music (one player for the whole run)
+  // The canvas backdrop; a screen that shows a 3D view behind its widgets (the car on show)
+  // leaves it out and lets its camera clear to the same colour.
+  bool fondo = true;
 };
 // The frame of a menu screen: the canvas "CanvasMenu" with the backdrop, the sounds, "GUIEscena"
 // (the whole canvas) with "Contenido" (the area under the top bar: 1280 × 648 with the bar, the

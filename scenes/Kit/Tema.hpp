@@ -95,6 +95,8 @@ inline constexpr EstiloBoton boton_normal{Color::FromBytes(48, 58, 80), texto};
 inline constexpr EstiloBoton boton_principal{acento, texto_sobre_acento};
 inline constexpr EstiloBoton boton_seleccion{seleccion, texto};
 inline constexpr EstiloBoton boton_peligro{peligro, texto};
+// A whole card that is a button (a main-menu card leading to its screen).
+inline constexpr EstiloBoton boton_tarjeta{superficie, texto};
 // A button that is only a word or a sign on the surface under it (links, the top bar's icons).
 inline constexpr EstiloBoton boton_plano{Color(1.0f, 1.0f, 1.0f, 0.07f), texto};
 

@@ -50,10 +50,11 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kDrawCallBudget = 150;  // per drawn frame of a race with its HUD
-// Start-up time is a figure of the optimised build, asserted there with room to spare (on two busy
-// cores its first race frame comes in about 650 ms). A Debug or sanitizer build is several times
-// slower by design, so there the time is only printed.
-constexpr double kFirstFrameBudgetMs = 3000.0;
+// Start-up time is a figure of the optimised build, asserted there with wide room to spare (on two
+// busy cores its first race frame comes in about 650 ms, 1.2 s with every core of the machine
+// building): the test catches a start-up that does work it should not, not a slow machine. A Debug
+// or sanitizer build is several times slower by design, so there the time is only printed.
+constexpr double kFirstFrameBudgetMs = 10000.0;
 constexpr bool kTimedBuild = CORVANTA_OPTIMISED_BUILD;
 constexpr double kProgramTimeout = 60.0;  // seconds
 

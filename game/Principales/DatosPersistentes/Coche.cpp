@@ -1,12 +1,16 @@
 #include "game/Principales/DatosPersistentes/Coche.hpp"
 
+#include <string>
 #include <utility>
 
+#include "engine/core/Engine.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/resources/Texture.hpp"
 #include "game/LogicaEscenas/EdicionCoches/TextureManager.hpp"
 #include "game/LogicaEscenas/EdicionCoches/VariablesGlobalesTexturasCargadas.hpp"
 #include "game/Principales/DatosPersistentes/AlmacenDatos.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 
 namespace {
 
@@ -48,6 +52,18 @@ void Coche::EstablecerTexturas(Textura textura_predeterminada) {
           VariablesGlobalesTexturasCargadas::GetNombreTexturaCargadaCarroceria(indice_coche, indice_piloto))) {
     textura_carroceria = std::move(guardada);
   }
+}
+
+Coche::Textura Coche::GetTexturaPintada() const {
+  if (textura_carroceria != textura_carroceria_predeterminada || !AlmacenDatos::Vinculado()) return textura_carroceria;
+  engine::Resources& recursos = AlmacenDatos::Motor().resources();
+  std::string ruta(DatosCoches::ruta_librea_equipo);
+  ruta += std::to_string(indice_coche);
+  ruta += '_';
+  ruta += std::to_string(indice_piloto);
+  if (!recursos.Has<engine::Texture>(ruta)) return textura_carroceria;
+  Textura propia = recursos.Load<engine::Texture>(ruta);
+  return propia ? propia : textura_carroceria;
 }
 
 void Coche::ResetearCarroceria() {

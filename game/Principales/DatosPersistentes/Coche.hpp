@@ -39,6 +39,11 @@ class Coche {
   int GetIndiceColorCarroceriaGuardado() const;
 
   const Textura& GetTexturaCarroceria() const { return textura_carroceria; }
+  // The picture the team's car wears on the track and in the garage: the player's imported
+  // picture when the team has one; otherwise the team's own race livery (its colours of stripes,
+  // its sponsors and its race number), so the field can be told apart; the class's default when
+  // no such livery exists.
+  Textura GetTexturaPintada() const;
   void SetTexturaCarroceria(Textura textura) { textura_carroceria = std::move(textura); }
   int GetIndiceColorCarroceria() const { return indice_color_carroceria; }
   bool GetTexturaEditable() const { return textura_editable; }
