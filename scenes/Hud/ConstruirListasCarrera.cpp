@@ -349,18 +349,11 @@ void CrearControlesVista(engine::Scene& escena, ControlCamara& control, MenuAban
     return kit::CrearBoton(escena, lienzo, {nombre}, esquina(orden), {}, std::move(al_pulsar), tema::boton_hud);
   };
   PictogramaPausa(escena, *boton("BotonPausa", 0, [&menu] { menu.BotonSalir(); }).objeto, {8.0f, 28.0f}, 16.0f);
-  PictogramaVista(
-      escena,
-      *boton("BotonVistaTrasera", 1,
-             [&control] { control.CambiarSiguienteVistaCamara(static_cast<int>(TipoVistaCamara::trasera)); })
-           .objeto,
-      false);
-  PictogramaVista(
-      escena,
-      *boton("BotonVistaFrontal", 2,
-             [&control] { control.CambiarSiguienteVistaCamara(static_cast<int>(TipoVistaCamara::frontal)); })
-           .objeto,
-      true);
+  auto vista = [&control](TipoVistaCamara v) {
+    return [&control, v] { control.CambiarSiguienteVistaCamara(static_cast<int>(v)); };
+  };
+  PictogramaVista(escena, *boton("BotonVistaTrasera", 1, vista(TipoVistaCamara::trasera)).objeto, false);
+  PictogramaVista(escena, *boton("BotonVistaFrontal", 2, vista(TipoVistaCamara::frontal)).objeto, true);
 
   // The race speed, beside the views: its caption is the speed it runs at.
   const kit::Boton velocidad = boton("BotonVelocidadCarrera", 3, {});
