@@ -353,6 +353,11 @@ std::shared_ptr<const AparienciaCoches> CrearAparienciaCoches(engine::Resources&
   return a;
 }
 
+engine::Object& CrearModeloCoche(engine::Scene& escena, engine::Object& padre, int clase,
+                                 const AparienciaCoches& apariencia) {
+  return *CrearModelo(escena, padre, clase, true, apariencia).modelo;
+}
+
 engine::Prefab PlantillaCoche(int clase, bool player, std::shared_ptr<const AparienciaCoches> apariencia) {
   return [clase, player, apariencia](engine::Scene& escena, engine::Transform* padre) -> engine::Object& {
     return CrearCoche(escena, padre, clase, player, *apariencia);

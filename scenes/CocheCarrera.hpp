@@ -82,4 +82,10 @@ engine::Object& CrearModeloExposicion(engine::Scene& escena, std::string nombre,
 // The car template of a class, the user's (`player`) or a computer car's.
 engine::Prefab PlantillaCoche(int clase, bool player, std::shared_ptr<const AparienciaCoches> apariencia);
 
+// The class's car model alone, without anything that drives it: "Coche" (body, windows, cockpit,
+// wheels and shadow, as above) under `padre`, painted with the user's body material of the class.
+// The show car of a menu screen.
+engine::Object& CrearModeloCoche(engine::Scene& escena, engine::Object& padre, int clase,
+                                 const AparienciaCoches& apariencia);
+
 }  // namespace scenes

@@ -126,6 +126,7 @@ int Run(const Options& options, Clock::time_point started) {
   double present_ms = 0.0;  // handing the frame to the display (the GPU's work, vsync)
   auto last = Clock::now();
   while (window->PumpEvents(engine.input())) {
+    window->ApplySleepTimeout(engine.screen().sleepTimeout());
     const auto now = Clock::now();
     const int due = counted_run ? 1 : frame_clock.Advance(std::chrono::duration<double>(now - last).count());
     last = now;

@@ -15,6 +15,12 @@ std::string FormatoMenus::Decimales(double valor, int decimales) {
   return texto;
 }
 
+std::string FormatoMenus::Numero(double valor) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.7g", valor);
+  return texto;
+}
+
 std::string FormatoMenus::Miles(long long valor) {
   // Digits of the magnitude, taken as unsigned so that the most negative value has one too.
   unsigned long long resto = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);

@@ -20,4 +20,7 @@ class FormatoMenus {
   static std::string Recortar(std::string_view texto, std::size_t max_caracteres);
   // The value as rounded for `decimales` decimals (zero without its sign).
   static double Redondear(double valor, int decimales);
+  // The plain number form of the screens that print a figure as it comes: up to seven significant
+  // digits, no trailing zeros ("2.4", "6.4", "190").
+  static std::string Numero(double valor);
 };

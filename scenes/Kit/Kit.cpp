@@ -111,6 +111,10 @@ engine::AudioSource& SonidoContratar(engine::Scene& escena) {
   return SonidoEscena(escena, HUDDinero::nombre_sonido_cajero, assets::kPurchaseSound);
 }
 
+engine::AudioSource& SonidoComprarMejora(engine::Scene& escena) {
+  return SonidoEscena(escena, RecursosMenus::nombre_sonido_comprar_mejora, assets::kRepairSound);
+}
+
 ui::Label& Etiqueta(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
                     std::string_view texto, const tema::EstiloTexto& estilo, ui::HorizontalAlignment alineacion) {
   return AnadirTexto(Nodo(escena, std::move(nombre), padre, lugar), texto, estilo, alineacion);

@@ -98,6 +98,9 @@ std::shared_ptr<engine::Sprite> DibujoSiExiste(engine::Scene& escena, std::strin
 // The same, or a plain picture of `respaldo` while the art is missing: for the pictures a screen's
 // controller swaps in (a compound, a weather), which must still tell apart without the art.
 std::shared_ptr<engine::Sprite> Dibujo(engine::Scene& escena, std::string_view ruta, const Color& respaldo);
+// The workshop's sound of the screens that sell car or team improvements ("SonidoComprarMejora":
+// an upgrade step, a repair, a headquarters level), made on first use like the two above.
+engine::AudioSource& SonidoComprarMejora(engine::Scene& escena);
 
 // ---- Widgets ----
 
