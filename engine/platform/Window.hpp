@@ -43,6 +43,8 @@ class Window {
   // The letterbox in window coordinates, the space taps arrive in.
   Letterbox InputLetterbox() const;
   void ToggleFullscreen();
+  // The caption of the window, where a notice that lasts the whole session can stand.
+  void SetTitle(const std::string& title);
   bool fullscreen() const { return fullscreen_; }
   bool vsync() const { return vsync_; }
 
