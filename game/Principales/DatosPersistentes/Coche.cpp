@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "engine/resources/Material.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/resources/Texture.hpp"
 #include "game/LogicaEscenas/EdicionCoches/TextureManager.hpp"
@@ -91,4 +92,12 @@ int Coche::GetIndiceColorCarroceriaGuardado() const {
 void Coche::LiberarTexturasCarroceria() {
   textura_carroceria_predeterminada.reset();
   textura_carroceria.reset();
+}
+
+void Coche::PintarMaterial(engine::Material& material) const {
+  material.SetTexture(propiedad_textura_librea, GetTexturaPintada());
+  const int color = indice_color_carroceria >= 0 && indice_color_carroceria < numero_colores_carroceria
+                        ? indice_color_carroceria
+                        : indice_color_carroceria_predeterminado;
+  material.SetColor(engine::Material::kColor, DatosCoches::array_colores_carrocerias[static_cast<std::size_t>(color)]);
 }
