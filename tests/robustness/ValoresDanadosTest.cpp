@@ -262,9 +262,9 @@ TEST(ValoresDanados, NoBadStoredValueCrashesTheGameOrReachesUndefinedBehaviour) 
       ASSERT_TRUE(h.Load(escena)) << escena;
       h.Step(kFotogramasCarrera);
       ++carreras;
-    } else if (ensayo % 10 == 5 && !escenas.empty()) {
-      // Any screen of the game, on the damaged career.
-      const std::string& escena = escenas[static_cast<std::size_t>(ensayo / 10) % escenas.size()];
+    } else if (ensayo % 4 == 1 && !escenas.empty()) {
+      // Every screen of the game in turn, on a damaged career.
+      const std::string& escena = escenas[static_cast<std::size_t>(pantallas) % escenas.size()];
       driver::PrepararComoMenuPrincipal(motor);
       ASSERT_TRUE(h.Load(escena)) << escena;
       h.Step(kFotogramasPantalla);
@@ -273,8 +273,8 @@ TEST(ValoresDanados, NoBadStoredValueCrashesTheGameOrReachesUndefinedBehaviour) 
   }
   EXPECT_TRUE(std::isfinite(suma));
   std::printf("[ robustness ] bad values: %d trials, %d bad values written over %zu keys, %d race starts and %d "
-              "other screens on damaged careers, 0 crashes\n",
-              ensayos, valores, claves.size(), carreras, pantallas);
+              "loads of the %zu scenes on damaged careers, 0 crashes\n",
+              ensayos, valores, claves.size(), carreras, pantallas, escenas.size());
   RecordProperty("trials", ensayos);
 }
 
