@@ -11,7 +11,12 @@
 #include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
 #include "game/Publicidad/AnunciosPropios.hpp"
 #include "game/Utilidades/Utilidades.hpp"
+#include "scenes/EscenaDesarrolloCoche.hpp"
 #include "scenes/EscenaJuego.hpp"
+#include "scenes/EscenaMenuPrincipal.hpp"
+#include "scenes/EscenaPresentacion.hpp"
+#include "scenes/EscenaSeleccionCircuitoEntrenamiento.hpp"
+#include "scenes/EscenasProvisionales.hpp"
 #include "scenes/EscenaIntermediaIntersticial.hpp"
 #include "scenes/EscenaLogros.hpp"
 #include "scenes/EscenaPreviaPartida.hpp"
@@ -40,6 +45,8 @@ void IniciarAlmacenes(engine::Engine& engine) {
 
 }  // namespace
 
+const char* EscenaInicial() { return kEscenaInicial; }
+
 void InstallGame(engine::Engine& engine) {
   // Generated art and sound first: the stores' placeholder liveries only fill paths left empty.
   assets::RegisterGeneratedAssets(engine.resources());
@@ -48,11 +55,17 @@ void InstallGame(engine::Engine& engine) {
   RegistrarRecursosCarrera(engine.resources());
   RegistrarEscenasCarrera(engine.scenes());
   RegistrarEscenaCreadorPista(engine.scenes());
+  RegistrarEscenasPresentacion(engine.scenes());
+  RegistrarEscenaMenuPrincipal(engine.scenes());
+  RegistrarEscenaSeleccionCircuitoEntrenamiento(engine.scenes());
+  RegistrarEscenaDesarrolloCoche(engine.scenes());
   RegistrarEscenaPreviaPartida(engine.scenes());
   RegistrarEscenaIntermediaIntersticial(engine.scenes());
   RegistrarEscenaResultadoPartida(engine.scenes());
   RegistrarEscenaLogros(engine.scenes());
   RegistrarEscenaTrofeos(engine.scenes());
+  // Last: a stand-in only for a screen no builder above has registered.
+  RegistrarEscenasProvisionales(engine.scenes());
 }
 
 }  // namespace scenes

@@ -26,6 +26,7 @@ struct OpcionesCarrera {
   int dificultad = 0;  // 0 amateur .. 2 professional
   std::string politica = "default";
   bool json = false;
+  bool progreso = true;  // a progress line on stderr every wall second of a long race
 };
 
 // Sets the career up for the race as the race preparation would, and returns the name of the
@@ -34,5 +35,10 @@ std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& opcion
 
 int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& opciones, std::ostream& out,
                     std::ostream& err);
+
+// The same race on an engine already made, whose preferences store holds the career the race is
+// to read (the seed and frame time are the engine's): installs the game, prepares and runs the
+// race to its end and prints its result. Returns the exit code.
+int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& opciones, std::ostream& out, std::ostream& err);
 
 }  // namespace sim

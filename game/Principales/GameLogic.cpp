@@ -206,7 +206,10 @@ void GameLogic::ComprobarRecordVelocidad() {
   DatosEstadisticos::ActualizarVelocidadMaximaConseguida(coche_seleccionado);
 }
 
-int GameLogic::GetPuntosTotalesGlobales() { return AlmacenDatos::Prefs().GetInt(clave_puntos_totales_globales, 0); }
+int GameLogic::GetPuntosTotalesGlobales() {
+  // A damaged save's total is brought into range, so the next race's points add without overflow.
+  return AlmacenDatos::LeerAcotado(clave_puntos_totales_globales, 0, 0, AlmacenDatos::contador_maximo);
+}
 
 void GameLogic::SetPuntosTotalesGlobales(int puntos) {
   AlmacenDatos::Prefs().SetInt(clave_puntos_totales_globales, puntos);
@@ -226,4 +229,9 @@ void GameLogic::ActivarHUDFinalCarrera(int posicion) {
 void GameLogic::ActivarHUDFinalEntrenamiento() {
   if (script_guicarrera) script_guicarrera->ActivarHUDFinalEntrenamiento();
 }
-void GameLogic::MantenerPantallaEncendida() {}
+void GameLogic::MantenerPantallaEncendida() { engine().screen().SetSleepTimeout(engine::SleepTimeout::NeverSleep); }
+
+void GameLogic::OnDestroy() {
+  // Out of the race the screen may sleep again after the system's idle time.
+  engine().screen().SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+}

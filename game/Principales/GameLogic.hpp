@@ -43,6 +43,8 @@ class GameLogic : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Lets the screen sleep again once the race scene is left.
+  void OnDestroy() override;
 
   int GetLap() const { return lap; }
   // Gap in seconds of the car at a position to the leader.
@@ -101,7 +103,7 @@ class GameLogic : public engine::Component {
   void EstablecerTiemposEntrenamientoHudLateral();
   void ActivarHUDFinalCarrera(int posicion);
   void ActivarHUDFinalEntrenamiento();
-  // TODO(platform): keep the screen awake during the race.
+  // Nobody touches the screen while a race plays out: it must not blank.
   void MantenerPantallaEncendida();
 
   ControlCoche* script_coche_player_ = nullptr;
