@@ -72,6 +72,9 @@ TEST_F(CircuitosTest, AChosenCircuitGoesToThePreparationAndItsParityPicksTheRace
   h.Step();
   EXPECT_EQ(DatosGenerales::CarreraEntrenamientoACargar(), "EscenaJuego_1");
   EXPECT_EQ(h.Find("MenuDificultad"), nullptr) << "training has no difficulty";
+  // Training goes from the preparation's main panel straight to the race controls' help.
+  ASSERT_TRUE(Pulsar("BotonContinuar"));
+  EXPECT_EQ(h.Find("MenuDificultad"), nullptr);
   ASSERT_TRUE(Pulsar("BotonIniciarCarrera"));
   ASSERT_TRUE(Hasta("EscenaJuego_1", 1.0f));
 
