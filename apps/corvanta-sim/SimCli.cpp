@@ -2,6 +2,7 @@
 
 #include "corvanta-sim/SimBatch.hpp"
 #include "corvanta-sim/SimRace.hpp"
+#include "corvanta-sim/SimSeason.hpp"
 #include "corvanta-sim/ValidacionCli.hpp"
 #include "driver/PoliticaUsuario.hpp"
 
@@ -101,6 +102,9 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   OpcionesBatch opciones_batch;
   auto* batch = AnadirComandoBatch(app, opciones_batch);
 
+  OpcionesTemporada opciones_temporada;
+  auto* season = AnadirComandoTemporada(app, opciones_temporada);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -119,6 +123,7 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (frames->parsed()) return Frames(options, scene, count, out);
   if (race->parsed()) return EjecutarCarrera(options, carrera, out, err);
   if (batch->parsed()) return EjecutarBatch(options, opciones_batch, out, err);
+  if (season->parsed()) return EjecutarTemporada(options, opciones_temporada, out, err);
   err << app.help();
   return kExitUsage;
 }
