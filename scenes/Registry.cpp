@@ -12,6 +12,7 @@
 #include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaDesarrolloCoche.hpp"
 #include "scenes/EscenaJuego.hpp"
+#include "scenes/EscenaPilotos.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
 namespace scenes {
@@ -45,6 +46,7 @@ void InstallGame(engine::Engine& engine) {
   RegistrarEscenasCarrera(engine.scenes());
   RegistrarEscenaCreadorPista(engine.scenes());
   RegistrarEscenaDesarrolloCoche(engine.scenes());
+  RegistrarEscenaPilotos(engine.scenes());
 }
 
 }  // namespace scenes

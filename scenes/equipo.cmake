@@ -1,4 +1,5 @@
 # The garage and team screens.
 list(APPEND SCENES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EscenaDesarrolloCoche.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EscenaPilotos.cpp
 )

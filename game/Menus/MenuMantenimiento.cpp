@@ -30,6 +30,7 @@ void MenuMantenimiento::Awake() {
 void MenuMantenimiento::OnEnable() {
   RecalcularCoste();
   EstablecerTextoCosteBotones();
+  if (script_hud_dinero_barra_superior) script_hud_dinero_barra_superior->ActualizarHUDDinero(false);
 }
 
 void MenuMantenimiento::Start() {

@@ -33,7 +33,8 @@ class MenuMantenimiento : public engine::Component {
 
   // Takes the repair sound.
   void Awake() override;
-  // Each time the panel shows: the repair price on every button.
+  // Each time the panel shows: the repair price on every button, and its money display (the money
+  // may have moved since).
   void OnEnable() override;
   // Takes the class and its car picture, collects the cells of the six groups, refreshes.
   void Start() override;

@@ -2,4 +2,5 @@
 # the sponsors.
 corvanta_add_test(escenas_equipo_tests LABEL scene SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GarajeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PilotosTest.cpp
 )
