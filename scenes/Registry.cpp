@@ -11,6 +11,7 @@
 #include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
 #include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaDesarrolloCoche.hpp"
+#include "scenes/EscenaDesarrolloEquipo.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/EscenaPilotos.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
@@ -47,6 +48,7 @@ void InstallGame(engine::Engine& engine) {
   RegistrarEscenaCreadorPista(engine.scenes());
   RegistrarEscenaDesarrolloCoche(engine.scenes());
   RegistrarEscenaPilotos(engine.scenes());
+  RegistrarEscenaDesarrolloEquipo(engine.scenes());
 }
 
 }  // namespace scenes
