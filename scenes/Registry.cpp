@@ -13,6 +13,7 @@
 #include "scenes/EscenaDesarrolloCoche.hpp"
 #include "scenes/EscenaDesarrolloEquipo.hpp"
 #include "scenes/EscenaJuego.hpp"
+#include "scenes/EscenaPatrocinadores.hpp"
 #include "scenes/EscenaPilotos.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
@@ -49,6 +50,7 @@ void InstallGame(engine::Engine& engine) {
   RegistrarEscenaDesarrolloCoche(engine.scenes());
   RegistrarEscenaPilotos(engine.scenes());
   RegistrarEscenaDesarrolloEquipo(engine.scenes());
+  RegistrarEscenaPatrocinadores(engine.scenes());
 }
 
 }  // namespace scenes
