@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/resources/Sprite.hpp"
 #include "engine/resources/Texture.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 
 namespace assets {
@@ -54,6 +55,13 @@ class Declarations {
       sprite->w = static_cast<float>(texture->width);
       sprite->h = static_cast<float>(texture->height);
       return sprite;
+    });
+  }
+  // A picture of known size painted only when first needed (drawn, or its pixels read).
+  void DeferredPicture(std::string path, int width, int height, TextureMaker make) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    Picture(std::move(path), [name = std::move(name), width, height, make = std::move(make)] {
+      return engine::Texture::Deferred(name, width, height, [make](engine::Texture& out) { out.rgba = make()->rgba; });
     });
   }
   void Mesh(std::string path, MeshMaker make) {
@@ -111,10 +119,7 @@ void DeclareCars(Declarations& d) {
     d.Picture(IndexedPath(kGameModeIconPrefix, c), [c] { return MakeGameModeIcon(c); });
     // Painted when first drawn: a race nobody watches never paints its twenty liveries.
     for (int t = 0; t < kTeams; ++t) {
-      d.Picture(TeamLiveryPath(c, t), [c, t] {
-        return engine::Texture::Deferred(Name(TeamLiveryPath(c, t)), kLiverySize, kLiverySize,
-                                         [c, t](engine::Texture& out) { out.rgba = MakeTeamLivery(c, t)->rgba; });
-      });
+      d.DeferredPicture(TeamLiveryPath(c, t), kLiverySize, kLiverySize, [c, t] { return MakeTeamLivery(c, t); });
     }
     for (int r = 0; r < kBodyRendererCount[static_cast<std::size_t>(c)]; ++r) {
       d.Mesh(CarBodyPath(c, kBodyRendererNames[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]),
@@ -166,11 +171,19 @@ void DeclareTrack(Declarations& d) {
   for (int i = 0; i < kDirtTextures; ++i) d.Picture(IndexedPath(kDirtPrefix, i), [i] { return MakeDirtTexture(i); });
   d.Picture(std::string(kPitAsphaltTexture), [] { return MakePitAsphaltTexture(); });
   d.Picture(std::string(kPitDirtTexture), [] { return MakePitDirtTexture(); });
-  for (int i = 0; i < kAdBoards; ++i) d.Picture(IndexedPath(kAdBoardPrefix, i), [i] { return MakeAdBoardTexture(i); });
+  // The boards, circuit icons and name boards a race may show: painted when first drawn.
+  for (int i = 0; i < kAdBoards; ++i) {
+    d.DeferredPicture(IndexedPath(kAdBoardPrefix, i), kBoardWidth, kBoardHeight, [i] { return MakeAdBoardTexture(i); });
+  }
   d.Picture(std::string(kCrowdTexture), [] { return MakeCrowdTexture(); });
   d.Picture(std::string(kConcreteTexture), [] { return MakeConcreteTexture(); });
   d.Picture(std::string(kStartLineTexture), [] { return MakeStartLineTexture(); });
-  for (int k = 0; k < kCircuits; ++k) d.Picture(IndexedPath(kCircuitIconPrefix, k), [k] { return MakeCircuitIcon(k); });
+  for (int k = 0; k < kCircuits; ++k) {
+    d.DeferredPicture(IndexedPath(kCircuitIconPrefix, k), kCircuitIconSize, kCircuitIconSize,
+                      [k] { return MakeCircuitIcon(k); });
+    d.DeferredPicture(IndexedPath(kCircuitNameBoardPrefix, k), kBoardWidth, kBoardHeight,
+                      [k] { return MakeNameBoardTexture(DatosGenerales::GetNombreCircuitoActual(k)); });
+  }
   d.Picture(std::string(kSmokeTexture), [] { return MakeSmokeTexture(); });
   d.Picture(std::string(kDirtSprayTexture), [] { return MakeDirtSprayTexture(); });
 

@@ -163,6 +163,9 @@ inline constexpr std::string_view kMinimapMarker = "Ui/MinimapMarker";  // white
 inline constexpr std::string_view kMinimapPlayerMarker = "Ui/MinimapPlayer";
 inline constexpr std::string_view kMinimapFrame = "Ui/MinimapFrame";
 inline constexpr std::string_view kCircuitIconPrefix = "Circuits/Icon_";  // + circuit 0..15
+// Track-side board with the circuit's name: "Circuits/NameBoard_<k>".
+inline constexpr std::string_view kCircuitNameBoardPrefix = "Circuits/NameBoard_";
+
 
 // ---- Garage and team screens ----
 

@@ -38,6 +38,7 @@ Carrera CarreraPreparada(const benchmark::State& state) {
   engine::Log::SetLevel(engine::LogLevel::Silent);
   engine::EngineConfig config;
   config.seed = kSemilla;  // no data dir: the career lives in memory
+  config.presentation = false;  // as `corvanta-sim race` runs it
   Carrera carrera{std::make_unique<engine::Engine>(config), driver::CrearPolitica("default")};
   scenes::InstallGame(*carrera.motor);
   sim::OpcionesCarrera opciones;

@@ -24,8 +24,14 @@ foreach(fragment
     TextosJuego/TextoEscenas/equipo.cmake
     Genericos/sources.cmake
     GUI/dinero.cmake
+    Principales/consejos.cmake
     LogicaEscenas/menus.cmake
     Menus/menus.cmake
-    TextosJuego/TextoEscenas/menus.cmake)
+    TextosJuego/TextoEscenas/menus.cmake
+    Genericos/zoom.cmake
+    LogicaEscenas/resultado.cmake
+    LogicaEscenas/Logros/logros.cmake
+    Publicidad/sources.cmake
+    LogicaEscenas/EdicionCoches/sources.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/${fragment})
 endforeach()

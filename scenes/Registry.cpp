@@ -9,12 +9,17 @@
 #include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
 #include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
+#include "game/Publicidad/AnunciosPropios.hpp"
 #include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaDesarrolloCoche.hpp"
 #include "scenes/EscenaDesarrolloEquipo.hpp"
 #include "scenes/EscenaJuego.hpp"
 #include "scenes/EscenaPatrocinadores.hpp"
 #include "scenes/EscenaPilotos.hpp"
+#include "scenes/EscenaMenuPrincipal.hpp"
+#include "scenes/EscenaPresentacion.hpp"
+#include "scenes/EscenaSeleccionCircuitoEntrenamiento.hpp"
+#include "scenes/EscenasProvisionales.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
 namespace scenes {
@@ -30,6 +35,7 @@ void IniciarAlmacenes(engine::Engine& engine) {
   DatosEstadisticos::ReiniciarValoresEnMemoria();
   DatosPilotos::ReiniciarValoresEnMemoria();
   DatosPatrocinadores::ReiniciarValoresEnMemoria();
+  AnunciosPropios::ReiniciarValoresEnMemoria();
   // Nor is a scene load pending, nor a screen asked for, from the last run.
   Utilidades::cargando_escena = false;
   LogicaBarraSuperiorMenus::abrir_modo_juego_al_entrar = false;
@@ -37,7 +43,7 @@ void IniciarAlmacenes(engine::Engine& engine) {
 
 }  // namespace
 
-const char* EscenaInicial() { return "EscenaJuego_0"; }
+const char* EscenaInicial() { return kEscenaInicial; }
 
 void InstallGame(engine::Engine& engine) {
   // Generated art and sound first: the stores' placeholder liveries only fill paths left empty.
@@ -47,10 +53,15 @@ void InstallGame(engine::Engine& engine) {
   RegistrarRecursosCarrera(engine.resources());
   RegistrarEscenasCarrera(engine.scenes());
   RegistrarEscenaCreadorPista(engine.scenes());
+  RegistrarEscenasPresentacion(engine.scenes());
+  RegistrarEscenaMenuPrincipal(engine.scenes());
+  RegistrarEscenaSeleccionCircuitoEntrenamiento(engine.scenes());
   RegistrarEscenaDesarrolloCoche(engine.scenes());
   RegistrarEscenaPilotos(engine.scenes());
   RegistrarEscenaDesarrolloEquipo(engine.scenes());
   RegistrarEscenaPatrocinadores(engine.scenes());
+  // Last: a stand-in only for a screen no builder above has registered.
+  RegistrarEscenasProvisionales(engine.scenes());
 }
 
 }  // namespace scenes

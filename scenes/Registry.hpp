@@ -11,8 +11,10 @@ namespace scenes {
 
 void InstallGame(engine::Engine& engine);
 
-// The first scene of a run: where `corvanta` and `corvanta-sim ui` start when no scene is asked
-// for. Until the start-up scene exists it is the race the career is at.
+// The first scene of a run: the start-up screen, which goes on to the main menu (or, on the very
+// first run, to the first-run scene). `corvanta` and `corvanta-sim ui` start here when no scene is
+// asked for.
+inline constexpr const char* kEscenaInicial = "EscenaPresentacion";
 const char* EscenaInicial();
 
 // An empty scene for tools that only need a frame loop.

@@ -1,4 +1,5 @@
 #include "corvanta-sim/SimBatch.hpp"
+#include "corvanta-sim/ValidacionCli.hpp"
 
 #include <unistd.h>
 
@@ -105,7 +106,8 @@ CLI::App* AnadirComandoBatch(CLI::App& app, OpcionesBatch& o) {
             o.semilla = s;
             o.semilla_dada = true;
           },
-          "Seed of the first race; race i runs with seed S+i (default: the global --seed)");
+          "Seed of the first race; race i runs with seed S+i (default: the global --seed)")
+      ->check(SemillaDecimal());
   batch->add_option("--jobs", o.procesos, "Worker processes (default: one per core)")
       ->check(CLI::Range(1, kProcesosMaximos));
   batch->add_flag("--json", o.json, "Print the summary and every race's result as one JSON object");

@@ -20,6 +20,7 @@
 #include "engine/platform/ImageCodec.hpp"
 #include "engine/platform/SdlAudioBackend.hpp"
 #include "engine/platform/SystemFilePicker.hpp"
+#include "engine/platform/Links.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
@@ -92,6 +93,7 @@ int Run(const Options& options, Clock::time_point started) {
   engine::Engine engine(config);
   engine.SetRenderer(std::move(renderer));
   engine.SetGalleryPicker(std::make_unique<engine::platform::SystemFilePicker>());
+  engine.links().SetOpener(&engine::platform::OpenLink);
   if (auto audio = engine::platform::SdlAudioBackend::Open(error)) {
     engine::Log::Info("sound: " + audio->deviceDriver());
     engine.audio().SetBackend(std::move(audio));
@@ -124,6 +126,7 @@ int Run(const Options& options, Clock::time_point started) {
   double present_ms = 0.0;  // handing the frame to the display (the GPU's work, vsync)
   auto last = Clock::now();
   while (window->PumpEvents(engine.input())) {
+    window->ApplySleepTimeout(engine.screen().sleepTimeout());
     const auto now = Clock::now();
     const int due = counted_run ? 1 : frame_clock.Advance(std::chrono::duration<double>(now - last).count());
     last = now;

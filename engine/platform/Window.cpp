@@ -60,6 +60,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   window->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
   SDL_StartTextInput();
+  // SDL keeps the display awake for as long as its video is up; the game lets it sleep except
+  // where it asks otherwise.
+  SDL_EnableScreenSaver();
   return window;
 }
 
@@ -68,6 +71,18 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void Window::ApplySleepTimeout(SleepTimeout timeout) {
+  if (timeout == sleep_timeout_) return;
+  sleep_timeout_ = timeout;
+  if (timeout == SleepTimeout::NeverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+bool Window::screenSaverEnabled() const { return SDL_IsScreenSaverEnabled() == SDL_TRUE; }
 
 void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 

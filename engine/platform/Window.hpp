@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Input.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/platform/Letterbox.hpp"
 
 struct SDL_Window;
@@ -44,6 +45,10 @@ class Window {
   Letterbox InputLetterbox() const;
   void ToggleFullscreen();
   bool fullscreen() const { return fullscreen_; }
+  // Keeps the display awake, or lets it sleep after the system's idle time, as the game asks
+  // (engine::Screen); called every frame, it reaches the system only when the request changes.
+  void ApplySleepTimeout(SleepTimeout timeout);
+  bool screenSaverEnabled() const;
   bool vsync() const { return vsync_; }
 
  private:
@@ -58,6 +63,7 @@ class Window {
   bool fullscreen_ = false;
   bool vsync_ = false;
   bool open_ = true;
+  SleepTimeout sleep_timeout_ = SleepTimeout::SystemSetting;
 };
 
 }  // namespace engine::platform

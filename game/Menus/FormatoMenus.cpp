@@ -39,3 +39,17 @@ std::string FormatoMenus::Miles(long long valor) {
   while (n > 0) texto.push_back(invertido[--n]);
   return texto;
 }
+
+std::string FormatoMenus::Recortar(std::string_view texto, std::size_t max_caracteres) {
+  // Byte offsets where each character starts (continuation bytes are 10xxxxxx).
+  std::size_t caracteres = 0;
+  std::size_t corte = 0;  // where the kept part ends when the text must be cut
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if ((static_cast<unsigned char>(texto[i]) & 0xC0u) == 0x80u) continue;
+    if (caracteres + 1 == max_caracteres) corte = i;
+    ++caracteres;
+  }
+  if (caracteres <= max_caracteres) return std::string(texto);
+  if (max_caracteres == 0) return {};
+  return std::string(texto.substr(0, corte)) + "\u2026";
+}

@@ -93,6 +93,7 @@ void CrearTutorial(engine::Scene& escena, engine::Object& lienzo, BarraSuperior&
 
 void CrearTienda(engine::Scene& escena, engine::Object& lienzo, BarraSuperior& b) {
   Dialogo d = CrearDialogo(escena, "MenuTienda", lienzo, kTarjetaTienda, TextoJuego::dinero);
+  b.textos->guitext_titulo_tienda = d.tarjeta.titulo;
   b.logica->menu_tienda = d.raiz;
   auto& tienda = d.raiz->AddComponent<MenuTienda>();
   CrearBotonCerrar(escena, *d.tarjeta.raiz, {"BotonCerrarTienda"},
@@ -109,6 +110,7 @@ void CrearTienda(engine::Scene& escena, engine::Object& lienzo, BarraSuperior& b
     Tarjeta carta = CrearTarjeta(escena, "ClaseTienda_" + std::to_string(i), contenido,
                                  {{hueco + static_cast<float>(i) * (kCartaClase.x + hueco), tema::separacion}, kCartaClase},
                                  *kTitulosClases[k], tema::tarjeta_interior);
+    b.textos->array_titulos_clases_tienda[k] = carta.titulo;
     Icono(escena, "IconoClase", *carta.contenido, {{0.0f, 0.0f}, kIconoClase, {0.5f, 0.0f}, {0.5f, 0.0f}},
           assets::IndexedPath(assets::kGameModeIconPrefix, i));
     engine::Object& candado =
@@ -122,9 +124,11 @@ void CrearTienda(engine::Scene& escena, engine::Object& lienzo, BarraSuperior& b
                   {{kLadoCandado * 0.4f, -tema::separacion}, {220.0f, kLadoCandado}, {0.5f, 1.0f}, {0.5f, 1.0f}}, "",
                   {tema::letra_cifra, tema::acento}, ui::HorizontalAlignment::Center);
   }
-  CrearBoton(escena, contenido, {"BotonTiendaModoJuego"},
-             {{0.0f, -tema::separacion}, kBotonModoJuego, {0.5f, 1.0f}, {0.5f, 1.0f}}, TextoJuego::boton_modo_juego,
-             [logica = b.logica] { logica->BotonTiendaModoJuego(); }, tema::boton_principal);
+  b.textos->guitext_boton_modo_juego_tienda =
+      CrearBoton(escena, contenido, {"BotonTiendaModoJuego"},
+                 {{0.0f, -tema::separacion}, kBotonModoJuego, {0.5f, 1.0f}, {0.5f, 1.0f}}, TextoJuego::boton_modo_juego,
+                 [logica = b.logica] { logica->BotonTiendaModoJuego(); }, tema::boton_principal)
+          .texto;
 }
 
 engine::Object& CrearMusicaFondo(engine::Scene& escena) {

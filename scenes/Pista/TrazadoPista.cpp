@@ -54,9 +54,11 @@ constexpr double margen_nodo_salida = 25.0;  // units from the last pit node to 
 constexpr double ensanche_inicio = 5.0, ensanche_completo = 45.0;           // units past the pit-entry node
 constexpr double estrechamiento_inicio = 85.0, estrechamiento_fin = 120.0;  // units past the last box
 
-// Positioning nodes per lap: "Waypoint_0" (so a lap runs from the start line back to it) and
-// three more spread over the rest of the part of the loop that both routes share.
-constexpr int numero_posicionadores = 4;
+// Positioning nodes: every node of the part of the loop that both routes share, from
+// "Waypoint_0" (so a lap runs from the start line back to it) to the pit-entry node. The race
+// reads its standings from them (a node of deficit is shown as 0.27 s, positions are recomputed
+// as the user's car passes one, a computer car's catch-up grows per node behind), so they stand
+// a node's spacing apart wherever they can: only the stretch beside the pit lane has none.
 
 // The dirt-drift effect applies while a car heads for a node in the middle of a bend.
 constexpr double fraccion_derrape_inicio = 0.15, fraccion_derrape_fin = 0.85;
@@ -373,9 +375,7 @@ PlanPista PlanificarPista(int indice_trazado) {
     nodo.siguiente = (i + 1) % n;
   }
   plan.nodos[static_cast<std::size_t>(indice_entrada)].entrada_pitlane = true;
-  for (int k = 0; k < numero_posicionadores; ++k) {
-    plan.nodos[static_cast<std::size_t>(indice_entrada * k / numero_posicionadores)].posicionador = true;
-  }
+  for (int i = 0; i <= indice_entrada; ++i) plan.nodos[static_cast<std::size_t>(i)].posicionador = true;
   for (const LineaCentral::Tramo& t : linea.tramos()) {
     if (t.tipo != LineaCentral::Tipo::Curva) continue;
     for (NodoPlan& nodo : plan.nodos) {
@@ -430,7 +430,7 @@ PlanPista PlanificarPista(int indice_trazado) {
   DatosPista& datos = plan.datos;
   datos.numero_waypoints = n;
   datos.numero_waypoints_boxes = static_cast<int>(plan.nodos.size()) - n;
-  datos.numero_posicionadores = numero_posicionadores;
+  datos.numero_posicionadores = indice_entrada + 1;
   datos.indice_entrada_pitlane = indice_entrada;
   datos.longitud_vuelta = static_cast<float>(longitud);
   Limites(plan.carretera, datos);

@@ -403,6 +403,16 @@ TEST_F(RendererTest, TheWindowTurnsClicksTouchesKeysAndTextIntoInput) {
   EXPECT_FALSE(window_->PumpEvents(input)) << "closing the window ends the game";
 }
 
+TEST_F(RendererTest, TheScreenMaySleepExceptWhileTheGameAsksToKeepItAwake) {
+  EXPECT_TRUE(window_->screenSaverEnabled()) << "a menu lets the screen sleep";
+  window_->ApplySleepTimeout(engine::SleepTimeout::NeverSleep);
+  EXPECT_FALSE(window_->screenSaverEnabled()) << "a race keeps it awake";
+  window_->ApplySleepTimeout(engine::SleepTimeout::NeverSleep);
+  EXPECT_FALSE(window_->screenSaverEnabled());
+  window_->ApplySleepTimeout(engine::SleepTimeout::SystemSetting);
+  EXPECT_TRUE(window_->screenSaverEnabled());
+}
+
 // Ink: what is not the black of an empty screen, within a rect.
 struct Ink {
   int count = 0, x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;

@@ -144,6 +144,10 @@ void DatosGenerales::SetDificultad(int indice) { Prefs().SetInt(clave_dificultad
 
 int DatosGenerales::GetIdiomaSeleccionadoGuardado() { return AlmacenDatos::LeerIndice(clave_idioma, 0, 0, numero_idiomas - 1); }
 void DatosGenerales::SetIdiomaSeleccionadoGuardado(int i) { Prefs().SetInt(clave_idioma, i); }
+bool DatosGenerales::GetIdiomaGuardadoValido() {
+  const int valor = Prefs().GetInt(clave_idioma, 0);
+  return valor >= 0 && valor < numero_idiomas;
+}
 
 bool DatosGenerales::GetIdiomaEstablecido() { return LeerBooleano(clave_idioma_establecido); }
 void DatosGenerales::SetIdiomaEstablecido() { GuardarVerdadero(clave_idioma_establecido); }

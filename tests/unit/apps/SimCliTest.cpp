@@ -35,6 +35,16 @@ TEST(SimCli, BadInputIsAClearErrorWithUsageAndExitCode2) {
       {"--data-dir", d, "prefs"},                // missing sub-command
       {"--data-dir", d, "frames", "--count", "-3"},
       {"--data-dir", d, "frames", "--scene", "NoExiste"},
+      // Frames too long for a race to stay the same game, or no number at all.
+      {"--data-dir", d, "--dt", "0.5", "prefs", "dump"},
+      {"--data-dir", d, "--dt", "0.11", "frames"},
+      {"--data-dir", d, "--dt", "nan", "frames"},
+      {"--data-dir", d, "--dt", "0.00005", "frames"},
+      // Seeds that would wrap around to another seed.
+      {"--data-dir", d, "--seed", "-1", "prefs", "dump"},
+      {"--data-dir", d, "--seed", "18446744073709551616", "prefs", "dump"},
+      {"--data-dir", "", "prefs", "dump"},
+      {"--data-dir", (dir.path() / "a-file").string(), "prefs", "dump"},
       {"--data-dir", d, "batch", "--races", "0"},
       {"--data-dir", d, "batch", "--jobs", "-2"},
       {"--data-dir", d, "batch", "--jobs", "0"},
@@ -42,6 +52,7 @@ TEST(SimCli, BadInputIsAClearErrorWithUsageAndExitCode2) {
       {"--data-dir", d, "batch", "--circuit", "Florida"},
       {"--data-dir", d, "batch", "--class", "3"},
   };
+  { std::ofstream(dir.path() / "a-file") << "not a folder"; }
   for (const auto& args : cases) {
     std::string joined;
     for (const auto& a : args) joined += a + " ";
@@ -49,10 +60,11 @@ TEST(SimCli, BadInputIsAClearErrorWithUsageAndExitCode2) {
     const SimRun r = Sim(args);
     EXPECT_EQ(r.code, sim::kExitUsage);
     EXPECT_NE(r.err.find("error"), std::string::npos);
+    EXPECT_NE(r.err.find("Usage"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
   }
-  // Unknown options show the usage.
-  EXPECT_NE(Sim({"--bogus", "prefs", "dump"}).err.find("Usage"), std::string::npos);
+  // Refused before the career was opened: no store was made.
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.sqlite3"));
 }
 
 TEST(SimCli, FramesReportsTheRunAndPrefsDumpPrintsTheStore) {

@@ -157,11 +157,24 @@ TEST_P(PistaTest, CadaRutaCuentaCadaPosicionadorUnaVezYLaVueltaSeCierraEnLaSalid
   const int posicionadores = static_cast<int>(
       std::count_if(todos_.begin(), todos_.end(), [](const Waypoint* w) { return w->GetEsPosicionador(); }));
   EXPECT_EQ(posicionadores, datos_.numero_posicionadores);
-  ASSERT_GE(posicionadores, 2);
+
+  // Every node that both routes pass is a positioning node, and no other: the standings follow
+  // the cars node by node wherever the routes run together, which is most of the lap.
+  const std::vector<Waypoint*> principal = Ruta(false);
+  const std::vector<Waypoint*> boxes = Ruta(true);
+  const std::set<const Waypoint*> por_boxes(boxes.begin(), boxes.end());
+  int compartidos = 0;
+  for (const Waypoint* w : principal) {
+    const bool compartido = por_boxes.count(w) > 0;
+    compartidos += compartido ? 1 : 0;
+    EXPECT_EQ(w->GetEsPosicionador(), compartido) << w->object().name();
+  }
+  EXPECT_EQ(compartidos, posicionadores);
+  EXPECT_GT(posicionadores, datos_.numero_waypoints / 2);
 
   for (bool ir_a_boxes : {false, true}) {
     SCOPED_TRACE(ir_a_boxes ? "ruta por boxes" : "ruta principal");
-    const std::vector<Waypoint*> ruta = Ruta(ir_a_boxes);
+    const std::vector<Waypoint*> ruta = ir_a_boxes ? boxes : principal;
     ASSERT_FALSE(ruta.empty());
     std::map<const Waypoint*, int> pasos;
     for (const Waypoint* w : ruta) pasos[w] += w->GetEsPosicionador() ? 1 : 0;
