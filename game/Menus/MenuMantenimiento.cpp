@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/GUI/HUDDinero.hpp"
+#include "game/GUI/LogicaIconoAlertaMantenimiento.hpp"
 #include "game/Menus/FormatoMenus.hpp"
 #include "game/Menus/MenuEstadoCoche.hpp"
 #include "game/Menus/RecursosMenus.hpp"
@@ -80,6 +81,7 @@ void MenuMantenimiento::ActualizarMenuMantenimiento() {
       }
     }
   }
+  if (script_icono_mantenimiento) script_icono_mantenimiento->ActualizarEstadoIconoMantenimiento();
 }
 
 bool MenuMantenimiento::RealizarReparacion(int indice_coche, int indice_elemento) {

@@ -23,6 +23,7 @@ class Label;
 }  // namespace engine
 
 class HUDDinero;
+class LogicaIconoAlertaMantenimiento;
 
 class MenuMantenimiento : public engine::Component {
  public:
@@ -73,6 +74,7 @@ class MenuMantenimiento : public engine::Component {
   engine::Color color_celda_desactivada = engine::Color::White();
   engine::AudioSource* sonido_reparar = nullptr;
   HUDDinero* script_hud_dinero_barra_superior = nullptr;
+  LogicaIconoAlertaMantenimiento* script_icono_mantenimiento = nullptr;
 
  private:
   void RecogerCeldas();

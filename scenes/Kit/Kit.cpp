@@ -112,7 +112,7 @@ engine::AudioSource& SonidoContratar(engine::Scene& escena) {
 }
 
 engine::AudioSource& SonidoComprarMejora(engine::Scene& escena) {
-  return SonidoDeEscena(escena, RecursosMenus::nombre_sonido_comprar_mejora, assets::kRepairSound);
+  return SonidoEscena(escena, RecursosMenus::nombre_sonido_comprar_mejora, assets::kRepairSound);
 }
 
 ui::Label& Etiqueta(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
