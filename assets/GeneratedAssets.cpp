@@ -15,6 +15,7 @@
 #include "assets/TeamTextures.hpp"
 #include "assets/TrackMeshes.hpp"
 #include "assets/TrackTextures.hpp"
+#include "assets/TrophyTextures.hpp"
 #include "assets/UiTextures.hpp"
 #include "engine/resources/AudioClip.hpp"
 #include "engine/resources/Material.hpp"
@@ -248,6 +249,12 @@ void DeclareUi(Declarations& d) {
   d.Picture(std::string(kMinimapMarker), [] { return MakeMinimapMarker(false); });
   d.Picture(std::string(kMinimapPlayerMarker), [] { return MakeMinimapMarker(true); });
   d.Picture(std::string(kMinimapFrame), [] { return MakeMinimapFrame(); });
+  for (int i = 0; i < kAchievements; ++i) {
+    d.Picture(IndexedPath(kAchievementIconPrefix, i), [i] { return MakeAchievementIcon(i); });
+  }
+  d.Picture(std::string(kAchievementLockedIcon), [] { return MakeAchievementLockedIcon(); });
+  d.Picture(std::string(kTrophy), [] { return MakeTrophy(true); });
+  d.Picture(std::string(kTrophyNotWon), [] { return MakeTrophy(false); });
 }
 
 void DeclareTeam(Declarations& d) {

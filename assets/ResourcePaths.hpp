@@ -189,6 +189,14 @@ inline std::string SponsorLogoPath(int slot, int sponsor) {
   return "Sponsors/Logo_" + std::to_string(slot) + "_" + std::to_string(sponsor);
 }
 
+// ---- Achievements and trophies ----
+
+inline constexpr int kAchievements = 40;
+inline constexpr std::string_view kAchievementIconPrefix = "Logros/Logro_";  // + achievement 0..39
+inline constexpr std::string_view kAchievementLockedIcon = "Logros/LogroBloqueado";
+inline constexpr std::string_view kTrophy = "Trofeos/Trofeo";                  // a title won
+inline constexpr std::string_view kTrophyNotWon = "Trofeos/TrofeoNoGanado";  // the shape of one not won
+
 // ---- Effects ----
 
 inline constexpr std::string_view kSmokeTexture = "Effects/Smoke";

@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
-#include "game/Principales/ClimaCarreraPrevia.hpp"
+#include "game/LogicaEscenas/LogicaEscenaPreviaPartida.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
@@ -38,12 +38,9 @@ std::string PrepararCarreraCampeonato(engine::Engine& motor, int clase, int circ
   DatosCoches::SetCocheSeleccionado(clase);
   DatosGenerales::SetCarreraActual(circuito, clase);
   DatosGenerales::SetDificultad(dificultad);
-  DatosGenerales::EstablecerVueltasCarrera(circuito, clase);
-  ClimaCarreraPrevia::SortearClimaCarrera(motor.random());
-  // Dry tyres for a dry start, full wets when it rains from the start.
-  const bool lluvia = DatosGenerales::clima == static_cast<int>(Clima::lluvioso) && DatosGenerales::lloviendo;
-  DatosCoches::neumaticos_seleccionados =
-      static_cast<int>(lluvia ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
+  // What the race-preparation screen does as it opens, in its order: the laps, the forecast drawn
+  // and the compound for it.
+  LogicaEscenaPreviaPartida::PrepararCarrera(motor.random(), clase);
   DatosInicializador::CrearModelosCoches();
   return DatosGenerales::CarreraACargar();
 }

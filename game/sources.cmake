@@ -29,7 +29,8 @@ foreach(fragment
     Menus/menus.cmake
     TextosJuego/TextoEscenas/menus.cmake
     Genericos/zoom.cmake
-    LogicaEscenas/resultado.cmake
+    LogicaEscenas/temporada.cmake
+    TextosJuego/TextoEscenas/temporada.cmake
     LogicaEscenas/Logros/logros.cmake
     Publicidad/sources.cmake
     LogicaEscenas/EdicionCoches/sources.cmake)

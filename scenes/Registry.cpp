@@ -20,6 +20,11 @@
 #include "scenes/EscenaPresentacion.hpp"
 #include "scenes/EscenaSeleccionCircuitoEntrenamiento.hpp"
 #include "scenes/EscenasProvisionales.hpp"
+#include "scenes/EscenaIntermediaIntersticial.hpp"
+#include "scenes/EscenaLogros.hpp"
+#include "scenes/EscenaPreviaPartida.hpp"
+#include "scenes/EscenaResultadoPartida.hpp"
+#include "scenes/EscenaTrofeos.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
 namespace scenes {
@@ -60,6 +65,11 @@ void InstallGame(engine::Engine& engine) {
   RegistrarEscenaPilotos(engine.scenes());
   RegistrarEscenaDesarrolloEquipo(engine.scenes());
   RegistrarEscenaPatrocinadores(engine.scenes());
+  RegistrarEscenaPreviaPartida(engine.scenes());
+  RegistrarEscenaIntermediaIntersticial(engine.scenes());
+  RegistrarEscenaResultadoPartida(engine.scenes());
+  RegistrarEscenaLogros(engine.scenes());
+  RegistrarEscenaTrofeos(engine.scenes());
   // Last: a stand-in only for a screen no builder above has registered.
   RegistrarEscenasProvisionales(engine.scenes());
 }

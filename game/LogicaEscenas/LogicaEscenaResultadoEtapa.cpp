@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/resources/AudioClip.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
+#include "game/GUI/HUDDinero.hpp"
 #include "game/LogicaEscenas/Logros/GestionLogrosDesbloqueados.hpp"
 #include "game/Menus/FormatoMenus.hpp"
 #include "game/Menus/RecursosMenus.hpp"
@@ -19,7 +18,7 @@
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenas.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
-#include "game/Utilidades/Utilidades.hpp"
+#include "game/Utilidades/NombresEscenas.hpp"
 
 namespace {
 
@@ -104,6 +103,7 @@ void LogicaEscenaResultadoEtapa::Start() {
   ConcederExperiencia();
   EstablecerDineroConseguido();
   DatosGenerales::SetDinero(DatosGenerales::GetDinero() + dinero_conseguido_etapa);
+  if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(false);
   AjustarGUI();
   RellenarMenuFinalCampeonato();
   DatosGenerales::SetCarreraActual(DatosGenerales::GetCarreraActual(coche_seleccionado) + 1, coche_seleccionado);
@@ -132,6 +132,12 @@ void LogicaEscenaResultadoEtapa::EstablecemosDesagasteCoche() {
       DatosCoches::SetEstadoMantenimiento(i, estado, coche_seleccionado);
     }
     if (estado <= estado_mantenimiento_revision) ir_a_escena_coche = true;
+  }
+  for (int i = 0; i < DatosCoches::numero_componentes_mantenimiento; ++i) {
+    if (engine::ui::Image* barra = array_barras_estado_componentes[static_cast<std::size_t>(i)]) {
+      barra->SetFillAmount(static_cast<float>(DatosCoches::GetEstadoMantenimiento(i, coche_seleccionado)) /
+                           static_cast<float>(DatosCoches::estado_mantenimiento_perfecto));
+    }
   }
 }
 
@@ -266,6 +272,6 @@ void LogicaEscenaResultadoEtapa::BotonContinuar() {
 
 void LogicaEscenaResultadoEtapa::Salir() {
   RecursosMenus::ReproducirSonido(sonido_boton);
-  const float retardo = sonido_boton && sonido_boton->clip ? sonido_boton->clip->length() : 0.0f;
-  StartRoutine(Utilidades::CargarEscena(ir_a_escena_coche ? escena_desarrollo_coche : escena_menu_principal, retardo));
+  RecursosMenus::CargarEscenaTrasSonido(*this, sonido_boton,
+                                        ir_a_escena_coche ? NombresEscenas::desarrollo_coche : NombresEscenas::menu_principal);
 }

@@ -52,8 +52,6 @@ class LogicaEscenaResultadoEtapa : public engine::Component {
   static constexpr float divisor_ingresos_altos_minimo = 2.5f, divisor_ingresos_altos_maximo = 3.0f;
   static constexpr float divisor_ingresos_medios_minimo = 3.0f, divisor_ingresos_medios_maximo = 4.0f;
   static constexpr float divisor_ingresos_bajos_minimo = 4.0f, divisor_ingresos_bajos_maximo = 8.0f;
-  inline static const char* const escena_desarrollo_coche = "EscenaDesarrolloCoche";
-  inline static const char* const escena_menu_principal = "EscenaMenuPrincipal";
 
   // Reads the class and, in a championship race, settles the statistics, the sponsor contracts and
   // the champion; in training shows the lap list.
@@ -128,6 +126,9 @@ class LogicaEscenaResultadoEtapa : public engine::Component {
   engine::Object* icono_campeonato_ganado = nullptr;
   engine::Object* icono_campeonato_no_ganado = nullptr;
   engine::ui::Image* icono_piloto = nullptr;
+  // The state of each maintained component after the race, as a bar's fill (scene; any may be
+  // missing).
+  std::array<engine::ui::Image*, 6> array_barras_estado_componentes{};
   std::vector<std::shared_ptr<engine::Sprite>> array_texturas_pilotos;
 
   HUDDinero* script_hud_dinero = nullptr;

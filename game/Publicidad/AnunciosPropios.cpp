@@ -56,9 +56,21 @@ bool ComponenteGastado() {
   return peor >= 0 && DatosCoches::GetEstadoMantenimiento(peor, c) <= kEstadoRevision;
 }
 
+const Textos kPublicidad{"PUBLICIDAD", "ADVERTISEMENT"};
+const Textos kNoPersonalizado{"no personalizada", "not personalised"};
+const Textos kRecompensaEn{"Tu recompensa en", "Your reward in"};
+const Textos kRecompensaConseguida{"¡Recompensa conseguida!", "Reward earned!"};
+const Textos kTituloConsentimiento{"TU PRIVACIDAD", "YOUR PRIVACY"};
+const Textos kRechazar{"RECHAZAR", "DECLINE"};
+
 }  // namespace
 
 int AnunciosPropios::turno_ = 0;
+
+AnunciosPropios::TextosPantalla AnunciosPropios::Pantalla() {
+  return {En(kPublicidad), En(kNoPersonalizado), En(kRecompensaEn), En(kRecompensaConseguida),
+          En(kTituloConsentimiento), En(kRechazar)};
+}
 
 void AnunciosPropios::ReiniciarValoresEnMemoria() { turno_ = 0; }
 

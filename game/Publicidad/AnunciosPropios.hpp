@@ -9,12 +9,24 @@
 // texts follow the saved language.
 
 #include <optional>
+#include <string>
 
 #include "engine/platform/AdService.hpp"
 
 class AnunciosPropios {
  public:
   AnunciosPropios() = delete;
+
+  // The words around the cards on screen, in the saved language.
+  struct TextosPantalla {
+    std::string publicidad;            // the tag over a card
+    std::string no_personalizado;      // beside it, for a non-personal card
+    std::string recompensa_en;         // "... 5 s": the rewarded video's countdown
+    std::string recompensa_conseguida;
+    std::string titulo_consentimiento;
+    std::string rechazar;              // the consent form's decline
+  };
+  static TextosPantalla Pantalla();
 
   static constexpr int numero_consejos = 4;
   static constexpr int numero_novedades = 3;

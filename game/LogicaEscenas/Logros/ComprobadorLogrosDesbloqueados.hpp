@@ -13,7 +13,8 @@ namespace engine {
 struct Sprite;
 namespace ui {
 class Image;
-}
+class Label;
+}  // namespace ui
 }  // namespace engine
 
 class ComprobadorLogrosDesbloqueados : public engine::Component {
@@ -23,6 +24,9 @@ class ComprobadorLogrosDesbloqueados : public engine::Component {
   void Start() override;
 
   std::array<engine::ui::Image*, numero_logros> array_guitextures_logros{};
+  // The titles under the icons (scene, any may be missing): a locked one's in its own colour.
+  std::array<engine::ui::Label*, numero_logros> array_textos_logros{};
+  engine::Color color_texto_bloqueado = engine::Color::White();
   std::array<std::shared_ptr<engine::Sprite>, numero_logros> array_texturas_logros{};
   std::shared_ptr<engine::Sprite> textura_logro_vacio;
   // The tint of a locked achievement's picture (scene); an unlocked one shows in its own colours.
