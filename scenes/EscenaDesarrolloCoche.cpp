@@ -18,6 +18,7 @@
 #include "engine/ui/TextField.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "game/GUI/BarrasEstadoCoche.hpp"
+#include "game/GUI/LogicaIconoAlertaMantenimiento.hpp"
 #include "game/Genericos/GiroExpositor.hpp"
 #include "game/LogicaEscenas/EdicionCoches/LogicaPanelEdicionCoche.hpp"
 #include "game/LogicaEscenas/LogicaEscenaDesarrolloCoche.hpp"
@@ -101,6 +102,7 @@ struct Garaje {
   kit::PantallaMenu pantalla;
   LogicaEscenaDesarrolloCoche* logica = nullptr;
   TextoEscenaDesarrolloCoche* textos = nullptr;
+  LogicaIconoAlertaMantenimiento* alerta_mantenimiento = nullptr;
 };
 
 // A sub-panel: one titled card over the whole screen (the top bar hides while it is open), with its
@@ -209,6 +211,17 @@ void CrearMenuPrincipal(Garaje& g, int clase) {
                                         e.icono, " ", [logica, accion = e.accion] { (logica->*accion)(); },
                                         i == 0 ? tema::boton_principal : tema::boton_normal);
     *e.caption = b.texto;
+    if (e.accion == &LogicaEscenaDesarrolloCoche::BotonMantenimiento) {
+      // The maintenance alert, on the button that leads to the repairs.
+      engine::Object& alerta =
+          kit::Icono(escena, "IconoAlertaMantenimiento", *b.objeto,
+                     {{-tema::separacion, 0.0f}, kIconoAlerta, {1.0f, 0.5f}, {1.0f, 0.5f}}, assets::kEngineWarningIcon,
+                     tema::peligro)
+              .object();
+      auto& icono = b.objeto->AddComponent<LogicaIconoAlertaMantenimiento>();
+      icono.icono_atencion_mantenimiento = &alerta;
+      g.alerta_mantenimiento = &icono;
+    }
   }
 }
 
@@ -401,6 +414,7 @@ void CrearMenuMantenimiento(Garaje& g, int clase) {
   menu.color_celda_activada = tema::exito;
   menu.color_celda_desactivada = tema::superficie_elevada;
   menu.script_hud_dinero_barra_superior = &CrearDineroPanel(g, t);
+  menu.script_icono_mantenimiento = g.alerta_mantenimiento;
 
   engine::Object& c = *t.contenido;
   menu.icono_coche = &kit::Icono(escena, "IconoCoche", c, {{0.0f, 0.0f}, kIconoCocheMantenimiento},
@@ -578,7 +592,7 @@ void ConstruirEscenaDesarrolloCoche(engine::Scene& escena) {
   if (DatosCoches::ObtenerArrayModeloCoches(clase).empty()) DatosInicializador::CrearModelosCoches();
 
   Garaje g{escena, kit::CrearPantallaMenu(escena, {.titulo = TextoJuego::boton_desarrollo_coche, .fondo = false}), nullptr,
-           nullptr};
+           nullptr, nullptr};
   kit::SonidoComprarMejora(escena);
   engine::Object& holder =
       kit::Nodo(escena, "LogicaEscenaDesarrolloCoche", *g.pantalla.gui_escena, Lugar::Lleno());
