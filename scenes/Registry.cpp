@@ -19,7 +19,6 @@
 #include "scenes/EscenaMenuPrincipal.hpp"
 #include "scenes/EscenaPresentacion.hpp"
 #include "scenes/EscenaSeleccionCircuitoEntrenamiento.hpp"
-#include "scenes/EscenasProvisionales.hpp"
 #include "scenes/EscenaIntermediaIntersticial.hpp"
 #include "scenes/EscenaLogros.hpp"
 #include "scenes/EscenaPreviaPartida.hpp"
@@ -70,8 +69,6 @@ void InstallGame(engine::Engine& engine) {
   RegistrarEscenaResultadoPartida(engine.scenes());
   RegistrarEscenaLogros(engine.scenes());
   RegistrarEscenaTrofeos(engine.scenes());
-  // Last: a stand-in only for a screen no builder above has registered.
-  RegistrarEscenasProvisionales(engine.scenes());
 }
 
 }  // namespace scenes

@@ -1,5 +1,5 @@
-# The menu screens: start-up, main menu and its panels, training circuits, the screens still to
-# come, and the car on show.
+# The menu screens: start-up, main menu and its panels, training circuits, the difficulty choice
+# and the car on show.
 list(APPEND SCENES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EscenaPresentacion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscenaMenuPrincipal.cpp
@@ -7,5 +7,4 @@ list(APPEND SCENES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EscaparateCoches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscenaSeleccionCircuitoEntrenamiento.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConstruirMenuDificultad.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EscenasProvisionales.cpp
 )
