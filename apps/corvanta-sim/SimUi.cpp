@@ -219,6 +219,7 @@ void Imprimir(engine::Engine& motor, bool json, std::ostream& out) {
                               {"kind", driver::NombreTipoWidget(w.kind)},
                               {"text", w.text},
                               {"pressable", w.pressable},
+                              {"focused", w.focused},
                               {"rect", {{"x", w.rect.x}, {"y", w.rect.y}, {"w", w.rect.width}, {"h", w.rect.height}}}});
     }
     out << j.dump(2) << '\n';
@@ -230,7 +231,7 @@ void Imprimir(engine::Engine& motor, bool json, std::ostream& out) {
   for (const driver::Widget& w : widgets) {
     std::snprintf(linea, sizeof linea, "%-6s  %-5s %6.0f %6.0f %6.0f %6.0f  ", driver::NombreTipoWidget(w.kind).data(),
                   w.pressable ? "yes" : "no", w.rect.x, w.rect.y, w.rect.width, w.rect.height);
-    out << linea << w.path << "  \"" << Escapado(w.text) << "\"\n";
+    out << linea << w.path << "  \"" << Escapado(w.text) << "\"" << (w.focused ? "  (focused)" : "") << "\n";
   }
 }
 
