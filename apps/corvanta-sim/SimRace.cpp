@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corvanta-sim/EstadisticasCarrera.hpp"
+#include "corvanta-sim/HuellaCarrera.hpp"
 #include "driver/PoliticaUsuario.hpp"
 #include "driver/PreparacionCarrera.hpp"
 #include "engine/core/Engine.hpp"
@@ -74,13 +75,13 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
   return CorrerCarrera(motor, o, out, err);
 }
 
-int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& o, std::ostream& out, std::ostream& err) {
+int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& o, std::ostream& out, std::ostream& err,
+                  HuellaCarrera* huella) {
   auto politica = driver::CrearPolitica(o.politica);
   if (!politica) {
     err << "error: no user policy named '" << o.politica << "'\n";
     return 2;
   }
-  engine::Log::SetLevel(engine::LogLevel::Warn);
   scenes::InstallGame(motor);
   const std::string escena = PrepararCarrera(motor, o);
   if (!motor.scenes().LoadNow(escena) || !Referencias::script_gamelogic) {
@@ -110,6 +111,7 @@ int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& o, std::ostream&
     politica->AntesDelFotograma(motor);
     motor.Step();
     estadisticas.DespuesDelFotograma(motor.time().now());
+    if (huella) huella->Fotograma(coches);
     ++fotogramas;
     if (o.progreso && (fotogramas & 1023) == 0) {
       const double transcurrido = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();

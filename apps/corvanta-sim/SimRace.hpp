@@ -15,6 +15,8 @@ struct EngineConfig;
 
 namespace sim {
 
+class HuellaCarrera;
+
 struct OpcionesGlobales {
   std::string data_dir;
   std::uint64_t seed = 1;
@@ -43,7 +45,9 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& opc
 
 // The same race on an engine already made, whose preferences store holds the career the race is
 // to read (the seed and frame time are the engine's): installs the game, prepares and runs the
-// race to its end and prints its result. Returns the exit code.
-int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& opciones, std::ostream& out, std::ostream& err);
+// race to its end and prints its result; with a fingerprint, every frame goes into it too.
+// Returns the exit code.
+int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& opciones, std::ostream& out, std::ostream& err,
+                  HuellaCarrera* huella = nullptr);
 
 }  // namespace sim

@@ -16,6 +16,7 @@
 #include "driver/PreparacionCarrera.hpp"
 #include "driver/Widgets.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/platform/GalleryPicker.hpp"
 #include "engine/core/KeyNames.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/TextField.hpp"
@@ -152,6 +153,17 @@ bool PulsarTecla(Contexto& c, std::string_view argumento, std::string& error) {
   return Asentar(c, error);
 }
 
+// The picture picker's answer: the open pick takes this file (an empty path cancels it).
+bool ResponderSelector(Contexto& c, std::string_view ruta, std::string& error) {
+  engine::platform::GalleryPicker& selector = c.motor.gallery();
+  if (!selector.Pending()) {
+    error = "no picture is being picked (press a button that loads one first)";
+    return false;
+  }
+  selector.AnswerWith(std::string(ruta));
+  return Asentar(c, error);
+}
+
 // What a step of a script can be: "KIND:ARGUMENT".
 struct TipoPaso {
   std::string_view nombre;
@@ -161,11 +173,12 @@ struct TipoPaso {
   bool (*ejecutar)(Contexto& c, std::string_view argumento, std::string& error);
 };
 
-constexpr std::array<TipoPaso, 4> kTiposPaso = {{
+constexpr std::array<TipoPaso, 5> kTiposPaso = {{
     {"press", ComprobarNombre, Pulsar},
     {"wait", ComprobarSegundos, Esperar},
     {"type", ComprobarTexto, Escribir},
     {"key", ComprobarTecla, PulsarTecla},
+    {"pick", ComprobarTexto, ResponderSelector},
 }};
 
 struct Paso {
@@ -243,7 +256,7 @@ CLI::App* RegistrarComandoUi(CLI::App& app, OpcionesUi& opciones) {
   ui->add_option("--frames", opciones.fotogramas, "Frames to run once the scene is loaded, before the first step")
       ->check(CLI::Range(0L, kFotogramasMaximos));
   ui->add_option("steps", opciones.pasos,
-                 "Steps, in order: press:BUTTON, wait:SECONDS, type:TEXT, key:NAME (after -- a step may start "
+                 "Steps, in order: press:BUTTON, wait:SECONDS, type:TEXT, key:NAME, pick:PATH (after -- a step may start "
                  "with '-')")
       ->check(CLI::Validator(
           [](std::string& texto) {

@@ -12,6 +12,8 @@
 
 #include "corvanta-sim/SimCli.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "engine/platform/ImageCodec.hpp"
+#include "engine/resources/Texture.hpp"
 #include "tests/support/Harness.hpp"
 #include "tests/support/SimRun.hpp"
 
@@ -132,6 +134,29 @@ TEST(SimUi, TypingInTheNamesEditorStoresTheNameAsTyped) {
   const SimRun otra = Sim(Ui(d, {"--scene", "EscenaMenuPrincipal", "press:BotonMenuEdicionNombres", "type:Ana"}));
   EXPECT_EQ(otra.code, sim::kExitUsage);
   EXPECT_NE(otra.err.find("there is no text field to type into"), std::string::npos) << otra.err;
+}
+
+TEST(SimUi, APickedPictureBecomesTheTeamsLiveryAndABrokenOneOpensTheWarning) {
+  testing_support::TempDir dir;
+  const std::string d = dir.path().string();
+  const std::string foto = (dir.path() / "foto.png").string();
+  ASSERT_TRUE(engine::image::EncodePngFile(*engine::Texture::Solid("foto", 300, 900, engine::Color::White()), foto));
+  const SimRun r = Sim(Ui(d, {"--scene", "EscenaDesarrolloCoche", "press:BotonPanelEdicionCoches",
+                              "press:BotonFlechaDerechaPiloto", "press:BotonCargarTexturaCarroceria", "pick:" + foto,
+                              "--json"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto guardada = engine::image::DecodePngFile(dir.path() / "modelo_0_piloto_1");
+  ASSERT_TRUE(guardada) << "team 2's picture, stored under its class and team";
+  EXPECT_EQ(guardada->width, 512);
+  EXPECT_EQ(guardada->height, 1024);
+
+  const SimRun rota = Sim(Ui(d, {"--scene", "EscenaDesarrolloCoche", "press:BotonPanelEdicionCoches",
+                                 "press:BotonCargarTexturaCarroceria", "pick:" + d, "--json"}));
+  ASSERT_EQ(rota.code, 0) << rota.err;
+  EXPECT_NE(Widget(nlohmann::json::parse(rota.out), "InfoCargaTextura"), nullptr) << "the warning page is shown";
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "modelo_0_piloto_0"));
+  // No pick is open: the step has nothing to answer.
+  EXPECT_EQ(Sim(Ui(d, {"--scene", "EscenaDesarrolloCoche", "pick:" + foto})).code, sim::kExitUsage);
 }
 
 TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
