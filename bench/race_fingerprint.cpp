@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   engine::Log::SetLevel(engine::LogLevel::Silent);
   engine::EngineConfig config;
   config.seed = std::strtoull(argv[1], nullptr, 10);  // no data dir: the career lives in memory
+  config.presentation = false;                         // as `corvanta-sim race` runs it
   sim::OpcionesCarrera opciones;
   opciones.clase = std::atoi(argv[2]);
   opciones.circuito = std::atoi(argv[3]);

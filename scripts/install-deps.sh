@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
   libgl-dev libgl1-mesa-dri libglx-mesa0
   xvfb xauth jq
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "corvanta-sim/SimBatch.hpp"
+#include "corvanta-sim/ValidacionCli.hpp"
 
 #include <unistd.h>
 
@@ -50,6 +51,7 @@ int CarreraDelBatch(const OpcionesGlobales& globales, const OpcionesBatch& o,
   engine::EngineConfig config;  // no data folder: the copy of the career lives in the worker's memory
   config.seed = o.semilla + static_cast<std::uint64_t>(i);
   config.fixed_delta = globales.dt;
+  config.presentation = false;  // as `race` runs it
   engine::Log::SetLevel(engine::LogLevel::Warn);
   engine::Engine motor(config);
   CopiarCarrera(carrera, motor.prefs());
@@ -107,7 +109,8 @@ CLI::App* AnadirComandoBatch(CLI::App& app, OpcionesBatch& o) {
             o.semilla = s;
             o.semilla_dada = true;
           },
-          "Seed of the first race; race i runs with seed S+i (default: the global --seed)");
+          "Seed of the first race; race i runs with seed S+i (default: the global --seed)")
+      ->check(SemillaDecimal());
   batch->add_option("--jobs", o.procesos, "Worker processes (default: one per core)")
       ->check(CLI::Range(1, kProcesosMaximos));
   batch->add_flag("--json", o.json, "Print the summary and every race's result as one JSON object");

@@ -63,6 +63,8 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
   config.data_dir = engine::ResolveDataDir(globales.data_dir);
   config.seed = globales.seed;
   config.fixed_delta = globales.dt;
+  // Nobody watches a settled race: wheels, engine notes, the camera and the minimap stay still.
+  config.presentation = false;
   // The game's development log lines are not the simulator's output: warnings and errors only.
   engine::Log::SetLevel(engine::LogLevel::Warn);
   engine::Engine motor(config);

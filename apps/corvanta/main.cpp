@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
 #include "corvanta/FrameClock.hpp"
@@ -21,24 +20,11 @@
 #include "engine/platform/ImageCodec.hpp"
 #include "engine/platform/SdlAudioBackend.hpp"
 #include "engine/platform/SystemFilePicker.hpp"
+#include "engine/platform/Links.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
-#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
-#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
-#include "scenes/Pista/EscenaCreadorPista.hpp"
-#include "scenes/EscenaJuego.hpp"
 #include "scenes/Registry.hpp"
-
-// The first scene is the one the scene registry names kEscenaInicial, once it names one. Until
-// then this stand-in answers "none": a qualified lookup only looks into namespaces brought in by
-// a using-directive when the namespace itself declares no such name.
-namespace corvanta_sin_escena_inicial {
-inline constexpr const char* kEscenaInicial = nullptr;
-}
-namespace scenes {
-using namespace ::corvanta_sin_escena_inicial;
-}
 
 namespace {
 
@@ -46,7 +32,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoWindow = 3;
-constexpr const char* kEscenaCarreraInicial = "EscenaJuego_0";
+constexpr int kExitCareerUnusable = 4;  // a career this version must not play (a newer version saved it)
 constexpr auto kIdleWait = std::chrono::milliseconds(1);  // when no step is due yet
 
 using Clock = std::chrono::steady_clock;
@@ -61,25 +47,6 @@ struct Options {
   bool autoplay = false;             // the simulator's scripted user plays the race
   std::vector<std::string> presses;  // buttons pressed before the last counted frame
 };
-
-// The registry may name it as a C string or a string view.
-template <class Name>
-std::string SceneName(const Name& name) {
-  if constexpr (std::is_pointer_v<Name>) {
-    return name ? name : "";
-  } else {
-    return std::string(name);
-  }
-}
-
-// The registry's first scene if it names one, else the first race once it exists, else the
-// track-building scene.
-std::string DefaultScene(const engine::SceneManager& scenes_registered) {
-  const std::string named = SceneName(scenes::kEscenaInicial);
-  if (!named.empty()) return named;
-  if (scenes_registered.Has(kEscenaCarreraInicial)) return kEscenaCarreraInicial;
-  return scenes::kEscenaCreadorPista;
-}
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -126,6 +93,7 @@ int Run(const Options& options, Clock::time_point started) {
   engine::Engine engine(config);
   engine.SetRenderer(std::move(renderer));
   engine.SetGalleryPicker(std::make_unique<engine::platform::SystemFilePicker>());
+  engine.links().SetOpener(&engine::platform::OpenLink);
   if (auto audio = engine::platform::SdlAudioBackend::Open(error)) {
     engine::Log::Info("sound: " + audio->deviceDriver());
     engine.audio().SetBackend(std::move(audio));
@@ -133,16 +101,7 @@ int Run(const Options& options, Clock::time_point started) {
     engine::Log::Warn("running silent, " + error);
   }
   scenes::InstallGame(engine);
-  std::string scene = options.scene.empty() ? DefaultScene(engine.scenes()) : options.scene;
-  if (scene.starts_with(scenes::kPrefijoEscenaCarrera)) {
-    // Until the menus exist a race starts here, prepared as the menus would prepare it: the
-    // championship race the career is at (the selected class, its season position and the
-    // difficulty), on the track it names unless --scene asked for another one.
-    const int clase = DatosCoches::GetCocheSeleccionado();
-    const std::string preparada = driver::PrepararCarreraCampeonato(
-        engine, clase, DatosGenerales::GetCarreraActual(clase), DatosGenerales::GetDificultad());
-    if (options.scene.empty()) scene = preparada;
-  }
+  const std::string scene = driver::PrepararArranque(engine, options.scene);
   if (!engine.scenes().Has(scene)) {
     std::fprintf(stderr, "corvanta: no scene named '%s'\n", scene.c_str());
     return kExitUsage;
@@ -248,5 +207,11 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? kExitOk : kExitUsage;
   }
   if (!options.screenshot.empty() && options.quit_after_frames == 0) options.quit_after_frames = 1;
+  // Refused before the window opens: the career is left untouched and no empty one is played.
+  if (const std::string refusal = engine::Preferences::Refusal(engine::ResolveDataDir(options.data_dir));
+      !refusal.empty()) {
+    std::fprintf(stderr, "corvanta: %s\n", refusal.c_str());
+    return kExitCareerUnusable;
+  }
   return Run(options, started);
 }

@@ -11,6 +11,8 @@
 //   OnDisable    each time it stops being active and enabled; its routines end then
 //   OnDestroy    when it or its object is destroyed, or its scene unloaded
 //   OnTriggerEnter(other) when one of its object's trigger colliders first touches another one.
+// A presentation component (PresentationComponent.hpp) gets no Update or LateUpdate in an engine
+// that presents nothing.
 
 #include <cstdint>
 
@@ -66,6 +68,7 @@ class Component {
   // loop walks only those, and most components (colliders, renderers, waypoints) have neither.
   bool updates_ = false;
   bool late_updates_ = false;
+  bool presentation_ = false;  // a PresentationComponent
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabled_called_ = false;  // OnEnable ran and OnDisable has not yet

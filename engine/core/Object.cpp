@@ -59,12 +59,13 @@ void Object::FireActiveChanges() {
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->object().FireActiveChanges();
 }
 
-void Object::Attach(std::unique_ptr<Component> component, bool updates, bool late_updates) {
+void Object::Attach(std::unique_ptr<Component> component, bool updates, bool late_updates, bool presentation) {
   Component& c = *component;
   c.object_ = this;
   c.engine_ = &scene_->engine();
   c.updates_ = updates;
   c.late_updates_ = late_updates;
+  c.presentation_ = presentation;
   components_.push_back(std::move(component));
   scene_->Register(c);
 }

@@ -24,6 +24,8 @@ inline constexpr bool OverridesUpdate = !std::is_same_v<decltype(&T::Update), vo
 template <class T>
 inline constexpr bool OverridesLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 
+class PresentationComponent;
+
 class Object {
  public:
   Object(Scene& scene, std::string name, int instance_id);
@@ -54,7 +56,7 @@ class Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned), OverridesUpdate<T>, OverridesLateUpdate<T>);
+    Attach(std::move(owned), OverridesUpdate<T>, OverridesLateUpdate<T>, std::is_base_of_v<PresentationComponent, T>);
     return ref;
   }
 
@@ -98,7 +100,7 @@ class Object {
   friend class Transform;
   friend class Component;
 
-  void Attach(std::unique_ptr<Component> component, bool updates, bool late_updates);
+  void Attach(std::unique_ptr<Component> component, bool updates, bool late_updates, bool presentation);
   static bool IsDestroyed(const Component& c);
   // After this object's activity or parent changed: recomputes the cached activity of the subtree,
   // then fires enable/disable where it changed.
@@ -122,3 +124,4 @@ class Object {
 }  // namespace engine
 
 #include "engine/core/Component.hpp"
+#include "engine/core/PresentationComponent.hpp"

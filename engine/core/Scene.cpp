@@ -54,8 +54,10 @@ Object& Scene::Instantiate(const Prefab& prefab, const Vec3& position, const Qua
 
 void Scene::Register(Component& component) {
   registry_.push_back(&component);
-  if (component.updates_) updaters_.push_back(&component);
-  if (component.late_updates_) late_updaters_.push_back(&component);
+  // Presentation left out of the frame walk for good: the engine's choice is made at its creation.
+  const bool walked = !component.presentation_ || engine_.config().presentation;
+  if (component.updates_ && walked) updaters_.push_back(&component);
+  if (component.late_updates_ && walked) late_updaters_.push_back(&component);
   component.order_ = next_order_++;
   if (creation_depth_ > 0) {
     pending_awake_.push_back(&component);

@@ -97,7 +97,8 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> registry_;        // creation order; null where destroyed
   // The components whose class has its own Update / LateUpdate, in creation order: the frame
-  // loop walks these rather than every component of the scene.
+  // loop walks these rather than every component of the scene (presentation components only when
+  // the engine presents).
   std::vector<Component*> updaters_;
   std::vector<Component*> late_updaters_;
   std::vector<Component*> pending_awake_;

@@ -8,7 +8,9 @@ namespace engine {
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), persistent_(std::make_unique<Scene>(engine, "DontDestroyOnLoad")) {}
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() { UnloadAll(); }
+
+void SceneManager::UnloadAll() {
   active_.reset();
   persistent_.reset();
 }

@@ -41,6 +41,10 @@ class SceneManager {
   Scene& persistent() { return *persistent_; }
   const std::string& ActiveName() const;
 
+  // Unloads the active and the surviving scene while the manager still answers (the engine's
+  // teardown: components that leave then may still unsubscribe here).
+  void UnloadAll();
+
   // The object (a root) and its subtree survive every later load.
   void DontDestroyOnLoad(Object& root);
 

@@ -107,6 +107,11 @@ void Window::Tap(float window_x, float window_y, Input& input) {
   if (const auto point = InputLetterbox().ToCanvas(Vec2(window_x, window_y))) input.PushTap(*point);
 }
 
+void Window::Drag(float window_dx, float window_dy, Input& input) {
+  const Letterbox box = InputLetterbox();
+  if (box.scale > 0.0f) input.PushDrag(Vec2(window_dx, window_dy) / box.scale);
+}
+
 void Window::Handle(const SDL_Event& event, Input& input) {
   switch (event.type) {
     case SDL_QUIT:
@@ -114,13 +119,32 @@ void Window::Handle(const SDL_Event& event, Input& input) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        input.SetPointerHeld(true);
         Tap(static_cast<float>(event.button.x), static_cast<float>(event.button.y), input);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) input.SetPointerHeld(false);
+      break;
+    case SDL_MOUSEMOTION:
+      if ((event.motion.state & SDL_BUTTON_LMASK) != 0 && event.motion.which != SDL_TOUCH_MOUSEID) {
+        Drag(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel), input);
       }
       break;
     case SDL_FINGERDOWN: {
       int w = 0, h = 0;
       SDL_GetWindowSize(window_, &w, &h);
+      input.SetPointerHeld(true);
       Tap(event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h), input);
+      break;
+    }
+    case SDL_FINGERUP:
+      input.SetPointerHeld(false);
+      break;
+    case SDL_FINGERMOTION: {
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      Drag(event.tfinger.dx * static_cast<float>(w), event.tfinger.dy * static_cast<float>(h), input);
       break;
     }
     case SDL_KEYDOWN: {

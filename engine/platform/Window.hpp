@@ -55,6 +55,8 @@ class Window {
   Window() = default;
   void Handle(const SDL_Event& event, Input& input);
   void Tap(float window_x, float window_y, Input& input);
+  // A held pointer moved this many window pixels: the drag in canvas units.
+  void Drag(float window_dx, float window_dy, Input& input);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -2,9 +2,9 @@
 // Turns its object steadily about the world's vertical axis (a showroom turntable, a spinning
 // sign), whatever way the object itself is tilted.
 
-#include "engine/core/Component.hpp"
+#include "engine/core/PresentationComponent.hpp"
 
-class Rotor : public engine::Component {
+class Rotor : public engine::PresentationComponent {
  public:
   void Update() override;
 

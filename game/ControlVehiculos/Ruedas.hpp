@@ -6,7 +6,7 @@
 // The turn is negative about the pivot's right axis: the pivots face the car's back, so that turn
 // rolls the top of a wheel forward.
 
-#include "engine/core/Component.hpp"
+#include "engine/core/PresentationComponent.hpp"
 
 namespace engine {
 class Object;
@@ -14,7 +14,7 @@ class Object;
 
 class ControlCoche;
 
-class Ruedas : public engine::Component {
+class Ruedas : public engine::PresentationComponent {
  public:
   static constexpr float grados_por_unidad = 500.0f;  // degrees of wheel turn per unit driven
 

@@ -7,14 +7,14 @@
 
 #include <array>
 
-#include "engine/core/Component.hpp"
+#include "engine/core/PresentationComponent.hpp"
 #include "engine/core/Math.hpp"
 
 namespace engine {
 class Object;
 }
 
-class SmoothFollow : public engine::Component {
+class SmoothFollow : public engine::PresentationComponent {
  public:
   static constexpr int numero_objetivos = 2;
   static constexpr float angulo_fijo_sin_rotacion = 45.0f;  // degrees of yaw when the camera does not turn

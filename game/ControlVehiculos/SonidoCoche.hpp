@@ -10,7 +10,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/Component.hpp"
+#include "engine/core/PresentationComponent.hpp"
 
 namespace engine {
 class AudioSource;
@@ -20,7 +20,7 @@ class Object;
 class ControlCoche;
 class GestionadorSalida;
 
-class SonidoCoche : public engine::Component {
+class SonidoCoche : public engine::PresentationComponent {
  public:
   static constexpr float tono_parado = 0.5f;  // waiting at the lights or in the box
   static constexpr float tono_minimo = 0.5f;

@@ -4,13 +4,13 @@
 // icon settles at its resting opacity (hidden, or dimmed). The race's warnings switch it on and
 // off; on the game clock it stands still while the race is paused.
 
-#include "engine/core/Component.hpp"
+#include "engine/core/PresentationComponent.hpp"
 
 namespace engine::ui {
 class Image;
 }
 
-class IluminacionPeriodicaGUITexture : public engine::Component {
+class IluminacionPeriodicaGUITexture : public engine::PresentationComponent {
  public:
   static constexpr float velocidad_defecto = 6.0f;  // radians of the sine per second of game time
 

@@ -15,6 +15,12 @@ std::string FormatoMenus::Decimales(double valor, int decimales) {
   return texto;
 }
 
+std::string FormatoMenus::Numero(double valor) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.7g", valor);
+  return texto;
+}
+
 std::string FormatoMenus::Miles(long long valor) {
   // Digits of the magnitude, taken as unsigned so that the most negative value has one too.
   unsigned long long resto = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);
@@ -32,4 +38,18 @@ std::string FormatoMenus::Miles(long long valor) {
   if (valor < 0) texto.push_back('-');
   while (n > 0) texto.push_back(invertido[--n]);
   return texto;
+}
+
+std::string FormatoMenus::Recortar(std::string_view texto, std::size_t max_caracteres) {
+  // Byte offsets where each character starts (continuation bytes are 10xxxxxx).
+  std::size_t caracteres = 0;
+  std::size_t corte = 0;  // where the kept part ends when the text must be cut
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if ((static_cast<unsigned char>(texto[i]) & 0xC0u) == 0x80u) continue;
+    if (caracteres + 1 == max_caracteres) corte = i;
+    ++caracteres;
+  }
+  if (caracteres <= max_caracteres) return std::string(texto);
+  if (max_caracteres == 0) return {};
+  return std::string(texto.substr(0, corte)) + "\u2026";
 }

@@ -11,7 +11,11 @@
 #include "game/Utilidades/Utilidades.hpp"
 
 engine::AudioSource* RecursosMenus::BuscarSonidoPulsacion(const engine::Scene& escena) {
-  engine::Object* objeto = escena.Find(nombre_sonido_pulsacion);
+  return BuscarSonido(escena, nombre_sonido_pulsacion);
+}
+
+engine::AudioSource* RecursosMenus::BuscarSonido(const engine::Scene& escena, std::string_view nombre) {
+  engine::Object* objeto = escena.Find(nombre);
   return objeto ? objeto->GetComponent<engine::AudioSource>() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the menus of every scene fetch the same way: the click of the scene's buttons (the audio
-// source of the object "SonidoPulsacion") and the class's car picture.
+// source of the object "SonidoPulsacion"), the purchase sound of the screens that sell something
+// (the object "SonidoComprarMejora") and the class's car picture.
 
 #include <memory>
 #include <string>
@@ -19,11 +20,14 @@ class RecursosMenus {
   RecursosMenus() = delete;
 
   inline static const char* const nombre_sonido_pulsacion = "SonidoPulsacion";
+  inline static const char* const nombre_sonido_comprar_mejora = "SonidoComprarMejora";
   // The class's car seen from the side: this prefix + the class number.
   static constexpr std::string_view ruta_icono_menu_coche = "TexturasIconosCoches/IconoMenuCoche_";
 
   // The click source of the scene; null when the scene has none.
   static engine::AudioSource* BuscarSonidoPulsacion(const engine::Scene& escena);
+  // The audio source of the scene object `nombre`; null when the scene has none.
+  static engine::AudioSource* BuscarSonido(const engine::Scene& escena, std::string_view nombre);
   // Plays the click once; nothing without a source.
   static void ReproducirSonido(engine::AudioSource* sonido);
   // Seconds of the click's clip (0 without a source or clip): the wait of a load from a button,

@@ -77,6 +77,9 @@ class GameLogic : public engine::Component {
   int lap = 1;
   bool final_carrera = false;
   bool crono_iniciado = false;
+  // A rewarded video promised this race 5 % more engine power: the user's car runs the race that
+  // much of the field's base speed faster, on top of its per-lap pace offset.
+  bool potencia_extra_recompensa = false;
 
   GUICarrera* script_guicarrera = nullptr;  // the race HUD (scene)
   Cronometro* script_cronometro = nullptr;
@@ -88,6 +91,7 @@ class GameLogic : public engine::Component {
 
  private:
   void CompletarVuelta();
+  float PotenciaExtra() const;
   void CalcularDiferenciaTiemposCoches();
   void ReordenarPosicionesPorAbandonoPlayer();
   void EstablecerPuntuaciones();

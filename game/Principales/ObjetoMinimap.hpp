@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "engine/core/Component.hpp"
+#include "engine/core/PresentationComponent.hpp"
 
 namespace engine {
 class Object;
 }
 
-class ObjetoMinimap : public engine::Component {
+class ObjetoMinimap : public engine::PresentationComponent {
  public:
   inline static const char* const nombre_player = "Player";
 

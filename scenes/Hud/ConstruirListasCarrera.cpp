@@ -32,6 +32,7 @@
 #include "game/Menus/MenuListadoClasificacion.hpp"
 #include "game/Menus/MenuListadoEntrenamiento.hpp"
 #include "game/Principales/ControlCamara.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/GestionadorRendimientoJuego.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
@@ -72,15 +73,20 @@ constexpr float kAlturaMapas = 50.0f;            // units; the track maps lie un
 constexpr float kAlturaMarcadoresIA = 100.0f;    // units; computer cars' markers, one unit apart
 constexpr float kAlturaMarcadorPlayer = 130.0f;  // units; the user's marker is drawn over the rest
 constexpr float kPasoMuestreoMapa = 8.0f;        // units along the centre line between two map points
-// The map's zoom leaves this share of its half-size free around the track.
-constexpr float kMargenMapa = 1.08f;
+// The map's zoom takes in the track's farthest reach times this, so the oval, and the markers on
+// its ends, stay clear of the frame drawn over the map's edge.
+constexpr float kMargenMapa = 1.25f;
 // Width of the drawn track ribbon of each layout, units (wider on the zoomed-out layout so it
 // reads as well on screen).
 constexpr std::array<float, MiniMap::numero_mapas> kAnchoMapa = {26.0f, 26.0f, 64.0f};
+// A mid-grey ribbon on a near-black ground, so that the white markers of the field and the user's
+// yellow one stand out from the track itself.
 const Color kColorFondoMinimapa = Color(0.05f, 0.07f, 0.10f, 0.80f);
-const Color kColorMapa = Color::FromBytes(210, 214, 222);
-const Color kColorMarcadorIA = Color::FromBytes(235, 235, 235);
-const Color kColorMarcadorPlayer = Color::FromBytes(255, 196, 0);
+const Color kColorMapa = Color::FromBytes(92, 102, 122);
+const Color kColorMarcadorIA = Color::FromBytes(240, 242, 246);
+const Color kColorMarcadorPlayer = Color::White();  // the picture carries its own yellow
+// The user's marker is drawn this much larger than the others, so it is found at a glance.
+constexpr float kEscalaMarcadorPlayer = 1.7f;
 
 // ---- Race sounds ----
 constexpr float kVolumenSalida = 0.9f;
@@ -105,18 +111,34 @@ const Color kColorBotonAbandonar = Color::FromBytes(190, 55, 45);
 const Color kColorMarcoMinimapa = Color(1.0f, 1.0f, 1.0f, 0.9f);
 const Color kColorTitulo = Color::FromBytes(255, 196, 0);
 const Color kColorCabecera = Color::FromBytes(150, 160, 180);
-const Vec2 kTamanoTarjetaPausa{520.0f, 330.0f};
-const Vec2 kTamanoBotonPausa{380.0f, 76.0f};
+// The pause card: the table of the race's mode on the left, the pause sign and the two buttons in
+// a column on the right.
+const Vec2 kTamanoTarjetaPausa{1200.0f, 660.0f};
+const Vec2 kZonaTablaPausa{888.0f, 628.0f};     // from the card's top-left corner, 16 in
+constexpr float kCentroColumnaPausa = 1048.0f;  // from the card's left edge
+const Vec2 kTamanoBotonPausa{256.0f, 72.0f};
+constexpr float kYBotonContinuar = 250.0f;
+constexpr float kYBotonAbandonar = 346.0f;
+constexpr float kLetraBotonPausa = 26.0f;
+// The table beside the buttons: a compact copy of the full-screen one.
+const MedidasListado kMedidasListadoPausa = {
+    .margen = {0.0f, 0.0f},
+    .ancho = 864.0f,
+    .y_titulo = 4.0f,
+    .alto_titulo = 38.0f,
+    .letra_titulo = 24.0f,
+    .inicio_cabecera = 48.0f,
+    .inicio_filas = 76.0f,
+    .alto_fila = 24.0f,
+    .separacion_filas = 2.0f,
+    .letra_fila = 16.0f,
+};
 
 // ---- Lists ----
-constexpr float kAltoFila = 26.0f;
-constexpr float kSeparacionFilas = 2.0f;
-constexpr float kTamanoLetraFila = 17.0f;
-constexpr float kTamanoLetraTitulo = 30.0f;
-constexpr float kInicioFilas = 96.0f;  // from the panel's top edge
-constexpr float kInicioCabecera = 64.0f;
 const Color kColorPanelListado = Color(0.05f, 0.06f, 0.09f, 0.97f);
 const Color kColorFilaEntrenamiento = Color(0.16f, 0.18f, 0.23f, 1.0f);
+// The user's row of the standings, blue as in the race's side list, under white figures.
+const Color kColorFilaPlayerListado = Color(0.05f, 0.38f, 0.62f, 1.0f);
 // Column widths of the standings: position, driver, sixteen circuits, total.
 constexpr float kAnchoColumnaPosicion = 52.0f;
 constexpr float kAnchoColumnaPiloto = 250.0f;
@@ -297,7 +319,15 @@ void CrearMinimapa(engine::Scene& escena) {
     punto.SetLayer(kCapaMinimapa);
     punto.transform().SetPosition(
         Vec3(0.0f, k == 0 ? kAlturaMarcadorPlayer : kAlturaMarcadoresIA + static_cast<float>(k), 0.0f));
-    punto.AddComponent<engine::MeshRenderer>(cuadrado, k == 0 ? material_player : material_ia);
+    if (k == 0) {
+      // The marker's size is the map's (MiniMap sizes every marker alike); its picture grows inside it.
+      engine::Object& marca = escena.CreateObject("MarcaPlayer", &punto.transform());
+      marca.SetLayer(kCapaMinimapa);
+      marca.transform().SetLocalScale(Vec3(kEscalaMarcadorPlayer, 1.0f, kEscalaMarcadorPlayer));
+      marca.AddComponent<engine::MeshRenderer>(cuadrado, material_player);
+    } else {
+      punto.AddComponent<engine::MeshRenderer>(cuadrado, material_ia);
+    }
     punto.AddComponent<ObjetoMinimap>().nombre_objetivo = objetivo;
     minimapa.array_puntos_minimap.push_back(&punto);
   }
@@ -415,22 +445,33 @@ MenuAbandonarEtapa& CrearMenuPausa(engine::Scene& escena, engine::Object& gamelo
 
   engine::Object& tarjeta = Widget(escena, "TarjetaPausa", &panel.transform());
   Pin(tarjeta, {0.5f, 0.5f}, {0.5f, 0.5f}, kTamanoTarjetaPausa, {0.0f, 0.0f});
-  tarjeta.AddComponent<engine::ui::Image>(CargarSprite(recursos, assets::kPanel), kColorTarjeta);
+  tarjeta.AddComponent<engine::ui::Image>(kColorTarjeta);
+
+  // The championship standings in a championship race, the laps of the run in training.
+  engine::Object& zona = Widget(escena, "ZonaListadoPausa", &tarjeta.transform());
+  Pin(zona, {0.0f, 0.0f}, {0.0f, 0.0f}, kZonaTablaPausa, {16.0f, 16.0f});
+  if (DatosGenerales::modo == static_cast<int>(TipoModo::entrenamiento)) {
+    ConstruirMenuListadoEntrenamiento(escena, &zona.transform(), kMedidasListadoPausa);
+  } else {
+    ConstruirMenuListadoClasificacion(escena, &zona.transform(), kMedidasListadoPausa);
+  }
 
   engine::Object& signo = Widget(escena, "SignoPausa", &tarjeta.transform());
-  Pin(signo, {0.5f, 0.0f}, {0.5f, 0.0f}, {60.0f, 60.0f}, {0.0f, 26.0f});
+  Pin(signo, {0.0f, 0.0f}, {0.5f, 0.0f}, {60.0f, 60.0f}, {kCentroColumnaPausa, 96.0f});
   PictogramaPausa(escena, &signo.transform(), {12.0f, 44.0f}, 26.0f);
 
   auto boton_menu = [&](std::string nombre, const std::string& titulo, const Color& color, std::string_view cara,
                         float y) -> engine::ui::Button& {
     auto& b = Boton(escena, std::move(nombre), &tarjeta.transform(), color, CargarSprite(recursos, cara));
-    Pin(b.object(), {0.5f, 0.0f}, {0.5f, 0.0f}, kTamanoBotonPausa, {0.0f, y});
-    Texto(Widget(escena, "Texto", &b.transform()), titulo, 28.0f);
+    Pin(b.object(), {0.0f, 0.0f}, {0.5f, 0.0f}, kTamanoBotonPausa, {kCentroColumnaPausa, y});
+    Texto(Widget(escena, "Texto", &b.transform()), titulo, kLetraBotonPausa);
     return b;
   };
-  boton_menu("BotonContinuar", TextoJuego::boton_continuar, kColorBotonContinuar, assets::kButtonPrimary, 118.0f)
+  boton_menu("BotonContinuar", TextoJuego::boton_continuar, kColorBotonContinuar, assets::kButtonPrimary,
+             kYBotonContinuar)
       .AddListener([&menu] { menu.BotonContinuar(); });
-  boton_menu("BotonAbandonar", TextoJuego::boton_abandonar, kColorBotonAbandonar, assets::kButtonAccent, 214.0f)
+  boton_menu("BotonAbandonar", TextoJuego::boton_abandonar, kColorBotonAbandonar, assets::kButtonAccent,
+             kYBotonAbandonar)
       .AddListener([&menu] { menu.BotonAbandonar(); });
 
   panel.SetActive(false);
@@ -440,7 +481,7 @@ MenuAbandonarEtapa& CrearMenuPausa(engine::Scene& escena, engine::Object& gamelo
 // A row of cells, each a label child of `fila`, left to right in the given widths.
 template <std::size_t N>
 void CeldasFila(engine::Scene& escena, engine::Transform* fila, const std::array<float, N>& anchos,
-                const std::array<engine::ui::HorizontalAlignment, N>& alineacion, const Color& color,
+                const std::array<engine::ui::HorizontalAlignment, N>& alineacion, const Color& color, float letra,
                 std::array<engine::ui::Label*, N>& out) {
   float x = 0.0f;
   for (std::size_t c = 0; c < N; ++c) {
@@ -451,7 +492,7 @@ void CeldasFila(engine::Scene& escena, engine::Transform* fila, const std::array
     r.pivot = {0.0f, 0.5f};
     r.size = {anchos[c] - 8.0f, 0.0f};
     r.position = {x + 4.0f, 0.0f};
-    out[c] = &Texto(celda, "", kTamanoLetraFila, alineacion[c], color);
+    out[c] = &Texto(celda, "", letra, alineacion[c], color);
     x += anchos[c];
   }
 }
@@ -463,17 +504,40 @@ float Suma(const std::array<float, N>& a) {
   return s;
 }
 
-engine::Object& PanelListado(engine::Scene& escena, const char* nombre, engine::Transform* padre) {
+// The columns at the table's width: as given when it has none, else shrunk or grown alike.
+template <std::size_t N>
+std::array<float, N> AnchosColumnas(std::array<float, N> anchos, const MedidasListado& medidas) {
+  const float total = Suma(anchos);
+  if (medidas.ancho > 0.0f && total > 0.0f) {
+    for (float& a : anchos) a *= medidas.ancho / total;
+  }
+  return anchos;
+}
+
+engine::Object& PanelListado(engine::Scene& escena, const char* nombre, engine::Transform* padre,
+                             const MedidasListado& medidas) {
   engine::Object& panel = Widget(escena, nombre, padre);
-  panel.AddComponent<engine::ui::RectLayout>().Stretch({40.0f, 24.0f}, {40.0f, 24.0f});
-  panel.AddComponent<engine::ui::Image>(CargarSprite(escena.engine().resources(), assets::kPanel), kColorPanelListado);
+  panel.AddComponent<engine::ui::RectLayout>().Stretch(medidas.margen, medidas.margen);
+  panel.AddComponent<engine::ui::Image>(kColorPanelListado);
   return panel;
 }
 
-engine::Object& FilaListado(engine::Scene& escena, std::string nombre, engine::Transform* panel, float ancho, float y) {
+engine::Object& TituloListado(engine::Scene& escena, const char* nombre, engine::Transform* panel, float ancho,
+                              const MedidasListado& medidas) {
+  engine::Object& titulo = Widget(escena, nombre, panel);
+  Pin(titulo, {0.5f, 0.0f}, {0.5f, 0.0f}, {ancho, medidas.alto_titulo}, {0.0f, medidas.y_titulo});
+  return titulo;
+}
+
+engine::Object& FilaListado(engine::Scene& escena, std::string nombre, engine::Transform* panel, float ancho, float y,
+                            const MedidasListado& medidas) {
   engine::Object& fila = Widget(escena, std::move(nombre), panel);
-  Pin(fila, {0.5f, 0.0f}, {0.5f, 0.0f}, {ancho, kAltoFila}, {0.0f, y});
+  Pin(fila, {0.5f, 0.0f}, {0.5f, 0.0f}, {ancho, medidas.alto_fila}, {0.0f, y});
   return fila;
+}
+
+float YFilaListado(std::size_t r, const MedidasListado& medidas) {
+  return medidas.inicio_filas + static_cast<float>(r) * (medidas.alto_fila + medidas.separacion_filas);
 }
 
 }  // namespace
@@ -526,7 +590,8 @@ void EnlazarListasCarreraConHud(GUICarrera& gui, const ListasCarrera& listas) {
   }
 }
 
-engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine::Transform* padre) {
+engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine::Transform* padre,
+                                                  const MedidasListado& medidas) {
   using H = engine::ui::HorizontalAlignment;
   constexpr std::size_t kColumnas = MenuListadoClasificacion::numero_columnas;
   std::array<float, kColumnas> anchos{};
@@ -537,46 +602,52 @@ engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine:
   anchos[MenuListadoClasificacion::columna_piloto] = kAnchoColumnaPiloto;
   alineacion[MenuListadoClasificacion::columna_piloto] = H::Left;
   anchos[MenuListadoClasificacion::columna_total] = kAnchoColumnaTotal;
+  anchos = AnchosColumnas(anchos, medidas);
   const float ancho = Suma(anchos);
 
-  engine::Object& panel = PanelListado(escena, "MenuListadoClasificacion", padre);
+  engine::Object& panel = PanelListado(escena, "MenuListadoClasificacion", padre, medidas);
   auto& menu = panel.AddComponent<MenuListadoClasificacion>();
+  menu.color_casilla_player = kColorFilaPlayerListado;
 
-  engine::Object& titulo = Widget(escena, "TituloClasificacion", &panel.transform());
-  Pin(titulo, {0.5f, 0.0f}, {0.5f, 0.0f}, {ancho, 44.0f}, {0.0f, 12.0f});
-  menu.guitext_titulo = &Texto(titulo, "", kTamanoLetraTitulo, H::Center, kColorTitulo);
+  engine::Object& titulo = TituloListado(escena, "TituloClasificacion", &panel.transform(), ancho, medidas);
+  menu.guitext_titulo = &Texto(titulo, "", medidas.letra_titulo, H::Center, kColorTitulo);
 
-  engine::Object& cabecera = FilaListado(escena, "Cabecera", &panel.transform(), ancho, kInicioCabecera);
-  CeldasFila(escena, &cabecera.transform(), anchos, alineacion, kColorCabecera, menu.textos_cabecera);
+  engine::Object& cabecera =
+      FilaListado(escena, "Cabecera", &panel.transform(), ancho, medidas.inicio_cabecera, medidas);
+  CeldasFila(escena, &cabecera.transform(), anchos, alineacion, kColorCabecera, medidas.letra_fila,
+             menu.textos_cabecera);
   menu.cabecera = &cabecera;
 
   for (std::size_t r = 0; r < MenuListadoClasificacion::numero_filas; ++r) {
-    const float y = kInicioFilas + static_cast<float>(r) * (kAltoFila + kSeparacionFilas);
-    engine::Object& fila = FilaListado(escena, "Fila_" + std::to_string(r), &panel.transform(), ancho, y);
+    engine::Object& fila =
+        FilaListado(escena, "Fila_" + std::to_string(r), &panel.transform(), ancho, YFilaListado(r, medidas), medidas);
     menu.array_filas[r] = &fila.AddComponent<engine::ui::Image>(menu.color_casilla_ia);
-    CeldasFila(escena, &fila.transform(), anchos, alineacion, Color::White(), menu.matriz_textos_filas[r]);
+    CeldasFila(escena, &fila.transform(), anchos, alineacion, Color::White(), medidas.letra_fila,
+               menu.matriz_textos_filas[r]);
   }
   return panel;
 }
 
-engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine::Transform* padre) {
+engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine::Transform* padre,
+                                                  const MedidasListado& medidas) {
   using H = engine::ui::HorizontalAlignment;
   constexpr std::size_t kColumnas = MenuListadoEntrenamiento::numero_columnas;
   std::array<H, kColumnas> alineacion{};
   alineacion.fill(H::Center);
-  const float ancho = Suma(kAnchosColumnasEntrenamiento);
+  const std::array<float, kColumnas> anchos = AnchosColumnas(kAnchosColumnasEntrenamiento, medidas);
+  const float ancho = Suma(anchos);
 
-  engine::Object& panel = PanelListado(escena, "MenuListadoEntrenamiento", padre);
+  engine::Object& panel = PanelListado(escena, "MenuListadoEntrenamiento", padre, medidas);
   auto& menu = panel.AddComponent<MenuListadoEntrenamiento>();
 
-  engine::Object& titulo = Widget(escena, "TituloEntrenamiento", &panel.transform());
-  Pin(titulo, {0.5f, 0.0f}, {0.5f, 0.0f}, {ancho, 44.0f}, {0.0f, 12.0f});
-  Texto(titulo, TextoJuego::boton_entrenamiento, kTamanoLetraTitulo, H::Center, kColorTitulo);
+  engine::Object& titulo = TituloListado(escena, "TituloEntrenamiento", &panel.transform(), ancho, medidas);
+  Texto(titulo, TextoJuego::boton_entrenamiento, medidas.letra_titulo, H::Center, kColorTitulo);
 
   // The column captions, in the language of the moment the screen is built.
-  engine::Object& cabecera = FilaListado(escena, "CabeceraEntrenamiento", &panel.transform(), ancho, kInicioCabecera);
+  engine::Object& cabecera =
+      FilaListado(escena, "CabeceraEntrenamiento", &panel.transform(), ancho, medidas.inicio_cabecera, medidas);
   std::array<engine::ui::Label*, kColumnas> textos_cabecera{};
-  CeldasFila(escena, &cabecera.transform(), kAnchosColumnasEntrenamiento, alineacion, kColorCabecera, textos_cabecera);
+  CeldasFila(escena, &cabecera.transform(), anchos, alineacion, kColorCabecera, medidas.letra_fila, textos_cabecera);
   const std::array<const std::string*, kColumnas> captions = {&TextoJuego::vuelta,
                                                               &TextoJuego::tiempo,
                                                               &TextoJuego::titulo_neumaticos,
@@ -587,10 +658,10 @@ engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine:
   for (std::size_t c = 0; c < kColumnas; ++c) textos_cabecera[c]->SetText(*captions[c]);
 
   for (std::size_t r = 0; r < MenuListadoEntrenamiento::numero_filas; ++r) {
-    const float y = kInicioFilas + static_cast<float>(r) * (kAltoFila + kSeparacionFilas);
-    engine::Object& fila = FilaListado(escena, "FilaEntrenamiento_" + std::to_string(r), &panel.transform(), ancho, y);
+    engine::Object& fila = FilaListado(escena, "FilaEntrenamiento_" + std::to_string(r), &panel.transform(), ancho,
+                                       YFilaListado(r, medidas), medidas);
     menu.array_filas[r] = &fila.AddComponent<engine::ui::Image>(kColorFilaEntrenamiento);
-    CeldasFila(escena, &fila.transform(), kAnchosColumnasEntrenamiento, alineacion, Color::White(),
+    CeldasFila(escena, &fila.transform(), anchos, alineacion, Color::White(), medidas.letra_fila,
                menu.matriz_textos_filas[r]);
   }
   return panel;

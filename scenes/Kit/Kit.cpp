@@ -10,6 +10,7 @@
 #include "engine/resources/AudioClip.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/resources/Sprite.hpp"
+#include "engine/resources/Texture.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -29,13 +30,27 @@ constexpr float kFraccionIconoBoton = 0.7f;
 // times the size to the size in about half a second.
 constexpr float kVelocidadAnimacionDinero = 120.0f;
 
-std::shared_ptr<engine::Sprite> SpriteSiExiste(engine::Scene& escena, std::string_view ruta) {
+// Side of a plain picture standing in for missing art, pixels.
+constexpr int kLadoDibujoRespaldo = 4;
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> DibujoSiExiste(engine::Scene& escena, std::string_view ruta) {
   if (ruta.empty()) return nullptr;
   engine::Resources& recursos = escena.engine().resources();
   return recursos.Has<engine::Sprite>(ruta) ? recursos.Load<engine::Sprite>(ruta) : nullptr;
 }
 
-engine::AudioSource& SonidoDeEscena(engine::Scene& escena, const char* nombre, std::string_view ruta_clip) {
+std::shared_ptr<engine::Sprite> Dibujo(engine::Scene& escena, std::string_view ruta, const Color& respaldo) {
+  if (std::shared_ptr<engine::Sprite> sprite = DibujoSiExiste(escena, ruta)) return sprite;
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = std::string(ruta);
+  sprite->texture = engine::Texture::Solid(std::string(ruta), kLadoDibujoRespaldo, kLadoDibujoRespaldo, respaldo);
+  sprite->w = sprite->h = static_cast<float>(kLadoDibujoRespaldo);
+  return sprite;
+}
+
+engine::AudioSource& SonidoEscena(engine::Scene& escena, const char* nombre, std::string_view ruta_clip) {
   engine::Object* objeto = escena.Find(nombre);
   if (!objeto) objeto = &escena.CreateObject(nombre);
   if (auto* fuente = objeto->GetComponent<engine::AudioSource>()) return *fuente;
@@ -47,6 +62,8 @@ engine::AudioSource& SonidoDeEscena(engine::Scene& escena, const char* nombre, s
   fuente.ignore_listener_pause = true;
   return fuente;
 }
+
+namespace {
 
 void Colocar(engine::Object& objeto, const Lugar& lugar) {
   auto& layout = objeto.AddComponent<ui::RectLayout>();
@@ -87,11 +104,15 @@ engine::Object& Lienzo(engine::Scene& escena, std::string nombre, int orden) {
 }
 
 engine::AudioSource& SonidoPulsacion(engine::Scene& escena) {
-  return SonidoDeEscena(escena, RecursosMenus::nombre_sonido_pulsacion, assets::kClickSound);
+  return SonidoEscena(escena, RecursosMenus::nombre_sonido_pulsacion, assets::kClickSound);
 }
 
 engine::AudioSource& SonidoContratar(engine::Scene& escena) {
-  return SonidoDeEscena(escena, HUDDinero::nombre_sonido_cajero, assets::kPurchaseSound);
+  return SonidoEscena(escena, HUDDinero::nombre_sonido_cajero, assets::kPurchaseSound);
+}
+
+engine::AudioSource& SonidoComprarMejora(engine::Scene& escena) {
+  return SonidoEscena(escena, RecursosMenus::nombre_sonido_comprar_mejora, assets::kRepairSound);
 }
 
 ui::Label& Etiqueta(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
@@ -109,10 +130,14 @@ ui::Label& Parrafo(engine::Scene& escena, std::string nombre, engine::Object& pa
 
 ui::Image& Icono(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
                  std::string_view ruta, const Color& sin_dibujo) {
-  engine::Object& objeto = Nodo(escena, std::move(nombre), padre, lugar);
-  auto& imagen = objeto.AddComponent<ui::Image>(sin_dibujo);
-  if (std::shared_ptr<engine::Sprite> sprite = SpriteSiExiste(escena, ruta)) {
-    imagen.sprite = std::move(sprite);
+  return Imagen(escena, std::move(nombre), padre, lugar, DibujoSiExiste(escena, ruta), sin_dibujo);
+}
+
+ui::Image& Imagen(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
+                  std::shared_ptr<engine::Sprite> dibujo, const Color& sin_dibujo) {
+  auto& imagen = Nodo(escena, std::move(nombre), padre, lugar).AddComponent<ui::Image>(sin_dibujo);
+  if (dibujo) {
+    imagen.sprite = std::move(dibujo);
     imagen.color = Color::White();
   }
   imagen.preserve_aspect = true;
@@ -204,9 +229,10 @@ Boton CrearBotonCerrar(engine::Scene& escena, engine::Object& padre, const Manej
                     {tema::lado_boton_cerrar, tema::lado_boton_cerrar},
                     {1.0f, 0.0f},
                     {1.0f, 0.0f}};
-  if (SpriteSiExiste(escena, assets::kCloseIcon)) {
+  if (DibujoSiExiste(escena, assets::kCloseIcon)) {
+    // The picture is the red round sign itself, on a face that only shows it is a button.
     return CrearBotonIcono(escena, padre, manejador, lugar, assets::kCloseIcon, {}, std::move(al_pulsar),
-                           tema::boton_peligro);
+                           tema::boton_plano);
   }
   return CrearBoton(escena, padre, manejador, lugar, "X", std::move(al_pulsar), tema::boton_peligro);
 }

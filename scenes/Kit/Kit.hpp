@@ -23,6 +23,7 @@
 // - Nothing here looks a widget up by name later: builders hand back typed references.
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,15 +31,15 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/RectLayout.hpp"
 #include "scenes/Kit/Tema.hpp"
 
 namespace engine {
 class AudioSource;
-namespace ui {
-class Button;
-class Image;
-}  // namespace ui
+struct Sprite;
 }  // namespace engine
 
 class HUDDinero;
@@ -86,6 +87,20 @@ engine::Object& Lienzo(engine::Scene& escena, std::string nombre, int orden = 0)
 // use and found afterwards. Neither plays on its own.
 engine::AudioSource& SonidoPulsacion(engine::Scene& escena);
 engine::AudioSource& SonidoContratar(engine::Scene& escena);
+// Any other sound of the scene's interface by object name (a race's message sound), made on first
+// use with the clip of `ruta_clip` and found afterwards; heard while the game is paused.
+engine::AudioSource& SonidoEscena(engine::Scene& escena, const char* nombre, std::string_view ruta_clip);
+
+// ---- Pictures ----
+
+// The picture registered under `ruta`; null when there is none.
+std::shared_ptr<engine::Sprite> DibujoSiExiste(engine::Scene& escena, std::string_view ruta);
+// The same, or a plain picture of `respaldo` while the art is missing: for the pictures a screen's
+// controller swaps in (a compound, a weather), which must still tell apart without the art.
+std::shared_ptr<engine::Sprite> Dibujo(engine::Scene& escena, std::string_view ruta, const Color& respaldo);
+// The workshop's sound of the screens that sell car or team improvements ("SonidoComprarMejora":
+// an upgrade step, a repair, a headquarters level), made on first use like the two above.
+engine::AudioSource& SonidoComprarMejora(engine::Scene& escena);
 
 // ---- Widgets ----
 
@@ -101,6 +116,11 @@ engine::ui::Label& Parrafo(engine::Scene& escena, std::string nombre, engine::Ob
 // `sin_dibujo` while nothing is registered under the path (or the path is empty). Lets taps through.
 engine::ui::Image& Icono(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
                          std::string_view ruta, const Color& sin_dibujo = tema::icono_sin_dibujo);
+
+// The same with a picture in hand: `dibujo`, or a plain box of `sin_dibujo` while it is null (a
+// controller gives it its picture later; Color::Clear() shows nothing until then).
+engine::ui::Image& Imagen(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
+                          std::shared_ptr<engine::Sprite> dibujo, const Color& sin_dibujo = tema::icono_sin_dibujo);
 
 // A flat panel that stops taps (a backdrop, a box inside a card).
 engine::ui::Image& Panel(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
@@ -225,6 +245,9 @@ struct OpcionesPantalla {
   std::string_view titulo = {};  // in the top bar's middle
   bool barra_superior = true;
   bool musica = true;  // the menus' background music (one player for the whole run)
+  // The canvas backdrop; a screen that shows a 3D view behind its widgets (the car on show)
+  // leaves it out and lets its camera clear to the same colour.
+  bool fondo = true;
 };
 // The frame of a menu screen: the canvas "CanvasMenu" with the backdrop, the sounds, "GUIEscena"
 // (the whole canvas) with "Contenido" (the area under the top bar: 1280 × 648 with the bar, the

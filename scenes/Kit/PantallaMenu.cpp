@@ -93,6 +93,7 @@ void CrearTutorial(engine::Scene& escena, engine::Object& lienzo, BarraSuperior&
 
 void CrearTienda(engine::Scene& escena, engine::Object& lienzo, BarraSuperior& b) {
   Dialogo d = CrearDialogo(escena, "MenuTienda", lienzo, kTarjetaTienda, TextoJuego::dinero);
+  b.textos->guitext_titulo_tienda = d.tarjeta.titulo;
   b.logica->menu_tienda = d.raiz;
   auto& tienda = d.raiz->AddComponent<MenuTienda>();
   CrearBotonCerrar(escena, *d.tarjeta.raiz, {"BotonCerrarTienda"},
@@ -109,6 +110,7 @@ void CrearTienda(engine::Scene& escena, engine::Object& lienzo, BarraSuperior& b
     Tarjeta carta = CrearTarjeta(escena, "ClaseTienda_" + std::to_string(i), contenido,
                                  {{hueco + static_cast<float>(i) * (kCartaClase.x + hueco), tema::separacion}, kCartaClase},
                                  *kTitulosClases[k], tema::tarjeta_interior);
+    b.textos->array_titulos_clases_tienda[k] = carta.titulo;
     Icono(escena, "IconoClase", *carta.contenido, {{0.0f, 0.0f}, kIconoClase, {0.5f, 0.0f}, {0.5f, 0.0f}},
           assets::IndexedPath(assets::kGameModeIconPrefix, i));
     engine::Object& candado =
@@ -122,9 +124,11 @@ void CrearTienda(engine::Scene& escena, engine::Object& lienzo, BarraSuperior& b
                   {{kLadoCandado * 0.4f, -tema::separacion}, {220.0f, kLadoCandado}, {0.5f, 1.0f}, {0.5f, 1.0f}}, "",
                   {tema::letra_cifra, tema::acento}, ui::HorizontalAlignment::Center);
   }
-  CrearBoton(escena, contenido, {"BotonTiendaModoJuego"},
-             {{0.0f, -tema::separacion}, kBotonModoJuego, {0.5f, 1.0f}, {0.5f, 1.0f}}, TextoJuego::boton_modo_juego,
-             [logica = b.logica] { logica->BotonTiendaModoJuego(); }, tema::boton_principal);
+  b.textos->guitext_boton_modo_juego_tienda =
+      CrearBoton(escena, contenido, {"BotonTiendaModoJuego"},
+                 {{0.0f, -tema::separacion}, kBotonModoJuego, {0.5f, 1.0f}, {0.5f, 1.0f}}, TextoJuego::boton_modo_juego,
+                 [logica = b.logica] { logica->BotonTiendaModoJuego(); }, tema::boton_principal)
+          .texto;
 }
 
 engine::Object& CrearMusicaFondo(engine::Scene& escena) {
@@ -197,12 +201,14 @@ PantallaMenu CrearPantallaMenu(engine::Scene& escena, const OpcionesPantalla& op
   SonidoContratar(escena);
   if (opciones.musica) CrearMusicaFondo(escena);
   p.lienzo = &Lienzo(escena, "CanvasMenu");
-  // The backdrop: two shades of night blue, lighter towards the bottom.
-  Panel(escena, "Fondo", *p.lienzo, Lugar::Lleno(), tema::fondo).raycast_target = false;
-  engine::Object& degradado = Nodo(escena, "FondoInferior", *p.lienzo, Lugar::Lleno());
-  auto* layout = degradado.GetComponent<ui::RectLayout>();
-  layout->anchor_min = {0.0f, 0.55f};
-  degradado.AddComponent<ui::Image>(tema::fondo_degradado).raycast_target = false;
+  if (opciones.fondo) {
+    // The backdrop: two shades of night blue, lighter towards the bottom.
+    Panel(escena, "Fondo", *p.lienzo, Lugar::Lleno(), tema::fondo).raycast_target = false;
+    engine::Object& degradado = Nodo(escena, "FondoInferior", *p.lienzo, Lugar::Lleno());
+    auto* layout = degradado.GetComponent<ui::RectLayout>();
+    layout->anchor_min = {0.0f, 0.55f};
+    degradado.AddComponent<ui::Image>(tema::fondo_degradado).raycast_target = false;
+  }
 
   p.gui_escena = &Nodo(escena, LogicaBarraSuperiorMenus::nombre_gui_escena, *p.lienzo, Lugar::Lleno());
   p.contenido = &Nodo(escena, "Contenido", *p.gui_escena, Lugar::Lleno());

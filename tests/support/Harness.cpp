@@ -43,6 +43,7 @@ void Harness::Create() {
   engine::EngineConfig config;
   config.data_dir = dir_.path();
   config.seed = options_.seed;
+  config.presentation = options_.presentation;
   engine_ = std::make_unique<engine::Engine>(config);
   if (options_.install_game) scenes::InstallGame(*engine_);
 }

@@ -30,6 +30,7 @@ class Harness {
     std::uint64_t seed = 1;
     bool install_game = true;
     bool quiet_log = true;
+    bool presentation = true;  // EngineConfig::presentation
   };
   Harness();
   explicit Harness(const Options& options);

@@ -63,6 +63,21 @@ class Starter : public engine::Component {
   std::string who_;
 };
 
+// Shows something: its whole life is recorded.
+class Shows : public engine::PresentationComponent {
+ public:
+  Shows(Journal& j, std::string who) : j_(j), who_(std::move(who)) {}
+  void Awake() override { j_.Add(who_, "Awake"); }
+  void Start() override { j_.Add(who_, "Start"); }
+  void Update() override { j_.Add(who_, "Update"); }
+  void LateUpdate() override { j_.Add(who_, "LateUpdate"); }
+  void OnDisable() override { j_.Add(who_, "OnDisable"); }
+
+ private:
+  Journal& j_;
+  std::string who_;
+};
+
 Lines Only(const Lines& lines, const std::string& what) {
   Lines out;
   for (const std::string& l : lines) {
@@ -91,6 +106,30 @@ TEST(FrameLoop, UpdateAndLateUpdateReachTheClassesThatHaveThemInCreationOrder) {
   Lines both = frame;
   both.insert(both.end(), frame.begin(), frame.end());
   EXPECT_EQ(j.lines, both);
+}
+
+TEST(FrameLoop, PresentationUpdatesInItsPlaceOnlyWhenTheEnginePresents) {
+  for (const bool presents : {true, false}) {
+    SCOPED_TRACE(presents ? "presenting" : "not presenting");
+    Journal j;
+    testing_support::Harness::Options options;
+    options.presentation = presents;
+    testing_support::Harness h(options);
+    engine::Object* shown = nullptr;
+    h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+      s.CreateObject("A").AddComponent<OnlyUpdate>(j, "a");
+      shown = &s.CreateObject("B");
+      shown->AddComponent<Shows>(j, "b");
+      s.CreateObject("C").AddComponent<OnlyUpdate>(j, "c");
+    });
+    ASSERT_TRUE(h.Load("Test"));
+    h.Step(2);
+    shown->SetActive(false);
+    const Lines walked{"b.Awake",  "b.Start",  "a.Update", "b.Update",     "c.Update",   "b.LateUpdate",
+                       "a.Update", "b.Update", "c.Update", "b.LateUpdate", "b.OnDisable"};
+    const Lines skipped{"b.Awake", "b.Start", "a.Update", "c.Update", "a.Update", "c.Update", "b.OnDisable"};
+    EXPECT_EQ(j.lines, presents ? walked : skipped);
+  }
 }
 
 TEST(FrameLoop, AComponentDisabledOrHiddenAndBackKeepsItsPlace) {
