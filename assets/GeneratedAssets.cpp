@@ -6,13 +6,16 @@
 #include <utility>
 
 #include "assets/CarMeshes.hpp"
+#include "assets/CarShape.hpp"
 #include "assets/CarTextures.hpp"
 #include "assets/HudTextures.hpp"
 #include "assets/Raster.hpp"
 #include "assets/ResourcePaths.hpp"
 #include "assets/Sounds.hpp"
+#include "assets/TeamTextures.hpp"
 #include "assets/TrackMeshes.hpp"
 #include "assets/TrackTextures.hpp"
+#include "assets/TrophyTextures.hpp"
 #include "assets/UiTextures.hpp"
 #include "engine/resources/AudioClip.hpp"
 #include "engine/resources/Material.hpp"
@@ -20,6 +23,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/resources/Sprite.hpp"
 #include "engine/resources/Texture.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 
 namespace assets {
@@ -52,6 +56,13 @@ class Declarations {
       sprite->w = static_cast<float>(texture->width);
       sprite->h = static_cast<float>(texture->height);
       return sprite;
+    });
+  }
+  // A picture of known size painted only when first needed (drawn, or its pixels read).
+  void DeferredPicture(std::string path, int width, int height, TextureMaker make) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    Picture(std::move(path), [name = std::move(name), width, height, make = std::move(make)] {
+      return engine::Texture::Deferred(name, width, height, [make](engine::Texture& out) { out.rgba = make()->rgba; });
     });
   }
   void Mesh(std::string path, MeshMaker make) {
@@ -107,7 +118,10 @@ void DeclareCars(Declarations& d) {
     d.Picture(IndexedPath(kDefaultLiveryPrefix, c), [c] { return MakeDefaultLivery(c); });
     d.Picture(IndexedPath(kCarMenuIconPrefix, c), [c] { return MakeCarMenuIcon(c); });
     d.Picture(IndexedPath(kGameModeIconPrefix, c), [c] { return MakeGameModeIcon(c); });
-    for (int t = 0; t < kTeams; ++t) d.Picture(TeamLiveryPath(c, t), [c, t] { return MakeTeamLivery(c, t); });
+    // Painted when first drawn: a race nobody watches never paints its twenty liveries.
+    for (int t = 0; t < kTeams; ++t) {
+      d.DeferredPicture(TeamLiveryPath(c, t), kLiverySize, kLiverySize, [c, t] { return MakeTeamLivery(c, t); });
+    }
     for (int r = 0; r < kBodyRendererCount[static_cast<std::size_t>(c)]; ++r) {
       d.Mesh(CarBodyPath(c, kBodyRendererNames[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]),
              [c, r] { return MakeCarBody(c, r); });
@@ -158,11 +172,19 @@ void DeclareTrack(Declarations& d) {
   for (int i = 0; i < kDirtTextures; ++i) d.Picture(IndexedPath(kDirtPrefix, i), [i] { return MakeDirtTexture(i); });
   d.Picture(std::string(kPitAsphaltTexture), [] { return MakePitAsphaltTexture(); });
   d.Picture(std::string(kPitDirtTexture), [] { return MakePitDirtTexture(); });
-  for (int i = 0; i < kAdBoards; ++i) d.Picture(IndexedPath(kAdBoardPrefix, i), [i] { return MakeAdBoardTexture(i); });
+  // The boards, circuit icons and name boards a race may show: painted when first drawn.
+  for (int i = 0; i < kAdBoards; ++i) {
+    d.DeferredPicture(IndexedPath(kAdBoardPrefix, i), kBoardWidth, kBoardHeight, [i] { return MakeAdBoardTexture(i); });
+  }
   d.Picture(std::string(kCrowdTexture), [] { return MakeCrowdTexture(); });
   d.Picture(std::string(kConcreteTexture), [] { return MakeConcreteTexture(); });
   d.Picture(std::string(kStartLineTexture), [] { return MakeStartLineTexture(); });
-  for (int k = 0; k < kCircuits; ++k) d.Picture(IndexedPath(kCircuitIconPrefix, k), [k] { return MakeCircuitIcon(k); });
+  for (int k = 0; k < kCircuits; ++k) {
+    d.DeferredPicture(IndexedPath(kCircuitIconPrefix, k), kCircuitIconSize, kCircuitIconSize,
+                      [k] { return MakeCircuitIcon(k); });
+    d.DeferredPicture(IndexedPath(kCircuitNameBoardPrefix, k), kBoardWidth, kBoardHeight,
+                      [k] { return MakeNameBoardTexture(DatosGenerales::GetNombreCircuitoActual(k)); });
+  }
   d.Picture(std::string(kSmokeTexture), [] { return MakeSmokeTexture(); });
   d.Picture(std::string(kDirtSprayTexture), [] { return MakeDirtSprayTexture(); });
 
@@ -227,6 +249,32 @@ void DeclareUi(Declarations& d) {
   d.Picture(std::string(kMinimapMarker), [] { return MakeMinimapMarker(false); });
   d.Picture(std::string(kMinimapPlayerMarker), [] { return MakeMinimapMarker(true); });
   d.Picture(std::string(kMinimapFrame), [] { return MakeMinimapFrame(); });
+  for (int i = 0; i < kAchievements; ++i) {
+    d.Picture(IndexedPath(kAchievementIconPrefix, i), [i] { return MakeAchievementIcon(i); });
+  }
+  d.Picture(std::string(kAchievementLockedIcon), [] { return MakeAchievementLockedIcon(); });
+  d.Picture(std::string(kTrophy), [] { return MakeTrophy(true); });
+  d.Picture(std::string(kTrophyNotWon), [] { return MakeTrophy(false); });
+}
+
+void DeclareTeam(Declarations& d) {
+  for (int i = 0; i < kRosterDrivers; ++i)
+    d.Picture(IndexedPath(kDriverPortraitPrefix, i), [i] { return MakeDriverPortrait(i); });
+  for (int s = 0; s < kSponsorSlots; ++s) {
+    for (int p = 0; p < kSponsorsPerSlot; ++p) d.Picture(SponsorLogoPath(s, p), [s, p] { return MakeSponsorLogo(s, p); });
+  }
+  for (int a = 0; a < kUpgradeAreas; ++a)
+    d.Picture(IndexedPath(kUpgradeAreaPrefix, a), [a] { return MakeUpgradeAreaIcon(a); });
+  for (int k = 0; k < kMaintainedParts; ++k)
+    d.Picture(IndexedPath(kComponentPrefix, k), [k] { return MakeComponentIcon(k); });
+  for (int a = 0; a < kHeadquartersAreas; ++a)
+    d.Picture(IndexedPath(kHeadquartersAreaPrefix, a), [a] { return MakeHeadquartersIcon(a); });
+  d.Picture(std::string(kLevelMark), [] { return MakeLevelMark(); });
+  d.Picture(std::string(kSkillArrow), [] { return MakeSkillArrow(); });
+  d.Picture(std::string(kExperienceAlert), [] { return MakeExperienceAlert(); });
+  d.Picture(std::string(kTurntableTexture), [] { return MakeTurntableTexture(); });
+  d.Material(std::string(kTurntableMaterial),
+             TexturedMaterial("TurntableMaterial", kTurntableTexture, Color::White(), kShaderStandard, true));
 }
 
 void DeclareSounds(Declarations& d) {
@@ -259,6 +307,7 @@ void DeclareAll(Declarations& d) {
   DeclareTrack(d);
   DeclareHud(d);
   DeclareUi(d);
+  DeclareTeam(d);
   DeclareSounds(d);
 }
 

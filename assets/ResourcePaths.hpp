@@ -163,6 +163,39 @@ inline constexpr std::string_view kMinimapMarker = "Ui/MinimapMarker";  // white
 inline constexpr std::string_view kMinimapPlayerMarker = "Ui/MinimapPlayer";
 inline constexpr std::string_view kMinimapFrame = "Ui/MinimapFrame";
 inline constexpr std::string_view kCircuitIconPrefix = "Circuits/Icon_";  // + circuit 0..15
+// Track-side board with the circuit's name: "Circuits/NameBoard_<k>".
+inline constexpr std::string_view kCircuitNameBoardPrefix = "Circuits/NameBoard_";
+
+
+// ---- Garage and team screens ----
+
+inline constexpr int kRosterDrivers = 9;     // hireable drivers 0..8
+inline constexpr int kSponsorSlots = 6;      // sponsor slots 0..5
+inline constexpr int kSponsorsPerSlot = 6;   // sponsors 0..5 of each slot
+inline constexpr int kUpgradeAreas = 8;      // 0 aerodynamics .. 7 exhaust
+inline constexpr int kMaintainedParts = 6;   // 0 engine .. 5 electrical system
+inline constexpr int kHeadquartersAreas = 4; // engineering, aerodynamics, engineer and mechanic training
+inline constexpr std::string_view kDriverPortraitPrefix = "Drivers/Portrait_";  // + driver 0..8
+inline constexpr std::string_view kSkillArrow = "Drivers/SkillArrow";
+inline constexpr std::string_view kExperienceAlert = "Drivers/ExperienceAlert";
+inline constexpr std::string_view kUpgradeAreaPrefix = "Garage/UpgradeArea_";  // + area 0..7
+inline constexpr std::string_view kComponentPrefix = "Garage/Component_";      // + component 0..5
+inline constexpr std::string_view kHeadquartersAreaPrefix = "Headquarters/Area_";  // + area 0..3
+inline constexpr std::string_view kLevelMark = "Headquarters/LevelMark";  // white, for tinting
+inline constexpr std::string_view kTurntableTexture = "Garage/Turntable";
+inline constexpr std::string_view kTurntableMaterial = "Garage/TurntableMaterial";  // on the marker quad
+// "Sponsors/Logo_<slot>_<sponsor>".
+inline std::string SponsorLogoPath(int slot, int sponsor) {
+  return "Sponsors/Logo_" + std::to_string(slot) + "_" + std::to_string(sponsor);
+}
+
+// ---- Achievements and trophies ----
+
+inline constexpr int kAchievements = 40;
+inline constexpr std::string_view kAchievementIconPrefix = "Logros/Logro_";  // + achievement 0..39
+inline constexpr std::string_view kAchievementLockedIcon = "Logros/LogroBloqueado";
+inline constexpr std::string_view kTrophy = "Trofeos/Trofeo";                  // a title won
+inline constexpr std::string_view kTrophyNotWon = "Trofeos/TrofeoNoGanado";  // the shape of one not won
 
 // ---- Effects ----
 

@@ -313,7 +313,7 @@ void DrawLogo(Canvas& c, int logo, Vec2 o, float r, const Color& ink, const Colo
 std::shared_ptr<engine::Texture> MakeAdBoardTexture(int board) {
   const int b = std::clamp(board, 0, static_cast<int>(kBoards.size()) - 1);
   const BoardDesign& d = kBoards[static_cast<std::size_t>(b)];
-  constexpr int kW = 512, kH = 128;
+  constexpr int kW = kBoardWidth, kH = kBoardHeight;
   constexpr float kBorder = 6.0f;
   Canvas c(kW, kH, kFrame);
   const Box inner{kBorder, kBorder, kW - kBorder, kH - kBorder};
@@ -327,6 +327,22 @@ std::shared_ptr<engine::Texture> MakeAdBoardTexture(int board) {
   Fill(c, MakeGrow(text, 2.0f), WithAlpha(Color::Black(), 0.35f), 1.0f, 3.0f);
   Fill(c, text, ink);
   return c.ToTexture("AdBoard_" + std::to_string(b));
+}
+
+std::shared_ptr<engine::Texture> MakeNameBoardTexture(std::string_view name) {
+  constexpr int kW = kBoardWidth, kH = kBoardHeight;
+  constexpr float kBorder = 6.0f;
+  Canvas c(kW, kH, kFrame);
+  const Box inner{kBorder, kBorder, kW - kBorder, kH - kBorder};
+  Fill(c, RoundRect{inner, 4.0f}, VerticalGradient(inner, Hex(0x123a7a), Hex(0x0b2350)));
+  Fill(c, RoundRect{{inner.x0, inner.y0, inner.x1, inner.y0 + 30.0f}, 4.0f}, WithAlpha(Color::White(), 0.08f));
+  std::string capitals(name);
+  for (char& ch : capitals) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const Box words{24.0f, 26.0f, kW - 24.0f, kH - 26.0f};
+  const TextShape text = TextShape::Fitted(capitals, words, 1.25f, 0.25f);
+  Fill(c, MakeGrow(text, 2.0f), WithAlpha(Color::Black(), 0.35f), 1.0f, 3.0f);
+  Fill(c, text, Hex(0xffffff));
+  return c.ToTexture("NameBoard");
 }
 
 namespace {
@@ -358,7 +374,7 @@ std::vector<Vec2> CircuitOutline(int circuit, Vec2 centre, float size) {
 
 std::shared_ptr<engine::Texture> MakeCircuitIcon(int circuit) {
   const int k = std::clamp(circuit, 0, 15);
-  constexpr int kSize = 128;
+  constexpr int kSize = kCircuitIconSize;
   Canvas c(kSize, kSize);
   const Vec2 centre(64.0f, 64.0f);
   Polyline track{CircuitOutline(k, centre, 116.0f), 5.0f, true};

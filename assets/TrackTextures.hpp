@@ -5,10 +5,15 @@
 // circuit's name.
 
 #include <memory>
+#include <string_view>
 
 #include "engine/resources/Texture.hpp"
 
 namespace assets {
+
+inline constexpr int kCircuitIconSize = 128;  // pixels, square
+inline constexpr int kBoardWidth = 512;       // pixels, advertising and name boards
+inline constexpr int kBoardHeight = 128;
 
 std::shared_ptr<engine::Texture> MakeKerbTexture();
 std::shared_ptr<engine::Texture> MakeGrassTexture();
@@ -21,6 +26,9 @@ std::shared_ptr<engine::Texture> MakeCrowdTexture();
 std::shared_ptr<engine::Texture> MakeConcreteTexture();
 std::shared_ptr<engine::Texture> MakeStartLineTexture();
 std::shared_ptr<engine::Texture> MakeCircuitIcon(int circuit);  // 0..15, season order
+// A track-side board with a circuit's name in capitals (letters the board's font lacks keep their
+// place blank).
+std::shared_ptr<engine::Texture> MakeNameBoardTexture(std::string_view name);
 std::shared_ptr<engine::Texture> MakeSmokeTexture();
 std::shared_ptr<engine::Texture> MakeDirtSprayTexture();
 

@@ -142,12 +142,13 @@ std::shared_ptr<engine::Texture> MakeMinimapMarker(bool player) {
   return c.ToTexture("MinimapMarker");
 }
 
+// Only the rim: the frame lies over the map camera's square, and any fill would dim the map and
+// its markers under it.
 std::shared_ptr<engine::Texture> MakeMinimapFrame() {
   constexpr int kSize = 128;
   Canvas c(kSize, kSize);
-  const Box box{2.0f, 2.0f, kSize - 2.0f, kSize - 2.0f};
-  Fill(c, RoundRect{box, 16.0f}, WithAlpha(Hex(0x0d1118), 0.55f));
-  Fill(c, MakeOutline(RoundRect{box.Expanded(-2.0f), 14.0f}, 3.0f), WithAlpha(Hex(0xd9e1ee), 0.9f));
+  const Box box{1.0f, 1.0f, kSize - 1.0f, kSize - 1.0f};
+  Fill(c, MakeOutline(RoundRect{box.Expanded(-1.5f), 5.0f}, 3.0f), WithAlpha(Hex(0xd9e1ee), 0.9f));
   return c.ToTexture("MinimapFrame");
 }
 

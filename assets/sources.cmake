@@ -13,6 +13,8 @@ set(CORVANTA_ASSET_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TrackTextures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudTextures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiTextures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TeamTextures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrophyTextures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Synth.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GeneratedAssets.cpp

@@ -11,8 +11,8 @@
 #include <chrono>
 #include <memory>
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
 #include "corvanta-sim/SimRace.hpp"
+#include "driver/PoliticaUsuario.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "game/Principales/GameLogic.hpp"
@@ -26,7 +26,7 @@ constexpr std::uint64_t kSemilla = 1;
 
 struct Carrera {
   std::unique_ptr<engine::Engine> motor;
-  std::unique_ptr<sim::PoliticaUsuario> politica;
+  std::unique_ptr<driver::PoliticaUsuario> politica;
 
   void Fotograma() {
     politica->AntesDelFotograma(*motor);
@@ -39,7 +39,7 @@ Carrera CarreraPreparada(const benchmark::State& state) {
   engine::EngineConfig config;
   config.seed = kSemilla;  // no data dir: the career lives in memory
   config.presentation = false;  // as `corvanta-sim race` runs it
-  Carrera carrera{std::make_unique<engine::Engine>(config), sim::CrearPolitica("default")};
+  Carrera carrera{std::make_unique<engine::Engine>(config), driver::CrearPolitica("default")};
   scenes::InstallGame(*carrera.motor);
   sim::OpcionesCarrera opciones;
   opciones.clase = static_cast<int>(state.range(0));

@@ -2,7 +2,8 @@
 # Shows that a change leaves every race as it was.
 #
 #   bench/compare_races.sh BUILD_DIR record REF_DIR    # before the change: write the reference
-#   bench/compare_races.sh BUILD_DIR compare REF_DIR   # after it: exit 0 only when nothing changed
+#   bench/compare_races.sh BUILD_DIR compare REF_DIR   # after it: exit 0 only when nothing changed,
+#                                                      # else one line for each race that did
 #
 # For seeds 1-3, classes 0-2, circuits 0 and 1, with the default scripted user and with
 # `--policy none`, it keeps two things per race:
@@ -67,6 +68,31 @@ if diff -r "$ref" "$out" >/dev/null; then
   echo "identical: ${#cases[@]} races (results and frame-by-frame fingerprints)"
   exit 0
 fi
-echo "CHANGED:" >&2
-diff -r "$ref" "$out" | head -40 >&2
+# Which races changed, and how: frames, the user's place, the finishing order, collisions and
+# overtaking moves, before -> after (a figure the reference does not have shows as null).
+changed=0
+summary() { jq -r "$1" "$2" 2>/dev/null | paste -sd ' ' -; }
+for before in "$ref"/race_*.json; do
+  name=$(basename "$before" .json)
+  after=$out/$name.json
+  if cmp -s "$before" "$after" && cmp -s "$ref/$name.fingerprint" "$out/$name.fingerprint"; then continue; fi
+  changed=$((changed + 1))
+  if ! command -v jq >/dev/null; then
+    echo "$name: changed" >&2
+    continue
+  fi
+  order='[.results[] | {p: .position, i: .race_index}] | sort_by(.p) | map(.i) | tostring'
+  what="frames $(summary .frames "$before") -> $(summary .frames "$after")"
+  what+="; user place $(summary '.results[] | select(.race_index == 0) | .position + 1' "$before")"
+  what+=" -> $(summary '.results[] | select(.race_index == 0) | .position + 1' "$after")"
+  what+="; collisions $(summary .collisions "$before") -> $(summary .collisions "$after")"
+  what+="; overtakes $(summary .overtakes "$before") -> $(summary .overtakes "$after")"
+  if [[ $(summary "$order" "$before") == "$(summary "$order" "$after")" ]]; then
+    what+="; same finishing order"
+  else
+    what+="; finishing order changed"
+  fi
+  echo "$name: $what" >&2
+done
+echo "CHANGED: $changed of ${#cases[@]} races" >&2
 exit 1

@@ -17,6 +17,22 @@ foreach(fragment
     Menus/listas.cmake
     Menus/estrategia.cmake
     Principales/vistas.cmake
-    TextosJuego/TextoEscenas/sources.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/${fragment} OPTIONAL)
+    TextosJuego/TextoEscenas/sources.cmake
+    Menus/desarrollo.cmake
+    LogicaEscenas/equipo.cmake
+    Principales/patrocinadores.cmake
+    TextosJuego/TextoEscenas/equipo.cmake
+    Genericos/sources.cmake
+    GUI/dinero.cmake
+    Principales/consejos.cmake
+    LogicaEscenas/menus.cmake
+    Menus/menus.cmake
+    TextosJuego/TextoEscenas/menus.cmake
+    Genericos/zoom.cmake
+    LogicaEscenas/temporada.cmake
+    TextosJuego/TextoEscenas/temporada.cmake
+    LogicaEscenas/Logros/logros.cmake
+    Publicidad/sources.cmake
+    LogicaEscenas/EdicionCoches/sources.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/${fragment})
 endforeach()

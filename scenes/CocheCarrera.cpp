@@ -204,6 +204,17 @@ PartesModelo CrearModelo(engine::Scene& escena, engine::Object& coche, int clase
   return partes;
 }
 
+}  // namespace
+
+engine::Object& CrearModeloExposicion(engine::Scene& escena, std::string nombre, engine::Transform* padre, int clase,
+                                      const AparienciaCoches& apariencia) {
+  engine::Object& coche = escena.CreateObject(std::move(nombre), padre);
+  CrearModelo(escena, coche, clase, true, apariencia);
+  return coche;
+}
+
+namespace {
+
 // The car effects: body sway, dirt drift and its spray, the unused dirt trail, the rolling
 // wheels and the engine note. They only read the controller; nothing in the race reads them.
 void CrearEfectos(engine::Scene& escena, engine::Object& coche, ControlCoche& control, const PartesModelo& partes,
@@ -340,6 +351,11 @@ std::shared_ptr<const AparienciaCoches> CrearAparienciaCoches(engine::Resources&
   a->humo = MaterialParticulas(recursos, assets::kSmokeTexture, "MaterialHumo");
   a->sonido_motor = Cargar<engine::AudioClip>(recursos, assets::kEngineSound);
   return a;
+}
+
+engine::Object& CrearModeloCoche(engine::Scene& escena, engine::Object& padre, int clase,
+                                 const AparienciaCoches& apariencia) {
+  return *CrearModelo(escena, padre, clase, true, apariencia).modelo;
 }
 
 engine::Prefab PlantillaCoche(int clase, bool player, std::shared_ptr<const AparienciaCoches> apariencia) {

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Scene.hpp"
@@ -73,7 +74,18 @@ struct AparienciaCoches {
 
 std::shared_ptr<const AparienciaCoches> CrearAparienciaCoches(engine::Resources& recursos);
 
+// The model alone of the user's car of a class ("Coche" and its parts, as the template builds
+// them, under an object of this name), for a showroom: no race component, nothing that moves.
+engine::Object& CrearModeloExposicion(engine::Scene& escena, std::string nombre, engine::Transform* padre, int clase,
+                                      const AparienciaCoches& apariencia);
+
 // The car template of a class, the user's (`player`) or a computer car's.
 engine::Prefab PlantillaCoche(int clase, bool player, std::shared_ptr<const AparienciaCoches> apariencia);
+
+// The class's car model alone, without anything that drives it: "Coche" (body, windows, cockpit,
+// wheels and shadow, as above) under `padre`, painted with the user's body material of the class.
+// The show car of a menu screen.
+engine::Object& CrearModeloCoche(engine::Scene& escena, engine::Object& padre, int clase,
+                                 const AparienciaCoches& apariencia);
 
 }  // namespace scenes

@@ -8,7 +8,23 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+#include "game/LogicaEscenas/LogicaBarraSuperiorMenus.hpp"
+#include "game/Publicidad/AnunciosPropios.hpp"
+#include "game/Utilidades/Utilidades.hpp"
+#include "scenes/EscenaDesarrolloCoche.hpp"
+#include "scenes/EscenaDesarrolloEquipo.hpp"
 #include "scenes/EscenaJuego.hpp"
+#include "scenes/EscenaPatrocinadores.hpp"
+#include "scenes/EscenaPilotos.hpp"
+#include "scenes/EscenaMenuPrincipal.hpp"
+#include "scenes/EscenaPresentacion.hpp"
+#include "scenes/EscenaSeleccionCircuitoEntrenamiento.hpp"
+#include "scenes/EscenasProvisionales.hpp"
+#include "scenes/EscenaIntermediaIntersticial.hpp"
+#include "scenes/EscenaLogros.hpp"
+#include "scenes/EscenaPreviaPartida.hpp"
+#include "scenes/EscenaResultadoPartida.hpp"
+#include "scenes/EscenaTrofeos.hpp"
 #include "scenes/Pista/EscenaCreadorPista.hpp"
 
 namespace scenes {
@@ -24,9 +40,15 @@ void IniciarAlmacenes(engine::Engine& engine) {
   DatosEstadisticos::ReiniciarValoresEnMemoria();
   DatosPilotos::ReiniciarValoresEnMemoria();
   DatosPatrocinadores::ReiniciarValoresEnMemoria();
+  AnunciosPropios::ReiniciarValoresEnMemoria();
+  // Nor is a scene load pending, nor a screen asked for, from the last run.
+  Utilidades::cargando_escena = false;
+  LogicaBarraSuperiorMenus::abrir_modo_juego_al_entrar = false;
 }
 
 }  // namespace
+
+const char* EscenaInicial() { return kEscenaInicial; }
 
 void InstallGame(engine::Engine& engine) {
   // Generated art and sound first: the stores' placeholder liveries only fill paths left empty.
@@ -36,6 +58,20 @@ void InstallGame(engine::Engine& engine) {
   RegistrarRecursosCarrera(engine.resources());
   RegistrarEscenasCarrera(engine.scenes());
   RegistrarEscenaCreadorPista(engine.scenes());
+  RegistrarEscenasPresentacion(engine.scenes());
+  RegistrarEscenaMenuPrincipal(engine.scenes());
+  RegistrarEscenaSeleccionCircuitoEntrenamiento(engine.scenes());
+  RegistrarEscenaDesarrolloCoche(engine.scenes());
+  RegistrarEscenaPilotos(engine.scenes());
+  RegistrarEscenaDesarrolloEquipo(engine.scenes());
+  RegistrarEscenaPatrocinadores(engine.scenes());
+  RegistrarEscenaPreviaPartida(engine.scenes());
+  RegistrarEscenaIntermediaIntersticial(engine.scenes());
+  RegistrarEscenaResultadoPartida(engine.scenes());
+  RegistrarEscenaLogros(engine.scenes());
+  RegistrarEscenaTrofeos(engine.scenes());
+  // Last: a stand-in only for a screen no builder above has registered.
+  RegistrarEscenasProvisionales(engine.scenes());
 }
 
 }  // namespace scenes

@@ -11,6 +11,12 @@ namespace scenes {
 
 void InstallGame(engine::Engine& engine);
 
+// The first scene of a run: the start-up screen, which goes on to the main menu (or, on the very
+// first run, to the first-run scene). `corvanta` and `corvanta-sim ui` start here when no scene is
+// asked for.
+inline constexpr const char* kEscenaInicial = "EscenaPresentacion";
+const char* EscenaInicial();
+
 // An empty scene for tools that only need a frame loop.
 inline constexpr const char* kEscenaVacia = "EscenaVacia";
 

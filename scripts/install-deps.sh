@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
   libgl-dev libgl1-mesa-dri libglx-mesa0
-  xvfb xauth
+  xvfb xauth jq
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a build with warnings as
-# errors, and a build with AddressSanitizer and UBSan.
+# errors, and a build with AddressSanitizer and UBSan; then a short fuzz run of the picture import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,3 +15,6 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANTA_WERROR
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# A bounded fuzz run of the picture import (a fixed number of inputs, a minute at most).
+bash scripts/fuzz.sh

@@ -1,13 +1,19 @@
 #include "corvanta-sim/SimRace.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
+#include "corvanta-sim/EstadisticasCarrera.hpp"
+#include "corvanta-sim/HuellaCarrera.hpp"
+#include "driver/PoliticaUsuario.hpp"
+#include "driver/PreparacionCarrera.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/prefs/Preferences.hpp"
@@ -19,7 +25,6 @@
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
 #include "game/Principales/Referencias.hpp"
-#include "scenes/PreparacionCarrera.hpp"
 #include "scenes/Registry.hpp"
 
 namespace sim {
@@ -37,31 +42,46 @@ struct Resultado {
   int posicion;
   int puntos;
   int paradas;
+  int plaza_salida;
+  EstadisticasCarrera::Coche contadores;
 };
 
 }  // namespace
 
-// What the race preparation would do before launching a championship race.
-std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
-  return scenes::PrepararCarreraCampeonato(motor, o.clase, o.circuito, o.dificultad);
-}
-
-int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, std::ostream& out,
-                    std::ostream& err) {
-  auto politica = CrearPolitica(o.politica);
-  if (!politica) {
-    err << "error: no user policy named '" << o.politica << "'\n";
-    return 2;
-  }
+engine::EngineConfig ConfiguracionMotor(const OpcionesGlobales& globales) {
   engine::EngineConfig config;
   config.data_dir = engine::ResolveDataDir(globales.data_dir);
   config.seed = globales.seed;
   config.fixed_delta = globales.dt;
+  engine::Log::SetLevel(engine::LogLevel::Warn);
+  return config;
+}
+
+// What the race preparation would do before launching a championship race.
+std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
+  return driver::PrepararCarreraCampeonato(motor, o.clase, o.circuito, o.dificultad);
+}
+
+int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, std::ostream& out,
+                    std::ostream& err) {
+  if (!driver::CrearPolitica(o.politica)) {
+    err << "error: no user policy named '" << o.politica << "'\n";
+    return 2;
+  }
+  engine::EngineConfig config = ConfiguracionMotor(globales);
   // Nobody watches a settled race: wheels, engine notes, the camera and the minimap stay still.
   config.presentation = false;
-  // The game's development log lines are not the simulator's output: warnings and errors only.
-  engine::Log::SetLevel(engine::LogLevel::Warn);
   engine::Engine motor(config);
+  return CorrerCarrera(motor, o, out, err);
+}
+
+int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& o, std::ostream& out, std::ostream& err,
+                  HuellaCarrera* huella) {
+  auto politica = driver::CrearPolitica(o.politica);
+  if (!politica) {
+    err << "error: no user policy named '" << o.politica << "'\n";
+    return 2;
+  }
   scenes::InstallGame(motor);
   const std::string escena = PrepararCarrera(motor, o);
   if (!motor.scenes().LoadNow(escena) || !Referencias::script_gamelogic) {
@@ -69,6 +89,10 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
     return 1;
   }
   GameLogic& logica = *Referencias::script_gamelogic;
+  const InstanciadorPlayers& campo = *Referencias::script_instanciador_players;
+  const auto& coches = campo.GetScriptsCochesPlayers();
+  EstadisticasCarrera estadisticas;
+  estadisticas.Empezar(logica, coches, DatosGenerales::numero_vueltas_circuito);
 
   const auto inicio = std::chrono::steady_clock::now();
   double siguiente_progreso = kProgresoCadaSegundos;
@@ -86,8 +110,10 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
     }
     politica->AntesDelFotograma(motor);
     motor.Step();
+    estadisticas.DespuesDelFotograma(motor.time().now());
+    if (huella) huella->Fotograma(coches);
     ++fotogramas;
-    if ((fotogramas & 1023) == 0) {
+    if (o.progreso && (fotogramas & 1023) == 0) {
       const double transcurrido = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
       if (transcurrido >= siguiente_progreso) {
         err << "race: lap " << logica.GetLap() << "/" << DatosGenerales::numero_vueltas_circuito << ", "
@@ -98,15 +124,17 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
   }
   const double pared = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   const double simulado = motor.time().now();
+  const std::uint64_t semilla = motor.config().seed;
 
   std::vector<Resultado> resultados;
-  const auto& coches = Referencias::script_instanciador_players->GetScriptsCochesPlayers();
   for (int k = 0; k < GameLogic::numero_coches; ++k) {
     const ControlCoche* coche = coches[static_cast<std::size_t>(k)];
     if (!coche) continue;
     const Piloto* piloto = coche->object().GetComponent<Piloto>();
     resultados.push_back({k, piloto ? piloto->GetNombrePiloto() : coche->object().name(), coche->GetPosicion(),
-                          DatosGenerales::GetPuntuacionesPlayers(k, o.circuito, o.clase), coche->GetNumeroParadas()});
+                          DatosGenerales::GetPuntuacionesPlayers(k, o.circuito, o.clase), coche->GetNumeroParadas(),
+                          InstanciadorPlayers::RanuraSalida(k, campo.indice_posicion_salida_player),
+                          estadisticas.coches()[static_cast<std::size_t>(k)]});
   }
   const float mejor_vuelta = DatosGenerales::mejor_tiempo_vuelta;
 
@@ -116,19 +144,37 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
                         {"circuit_name", DatosGenerales::GetNombreCircuitoActual(o.circuito)},
                         {"laps", DatosGenerales::numero_vueltas_circuito},
                         {"weather", DatosGenerales::clima == static_cast<int>(Clima::lluvioso) ? "rainy" : "sunny"},
-                        {"seed", globales.seed},
+                        {"seed", semilla},
                         {"frames", fotogramas},
                         {"sim_seconds", simulado},
                         {"wall_seconds", pared},
                         {"realtime_factor", pared > 0.0 ? simulado / pared : 0.0},
                         {"best_lap_s", mejor_vuelta},
+                        {"difficulty", o.dificultad},
+                        {"policy", o.politica},
+                        {"collisions", estadisticas.TotalColisiones()},
+                        {"start_collisions", estadisticas.colisiones_salida()},
+                        {"overtakes", estadisticas.TotalAdelantamientos()},
+                        {"engine_failures", estadisticas.TotalFallosMotor()},
+                        {"cars_on_apron", estadisticas.CochesVaradosEnApron()},
+                        {"user_laps", nlohmann::json::array()},
                         {"results", nlohmann::json::array()}};
+    for (const EstadisticasCarrera::Vuelta& v : estadisticas.vueltas_usuario()) {
+      j["user_laps"].push_back({{"lap", v.numero},
+                                {"seconds", v.segundos},
+                                {"compound", v.neumaticos},
+                                {"pit_stop", v.parada}});
+    }
     for (const Resultado& r : resultados) {
       j["results"].push_back({{"race_index", r.indice_carrera},
                               {"name", r.nombre},
                               {"position", r.posicion},
                               {"points", r.puntos},
-                              {"pit_stops", r.paradas}});
+                              {"pit_stops", r.paradas},
+                              {"grid_slot", r.plaza_salida},
+                              {"collisions", r.contadores.colisiones},
+                              {"overtakes", r.contadores.adelantamientos},
+                              {"engine_failures", r.contadores.fallos_motor}});
     }
     out << j.dump(2) << '\n';
     return 0;
@@ -147,6 +193,10 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
   }
   std::snprintf(linea, sizeof linea, "best lap %.2f s; %.0f s of race in %.2f s (%.0fx real time)\n", mejor_vuelta,
                 simulado, pared, pared > 0.0 ? simulado / pared : 0.0);
+  out << linea;
+  std::snprintf(linea, sizeof linea, "%d collisions (%d at the start), %d overtaking moves, %d engine failures\n",
+                estadisticas.TotalColisiones(), estadisticas.colisiones_salida(), estadisticas.TotalAdelantamientos(),
+                estadisticas.TotalFallosMotor());
   out << linea;
   return 0;
 }

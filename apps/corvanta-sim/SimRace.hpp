@@ -10,9 +10,12 @@
 
 namespace engine {
 class Engine;
+struct EngineConfig;
 }
 
 namespace sim {
+
+class HuellaCarrera;
 
 struct OpcionesGlobales {
   std::string data_dir;
@@ -20,12 +23,17 @@ struct OpcionesGlobales {
   float dt = 1.0f / 60.0f;
 };
 
+// The engine of a simulator command: its data folder, seed and frame time. The game's development
+// log lines are not the simulator's output: this also leaves warnings and errors only.
+engine::EngineConfig ConfiguracionMotor(const OpcionesGlobales& globales);
+
 struct OpcionesCarrera {
   int clase = 0;       // 0 STANDARD, 1 ENDURANCE, 2 HIGH SPEED
   int circuito = 0;    // season position 0..15
   int dificultad = 0;  // 0 amateur .. 2 professional
   std::string politica = "default";
   bool json = false;
+  bool progreso = true;  // a progress line on stderr every wall second of a long race
 };
 
 // Sets the career up for the race as the race preparation would, and returns the name of the
@@ -34,5 +42,12 @@ std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& opcion
 
 int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& opciones, std::ostream& out,
                     std::ostream& err);
+
+// The same race on an engine already made, whose preferences store holds the career the race is
+// to read (the seed and frame time are the engine's): installs the game, prepares and runs the
+// race to its end and prints its result; with a fingerprint, every frame goes into it too.
+// Returns the exit code.
+int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& opciones, std::ostream& out, std::ostream& err,
+                  HuellaCarrera* huella = nullptr);
 
 }  // namespace sim

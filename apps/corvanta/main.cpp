@@ -8,36 +8,23 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
 #include "corvanta/FrameClock.hpp"
+#include "driver/ButtonPress.hpp"
+#include "driver/PoliticaUsuario.hpp"
+#include "driver/PreparacionCarrera.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/ImageCodec.hpp"
 #include "engine/platform/SdlAudioBackend.hpp"
+#include "engine/platform/SystemFilePicker.hpp"
+#include "engine/platform/Links.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
-#include "engine/ui/Button.hpp"
-#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
-#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
-#include "scenes/Pista/EscenaCreadorPista.hpp"
-#include "scenes/EscenaJuego.hpp"
-#include "scenes/PreparacionCarrera.hpp"
 #include "scenes/Registry.hpp"
-
-// The first scene is the one the scene registry names kEscenaInicial, once it names one. Until
-// then this stand-in answers "none": a qualified lookup only looks into namespaces brought in by
-// a using-directive when the namespace itself declares no such name.
-namespace corvanta_sin_escena_inicial {
-inline constexpr const char* kEscenaInicial = nullptr;
-}
-namespace scenes {
-using namespace ::corvanta_sin_escena_inicial;
-}
 
 namespace {
 
@@ -45,7 +32,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoWindow = 3;
-constexpr const char* kEscenaCarreraInicial = "EscenaJuego_0";
+constexpr int kExitCareerUnusable = 4;  // a career this version must not play (a newer version saved it)
 constexpr auto kIdleWait = std::chrono::milliseconds(1);  // when no step is due yet
 
 using Clock = std::chrono::steady_clock;
@@ -61,38 +48,16 @@ struct Options {
   std::vector<std::string> presses;  // buttons pressed before the last counted frame
 };
 
-// The registry may name it as a C string or a string view.
-template <class Name>
-std::string SceneName(const Name& name) {
-  if constexpr (std::is_pointer_v<Name>) {
-    return name ? name : "";
-  } else {
-    return std::string(name);
-  }
-}
-
-// The registry's first scene if it names one, else the first race once it exists, else the
-// track-building scene.
-std::string DefaultScene(const engine::SceneManager& scenes_registered) {
-  const std::string named = SceneName(scenes::kEscenaInicial);
-  if (!named.empty()) return named;
-  if (scenes_registered.Has(kEscenaCarreraInicial)) return kEscenaCarreraInicial;
-  return scenes::kEscenaCreadorPista;
-}
-
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Presses the named on-screen button as a tap would; false (and a message) when there is none.
+// Presses the named on-screen button as a tap would; false (and why) when it cannot.
 bool PressButton(engine::Engine& engine, const std::string& name) {
-  engine::Object* object = engine.scenes().Find(name);
-  engine::ui::Button* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
-  if (!button || !button->Press()) {
-    std::fprintf(stderr, "corvanta: no button '%s' to press\n", name.c_str());
-    return false;
-  }
-  return true;
+  std::string error;
+  if (driver::PressButton(engine, name, &error)) return true;
+  std::fprintf(stderr, "corvanta: %s\n", error.c_str());
+  return false;
 }
 
 bool WriteScreenshot(const engine::gl::GlRenderer& renderer, const std::string& path) {
@@ -126,7 +91,15 @@ int Run(const Options& options, Clock::time_point started) {
   // Declared after the window, so it goes first: the renderer frees its GL objects while the
   // context still exists.
   engine::Engine engine(config);
+  // A career that cannot be saved this session (a folder the game may not write) is said in the
+  // window's caption for as long as it lasts, besides the one log line.
+  if (engine.prefs().Access() == engine::Preferences::StoreAccess::kReadOnly ||
+      engine.prefs().Access() == engine::Preferences::StoreAccess::kMemoryOnly) {
+    window->SetTitle("Corvanta - progress cannot be saved this session");
+  }
   engine.SetRenderer(std::move(renderer));
+  engine.SetGalleryPicker(std::make_unique<engine::platform::SystemFilePicker>());
+  engine.links().SetOpener(&engine::platform::OpenLink);
   if (auto audio = engine::platform::SdlAudioBackend::Open(error)) {
     engine::Log::Info("sound: " + audio->deviceDriver());
     engine.audio().SetBackend(std::move(audio));
@@ -134,16 +107,7 @@ int Run(const Options& options, Clock::time_point started) {
     engine::Log::Warn("running silent, " + error);
   }
   scenes::InstallGame(engine);
-  std::string scene = options.scene.empty() ? DefaultScene(engine.scenes()) : options.scene;
-  if (scene.starts_with(scenes::kPrefijoEscenaCarrera)) {
-    // Until the menus exist a race starts here, prepared as the menus would prepare it: the
-    // championship race the career is at (the selected class, its season position and the
-    // difficulty), on the track it names unless --scene asked for another one.
-    const int clase = DatosCoches::GetCocheSeleccionado();
-    const std::string preparada = scenes::PrepararCarreraCampeonato(
-        engine, clase, DatosGenerales::GetCarreraActual(clase), DatosGenerales::GetDificultad());
-    if (options.scene.empty()) scene = preparada;
-  }
+  const std::string scene = driver::PrepararArranque(engine, options.scene);
   if (!engine.scenes().Has(scene)) {
     std::fprintf(stderr, "corvanta: no scene named '%s'\n", scene.c_str());
     return kExitUsage;
@@ -153,7 +117,7 @@ int Run(const Options& options, Clock::time_point started) {
   // A run that stops after a set number of frames (screenshots, tests) steps once per drawn
   // frame whatever the clock says, so it draws the same pictures on any machine.
   const bool counted_run = options.quit_after_frames > 0;
-  std::unique_ptr<sim::PoliticaUsuario> player = options.autoplay ? sim::CrearPolitica("default") : nullptr;
+  std::unique_ptr<driver::PoliticaUsuario> player = options.autoplay ? driver::CrearPolitica("default") : nullptr;
   const float step = engine.time().fixedDelta();
   corvanta::FrameClock frame_clock(step);
   for (long i = 0; i < options.warmup_frames; ++i) {
@@ -168,6 +132,7 @@ int Run(const Options& options, Clock::time_point started) {
   double present_ms = 0.0;  // handing the frame to the display (the GPU's work, vsync)
   auto last = Clock::now();
   while (window->PumpEvents(engine.input())) {
+    window->ApplySleepTimeout(engine.screen().sleepTimeout());
     const auto now = Clock::now();
     const int due = counted_run ? 1 : frame_clock.Advance(std::chrono::duration<double>(now - last).count());
     last = now;
@@ -238,7 +203,7 @@ int main(int argc, char** argv) {
                  "Run this many game frames, undrawn, before the first drawn frame (to picture a race under way)")
       ->check(CLI::Range(0L, 100000000L));
   app.add_flag("--autoplay", options.autoplay,
-               "Let the simulator's scripted user play: it closes the warnings, pits and changes lanes");
+               "Let the scripted user play: it closes the warnings, pits and changes lanes");
   app.add_option("--press", options.presses,
                  "Press this on-screen button (by object name) just before the last frame of --quit-after-frames; "
                  "repeatable");
@@ -248,5 +213,11 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? kExitOk : kExitUsage;
   }
   if (!options.screenshot.empty() && options.quit_after_frames == 0) options.quit_after_frames = 1;
+  // Refused before the window opens: the career is left untouched and no empty one is played.
+  if (const std::string refusal = engine::Preferences::Refusal(engine::ResolveDataDir(options.data_dir));
+      !refusal.empty()) {
+    std::fprintf(stderr, "corvanta: %s\n", refusal.c_str());
+    return kExitCareerUnusable;
+  }
   return Run(options, started);
 }

@@ -1,25 +1,34 @@
 #pragma once
 // The one context through which the game reaches the platform: clock, random draws, scenes,
-// routines, physics, the preferences store, resources, audio, rendering and input. A test creates
-// a fresh one; the two programs create one each and run frames on it.
+// routines, physics, the preferences store, resources, audio, rendering, input and web links. A
+// test creates a fresh one; the two programs create one each and run frames on it.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/Input.hpp"
+#include "engine/core/LinkService.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine {
 
 class AudioSystem;
 class PhysicsWorld;
+namespace platform {
+class AdService;
+class ConsentService;
+}  // namespace platform
 class Preferences;
 class Renderer;
 class Resources;
+namespace platform {
+class GalleryPicker;
+}
 
 struct EngineConfig {
   std::filesystem::path data_dir;  // resolved already; empty: a store kept in memory only
@@ -47,14 +56,24 @@ class Engine {
   AudioSystem& audio() { return *audio_; }
   Renderer& renderer() { return *renderer_; }
   Input& input() { return input_; }
+  Screen& screen() { return screen_; }
+  // The house advertisements and the consent form (platform services that also run headless).
+  platform::AdService& ads() { return *ads_; }
+  platform::ConsentService& consent() { return *consent_; }
+  // The picture picker (a team's livery): answered by script headless, by the desktop's file
+  // chooser, a dropped file or the game's path field in the window.
+  platform::GalleryPicker& gallery() { return *gallery_; }
+  LinkService& links() { return links_; }
   const EngineConfig& config() const { return config_; }
 
   // The window swaps in its real backends; headless keeps the null ones.
   void SetRenderer(std::unique_ptr<Renderer> renderer);
+  void SetGalleryPicker(std::unique_ptr<platform::GalleryPicker> picker);
 
   // One frame of frame_seconds (the fixed delta when omitted):
-  // clock, trigger contacts, Start, taps to the UI, Update, routines, LateUpdate, audio, drawing,
-  // then destruction and any scene load asked for during the frame.
+  // clock, trigger contacts, the platform services' completions, Start, taps to the UI, a picked
+  // picture's answer, Update, routines, LateUpdate, audio, drawing, then destruction and any
+  // scene load asked for during the frame.
   void Step(float frame_seconds);
   void Step() { Step(time_.fixedDelta()); }
 
@@ -66,11 +85,16 @@ class Engine {
   Random random_;
   RoutineScheduler routines_;
   Input input_;
+  LinkService links_;
+  Screen screen_;
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<platform::ConsentService> consent_;
+  std::unique_ptr<platform::AdService> ads_;
+  std::unique_ptr<platform::GalleryPicker> gallery_;
   int next_instance_id_ = 1;
   // Last: scenes unload before the services their components use.
   std::unique_ptr<SceneManager> scenes_;

@@ -8,7 +8,9 @@ namespace engine {
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), persistent_(std::make_unique<Scene>(engine, "DontDestroyOnLoad")) {}
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() { UnloadAll(); }
+
+void SceneManager::UnloadAll() {
   active_.reset();
   persistent_.reset();
 }
@@ -85,6 +87,7 @@ void SceneManager::Apply(const std::string& name) {
   // The old scene goes first (its routines end with it), then the new one is built.
   active_.reset();
   active_ = std::make_unique<Scene>(engine_, name);
+  ++load_count_;
   Scene& scene = *active_;
   scene.BeginCreation();
   builders_.find(name)->second(scene);

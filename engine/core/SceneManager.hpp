@@ -33,10 +33,17 @@ class SceneManager {
   // Loads at once (start-up and tests, outside a frame).
   bool LoadNow(std::string_view name);
   bool LoadPending() const { return !pending_.empty(); }
+  // Scenes loaded so far. A new scene may take the place in memory of the one it replaces, so a
+  // tool that keeps pointers into a scene tells scenes apart by this count, not by address.
+  long LoadCount() const { return load_count_; }
 
   Scene* active() const { return active_.get(); }
   Scene& persistent() { return *persistent_; }
   const std::string& ActiveName() const;
+
+  // Unloads the active and the surviving scene while the manager still answers (the engine's
+  // teardown: components that leave then may still unsubscribe here).
+  void UnloadAll();
 
   // The object (a root) and its subtree survive every later load.
   void DontDestroyOnLoad(Object& root);
@@ -62,6 +69,7 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::string pending_;
+  long load_count_ = 0;
   std::vector<std::pair<int, LoadedHandler>> loaded_handlers_;
   int next_token_ = 1;
 };

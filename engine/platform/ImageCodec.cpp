@@ -123,6 +123,12 @@ std::optional<Texture> Decode(std::span<const std::uint8_t> bytes, const Limits&
     return NoPicture(what, "dimensions " + std::to_string(width) + " x " + std::to_string(height) + " outside 1.." +
                                std::to_string(limits.max_side));
   }
+  if (components < 1 || components > kChannels) {
+    return NoPicture(what, std::to_string(components) + " channels");
+  }
+  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels > limits.max_decoded_bytes) {
+    return NoPicture(what, "decodes to more than " + std::to_string(limits.max_decoded_bytes) + " bytes");
+  }
   if (png && !CheckPngChunks(bytes, what)) return std::nullopt;
   int decoded_w = 0, decoded_h = 0;
   std::unique_ptr<stbi_uc, StbiFree> pixels(

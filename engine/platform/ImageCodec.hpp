@@ -14,8 +14,9 @@
 namespace engine::image {
 
 struct Limits {
-  std::size_t max_file_bytes = 16u * 1024u * 1024u;  // 16 MiB
-  int max_side = 4096;                               // pixels, each side
+  std::size_t max_file_bytes = 16u * 1024u * 1024u;     // 16 MiB
+  int max_side = 4096;                                  // pixels, each side
+  std::size_t max_decoded_bytes = 64u * 1024u * 1024u;  // RGBA bytes of the decoded picture
 };
 
 // Null when the file is missing, too big, not a PNG, damaged, or larger than the limits.

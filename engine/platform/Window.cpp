@@ -60,6 +60,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   window->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
   SDL_StartTextInput();
+  // SDL keeps the display awake for as long as its video is up; the game lets it sleep except
+  // where it asks otherwise.
+  SDL_EnableScreenSaver();
   return window;
 }
 
@@ -69,6 +72,18 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::ApplySleepTimeout(SleepTimeout timeout) {
+  if (timeout == sleep_timeout_) return;
+  sleep_timeout_ = timeout;
+  if (timeout == SleepTimeout::NeverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+bool Window::screenSaverEnabled() const { return SDL_IsScreenSaverEnabled() == SDL_TRUE; }
+
 void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 Letterbox Window::InputLetterbox() const {
@@ -76,6 +91,8 @@ Letterbox Window::InputLetterbox() const {
   SDL_GetWindowSize(window_, &w, &h);
   return Letterbox::Fit(w, h);
 }
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void Window::ToggleFullscreen() {
   const bool want = !fullscreen_;
@@ -92,6 +109,11 @@ void Window::Tap(float window_x, float window_y, Input& input) {
   if (const auto point = InputLetterbox().ToCanvas(Vec2(window_x, window_y))) input.PushTap(*point);
 }
 
+void Window::Drag(float window_dx, float window_dy, Input& input) {
+  const Letterbox box = InputLetterbox();
+  if (box.scale > 0.0f) input.PushDrag(Vec2(window_dx, window_dy) / box.scale);
+}
+
 void Window::Handle(const SDL_Event& event, Input& input) {
   switch (event.type) {
     case SDL_QUIT:
@@ -99,13 +121,32 @@ void Window::Handle(const SDL_Event& event, Input& input) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        input.SetPointerHeld(true);
         Tap(static_cast<float>(event.button.x), static_cast<float>(event.button.y), input);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) input.SetPointerHeld(false);
+      break;
+    case SDL_MOUSEMOTION:
+      if ((event.motion.state & SDL_BUTTON_LMASK) != 0 && event.motion.which != SDL_TOUCH_MOUSEID) {
+        Drag(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel), input);
       }
       break;
     case SDL_FINGERDOWN: {
       int w = 0, h = 0;
       SDL_GetWindowSize(window_, &w, &h);
+      input.SetPointerHeld(true);
       Tap(event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h), input);
+      break;
+    }
+    case SDL_FINGERUP:
+      input.SetPointerHeld(false);
+      break;
+    case SDL_FINGERMOTION: {
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      Drag(event.tfinger.dx * static_cast<float>(w), event.tfinger.dy * static_cast<float>(h), input);
       break;
     }
     case SDL_KEYDOWN: {
@@ -119,6 +160,12 @@ void Window::Handle(const SDL_Event& event, Input& input) {
     }
     case SDL_TEXTINPUT:
       input.PushText(event.text.text);
+      break;
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        input.PushDroppedFile(event.drop.file);
+        SDL_free(event.drop.file);
+      }
       break;
     default:
       break;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Input.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/platform/Letterbox.hpp"
 
 struct SDL_Window;
@@ -43,19 +44,28 @@ class Window {
   // The letterbox in window coordinates, the space taps arrive in.
   Letterbox InputLetterbox() const;
   void ToggleFullscreen();
+  // The caption of the window, where a notice that lasts the whole session can stand.
+  void SetTitle(const std::string& title);
   bool fullscreen() const { return fullscreen_; }
+  // Keeps the display awake, or lets it sleep after the system's idle time, as the game asks
+  // (engine::Screen); called every frame, it reaches the system only when the request changes.
+  void ApplySleepTimeout(SleepTimeout timeout);
+  bool screenSaverEnabled() const;
   bool vsync() const { return vsync_; }
 
  private:
   Window() = default;
   void Handle(const SDL_Event& event, Input& input);
   void Tap(float window_x, float window_y, Input& input);
+  // A held pointer moved this many window pixels: the drag in canvas units.
+  void Drag(float window_dx, float window_dy, Input& input);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
   bool vsync_ = false;
   bool open_ = true;
+  SleepTimeout sleep_timeout_ = SleepTimeout::SystemSetting;
 };
 
 }  // namespace engine::platform

@@ -1,5 +1,5 @@
 # The desktop platform: window, input, sound device, links. Linked only by the windowed program.
-# (ImageCodec.cpp is part of the engine itself and is listed there.)
+# (The services every program has are listed in services.cmake.)
 list(APPEND ENGINE_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AudioMixer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyMap.cpp
@@ -7,5 +7,6 @@ list(APPEND ENGINE_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Links.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MixingAudioBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlAudioBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemFilePicker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Window.cpp
 )

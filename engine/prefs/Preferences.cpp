@@ -25,8 +25,13 @@ using prefs_detail::ValueMap;
 // commits) its row first, then updates the map.
 class StoredPreferences final : public Preferences {
  public:
-  StoredPreferences(fs::path data_dir, std::unique_ptr<SqliteStore> disk, ValueMap values)
-      : data_dir_(std::move(data_dir)), disk_(std::move(disk)), values_(std::move(values)) {}
+  StoredPreferences(fs::path data_dir, std::unique_ptr<SqliteStore> disk, ValueMap values, StoreAccess access,
+                    std::string notice)
+      : data_dir_(std::move(data_dir)),
+        disk_(std::move(disk)),
+        values_(std::move(values)),
+        access_(access),
+        notice_(std::move(notice)) {}
 
   int GetInt(std::string_view key, int default_value) const override { return Get<int>(key, default_value); }
   float GetFloat(std::string_view key, float default_value) const override { return Get<float>(key, default_value); }
@@ -46,13 +51,13 @@ class StoredPreferences final : public Preferences {
   void DeleteKey(std::string_view key) override {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
-    if (disk_ && !disk_->Erase(key)) Warn("cannot delete", key);
+    if (disk_) Saved(disk_->Erase(key), "cannot delete", key);
     values_.erase(it);
   }
 
   void DeleteAll() override {
     // Always reaches the disk: the file may hold rows of types this build skipped at load.
-    if (disk_ && !disk_->EraseAll()) Warn("cannot delete all keys", {});
+    if (disk_) Saved(disk_->EraseAll(), "cannot delete all keys", {});
     values_.clear();
   }
 
@@ -65,6 +70,8 @@ class StoredPreferences final : public Preferences {
   }
 
   const fs::path& DataDir() const override { return data_dir_; }
+  StoreAccess Access() const override { return access_; }
+  const std::string& AccessNotice() const override { return notice_; }
 
  private:
   template <typename T>
@@ -91,7 +98,7 @@ class StoredPreferences final : public Preferences {
       const T* current = std::get_if<T>(&it->second);
       if (current != nullptr && Same(*current, value)) return;
     }
-    if (disk_ && !disk_->Write(key, value)) Warn("cannot save", key);
+    if (disk_) Saved(disk_->Write(key, value), "cannot save", key);
     if (it == values_.end()) {
       values_.emplace(std::string(key), Value(std::in_place_type<T>, value));
     } else {
@@ -99,16 +106,27 @@ class StoredPreferences final : public Preferences {
     }
   }
 
-  void Warn(std::string_view what, std::string_view key) const {
+  // A disk that refuses writes (full, unplugged, made read-only under the game) is reported at its
+  // first refusal, not at every change that follows; a write that succeeds again ends the spell.
+  void Saved(bool written, std::string_view what, std::string_view key) {
+    if (written) {
+      failing_ = false;
+      return;
+    }
+    if (failing_) return;
+    failing_ = true;
     std::string message(what);
     if (!key.empty()) message.append(" \"").append(key).append("\"");
-    message.append(": ").append(disk_->LastError());
+    message.append(": ").append(disk_->LastError()).append("; later changes may not be saved either");
     prefs_detail::WarnPreferences(message);
   }
 
   fs::path data_dir_;
   std::unique_ptr<SqliteStore> disk_;  // null for a store kept in memory only
   ValueMap values_;
+  StoreAccess access_;
+  std::string notice_;
+  bool failing_ = false;  // the last write was refused
 };
 
 fs::path HomeDir() {
@@ -124,17 +142,23 @@ fs::path HomeDir() {
 std::unique_ptr<Preferences> Preferences::Open(const fs::path& data_dir) {
   try {
     ValueMap values;
-    std::unique_ptr<SqliteStore> disk = prefs_detail::OpenStoreAtStartup(data_dir, values);
-    if (!disk) prefs_detail::WarnPreferences("nothing will be saved this session");
-    return std::make_unique<StoredPreferences>(data_dir, std::move(disk), std::move(values));
+    prefs_detail::StartupResult started = prefs_detail::OpenStoreAtStartup(data_dir, values);
+    return std::make_unique<StoredPreferences>(data_dir, std::move(started.store), std::move(values), started.access,
+                                               std::move(started.notice));
   } catch (const std::exception& error) {
-    prefs_detail::WarnPreferences(std::string("nothing will be saved this session: ") + error.what());
-    return std::make_unique<StoredPreferences>(data_dir, nullptr, ValueMap{});
+    // Whatever went wrong, an empty career must not be played over the one on disk.
+    std::string notice = std::string("the career file could not be opened: ") + error.what();
+    prefs_detail::WarnPreferences(notice);
+    return std::make_unique<StoredPreferences>(data_dir, nullptr, ValueMap{}, StoreAccess::kRefused,
+                                               std::move(notice));
   }
 }
 
+std::string Preferences::Refusal(const fs::path& data_dir) { return prefs_detail::StoreRefusal(data_dir); }
+
 std::unique_ptr<Preferences> Preferences::OpenInMemory() {
-  return std::make_unique<StoredPreferences>(fs::path{}, nullptr, ValueMap{});
+  return std::make_unique<StoredPreferences>(fs::path{}, nullptr, ValueMap{}, StoreAccess::kMemoryOnly,
+                                             std::string());
 }
 
 fs::path ResolveDataDir(const fs::path& explicit_dir) {

@@ -20,11 +20,26 @@ class Preferences {
     Value value;
   };
 
+  // How this run may use the career file, as Open found it.
+  enum class StoreAccess {
+    kReadWrite,   // the career is loaded and every change is saved
+    kReadOnly,    // the career is loaded (or a new one begun), but nothing can be saved this run
+    kMemoryOnly,  // no file at all: a store kept in memory, by choice or because none can be made
+    kRefused,     // the file is there but this version must not use it (see AccessNotice): it is
+                  // left untouched, nothing is loaded and nothing is saved
+  };
+
   // Opens (creating when absent) the store file prefs.sqlite3 in data_dir, creating the folder.
   // On start-up it rotates the good copies prefs.backup-1..3; a file that cannot be opened as a
-  // store is moved aside and the newest good copy restored. Never returns null: at worst a fresh,
-  // empty store.
+  // store, or a store gone missing, is replaced by the newest good copy. Every step leaves on disk
+  // either the store as it was or its replacement. Never returns null: see Access() for what
+  // became of the file.
   static std::unique_ptr<Preferences> Open(const std::filesystem::path& data_dir);
+
+  // Why the career in data_dir must not be played by this version (a newer version saved it, or it
+  // cannot be read); empty when Open may go ahead. Changes nothing on disk: a program asks before
+  // it starts, and refuses with this message rather than begin an empty career.
+  static std::string Refusal(const std::filesystem::path& data_dir);
 
   // A store kept only in memory (nothing written to disk); for tools and tests that need no file.
   static std::unique_ptr<Preferences> OpenInMemory();
@@ -47,6 +62,11 @@ class Preferences {
   virtual std::vector<Entry> Entries() const = 0;
   // The folder the store lives in (empty for an in-memory store). Livery pictures live here too.
   virtual const std::filesystem::path& DataDir() const = 0;
+
+  virtual StoreAccess Access() const = 0;
+  // What the player is to be told about the career file (already logged once, at open); empty
+  // when there is nothing to tell.
+  virtual const std::string& AccessNotice() const = 0;
 };
 
 // The store as one JSON object: {"key": {"type": "int"|"float"|"string", "value": ...}, ...}

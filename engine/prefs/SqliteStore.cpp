@@ -1,9 +1,14 @@
 #include "engine/prefs/SqliteStore.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
-#include <fstream>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -19,6 +24,9 @@ namespace fs = std::filesystem;
 
 // Bumped whenever the table changes shape; a file from a newer game is left alone.
 constexpr int kSchemaVersion = 1;
+// Marks a database as this game's career store (SQLite's application id, "CRVT"). Stores made
+// before it was set carry 0 and are still ours when their table and version are.
+constexpr std::uint32_t kApplicationId = 0x43525654;
 // How long a write waits for another process (a second copy of the game, a backup tool) holding
 // the file before it gives up.
 constexpr int kBusyTimeout = 2000;  // milliseconds
@@ -46,14 +54,60 @@ static_assert(kValueTypeNames[kIntType] == "int" && kValueTypeNames[kFloatType] 
 // would otherwise rebuild the shared-memory index of a write-ahead log it finds beside a file of
 // garbage, and a damaged store is to be moved aside exactly as it was found.
 constexpr std::string_view kDatabaseMagic("SQLite format 3\0", 16);
+constexpr std::size_t kHeaderSize = 100;             // bytes of the database header
+constexpr std::size_t kUserVersionOffset = 60;       // the schema version, big-endian
+constexpr std::size_t kApplicationIdOffset = 68;     // big-endian
 
-// Empty when the file cannot be read at all.
-std::optional<bool> HasDatabaseMagic(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  char head[kDatabaseMagic.size()] = {};
-  in.read(head, static_cast<std::streamsize>(sizeof head));
-  return static_cast<std::size_t>(in.gcount()) == sizeof head && std::string_view(head, sizeof head) == kDatabaseMagic;
+// What a file's header says, read without SQLite.
+struct FileHeader {
+  int read_error = 0;      // errno when the file could not be read at all
+  bool database = false;   // a whole header that starts with SQLite's magic
+  std::uint32_t schema_version = 0;
+  std::uint32_t application_id = 0;
+};
+
+std::uint32_t BigEndian(const unsigned char* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+         std::uint32_t{bytes[3]};
+}
+
+FileHeader ReadFileHeader(const fs::path& file) {
+  FileHeader header;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    header.read_error = errno;
+    return header;
+  }
+  unsigned char bytes[kHeaderSize] = {};
+  std::size_t got = 0;
+  while (got < kHeaderSize) {
+    const ssize_t n = ::read(fd, bytes + got, kHeaderSize - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) header.read_error = errno;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  // A folder opens but does not read: it is simply not a database.
+  if (header.read_error == EISDIR) header.read_error = 0;
+  if (header.read_error != 0 || got < kHeaderSize) return header;
+  header.database = std::memcmp(bytes, kDatabaseMagic.data(), kDatabaseMagic.size()) == 0;
+  header.schema_version = BigEndian(bytes + kUserVersionOffset);
+  header.application_id = BigEndian(bytes + kApplicationIdOffset);
+  return header;
+}
+
+// A link to nothing, or a path through something that is not a folder: no file, hence no career,
+// is there to keep.
+bool NamesNothing(int error) { return error == ENOENT || error == ELOOP || error == ENOTDIR; }
+
+bool FromNewerVersion(std::uint32_t schema_version, std::uint32_t application_id) {
+  return application_id == kApplicationId && schema_version > static_cast<std::uint32_t>(kSchemaVersion);
+}
+
+std::string NewerVersionReason(const fs::path& file, std::uint32_t schema_version) {
+  return file.string() + " was saved by a newer version of the game (store version " +
+         std::to_string(schema_version) + "; this version reads up to " + std::to_string(kSchemaVersion) + ")";
 }
 
 // Errors that mean the bytes are not a store of ours. Anything else (a lock, a permission, a full
@@ -121,18 +175,23 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 // Whether an open file holds a sound store of ours: every page readable and consistent, and a
 // schema this build knows.
-StoreOpenResult CheckStore(sqlite3* db) {
+StoreOpenResult CheckStore(sqlite3* db, const fs::path& file) {
   int code = SQLITE_OK;
   const std::string verdict = QueryText(db, "PRAGMA integrity_check(1)", code);
   if (code != SQLITE_OK) return Failure(StatusFor(code), "unreadable: " + ErrorText(db));
   if (verdict != "ok") return Failure(StoreStatus::kDamaged, "integrity check failed: " + verdict);
 
-  const int version = QueryInt(db, "PRAGMA user_version", code);
+  const auto version = static_cast<std::uint32_t>(QueryInt(db, "PRAGMA user_version", code));
   if (code != SQLITE_OK) return Failure(StatusFor(code), "unreadable: " + ErrorText(db));
+  const auto application = static_cast<std::uint32_t>(QueryInt(db, "PRAGMA application_id", code));
+  if (code != SQLITE_OK) return Failure(StatusFor(code), "unreadable: " + ErrorText(db));
+  if (application != 0 && application != kApplicationId) {
+    return Failure(StoreStatus::kDamaged, "the file is another program's database");
+  }
   if (version == 0) return Failure(StoreStatus::kDamaged, "the file holds no preferences table");
-  if (version > kSchemaVersion) {
-    return Failure(StoreStatus::kUnavailable,
-                   "the file was written by a newer version of the game (schema " + std::to_string(version) + ")");
+  if (FromNewerVersion(version, application)) return Failure(StoreStatus::kNewer, NewerVersionReason(file, version));
+  if (version > static_cast<std::uint32_t>(kSchemaVersion)) {
+    return Failure(StoreStatus::kDamaged, "the file is another program's database");
   }
 
   StatementHandle probe = Prepare(db, kSelectAll, 0, code);
@@ -181,6 +240,43 @@ void KeepFilesUntouchedOnClose(sqlite3* db, bool keep) {
   sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
 }
 
+
+// One transaction, so a file is either empty or a complete store of the current schema.
+int CreateSchema(sqlite3* db) {
+  const std::string create = "BEGIN IMMEDIATE; " + std::string(kCreateTable) +
+                             "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+                             "; PRAGMA application_id = " + std::to_string(kApplicationId) + "; COMMIT;";
+  return sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+}
+
+// Closes a connection and reports whether everything it wrote reached the file.
+bool CloseCleanly(DatabaseHandle db) {
+  sqlite3* handle = db.release();
+  if (sqlite3_close(handle) == SQLITE_OK) return true;
+  sqlite3_close_v2(handle);
+  return false;
+}
+
+// A private folder in the system's temporary folder, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code ec;
+    std::string name = (fs::temp_directory_path(ec) / "corvanta-store-XXXXXX").string();
+    if (!ec && ::mkdtemp(name.data()) != nullptr) path_ = name;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 }  // namespace
 
 void DatabaseCloser::operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
@@ -189,9 +285,15 @@ void StatementFinalizer::operator()(sqlite3_stmt* statement) const noexcept { sq
 StoreOpenResult SqliteStore::Open(const fs::path& file, OpenMode mode, ValueMap& values) {
   values.clear();
   if (mode == OpenMode::kExisting) {
-    const std::optional<bool> magic = HasDatabaseMagic(file);
-    if (!magic) return Failure(StoreStatus::kUnavailable, "cannot read " + file.string());
-    if (!*magic) return Failure(StoreStatus::kDamaged, "not a database file");
+    const FileHeader header = ReadFileHeader(file);
+    if (NamesNothing(header.read_error)) return Failure(StoreStatus::kDamaged, "a name that leads to no file");
+    if (header.read_error != 0) {
+      return Failure(StoreStatus::kUnavailable, "cannot read " + file.string() + ": " + std::strerror(header.read_error));
+    }
+    if (!header.database) return Failure(StoreStatus::kDamaged, "not a database file");
+    if (FromNewerVersion(header.schema_version, header.application_id)) {
+      return Failure(StoreStatus::kNewer, NewerVersionReason(file, header.schema_version));
+    }
   }
   const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::kCreate ? SQLITE_OPEN_CREATE : 0);
   sqlite3* raw = nullptr;
@@ -203,13 +305,14 @@ StoreOpenResult SqliteStore::Open(const fs::path& file, OpenMode mode, ValueMap&
 
   if (mode == OpenMode::kExisting) {
     KeepFilesUntouchedOnClose(db.get(), true);
-    StoreOpenResult check = CheckStore(db.get());
+    StoreOpenResult check = CheckStore(db.get(), file);
     if (check.status != StoreStatus::kGood) return check;
+    // SQLite opens a file it may not write read-only, and says so only at the first write.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+      return Failure(StoreStatus::kReadOnlyFile, file.string() + " may be read but not written");
+    }
   } else {
-    // One transaction, so a file is either empty or a complete store of the current schema.
-    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
-                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
-    code = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr);
+    code = CreateSchema(db.get());
     if (code != SQLITE_OK) {
       return Failure(StoreStatus::kUnavailable, "cannot create " + file.string() + ": " + ErrorText(db.get()));
     }
@@ -304,8 +407,71 @@ bool SqliteStore::CopyTo(const fs::path& dest, std::string& error) const {
   return CopyDatabase(db_.get(), dest, error);
 }
 
+StoreOpenResult SqliteStore::LoadReadOnly(const fs::path& file, ValueMap& values) {
+  values.clear();
+  const FileHeader header = ReadFileHeader(file);
+  if (header.read_error == 0 && header.database && FromNewerVersion(header.schema_version, header.application_id)) {
+    return Failure(StoreStatus::kNewer, NewerVersionReason(file, header.schema_version));
+  }
+  // SQLite reads a write-ahead log only where it may keep the log's index beside it, so the file
+  // and its log are read from a copy in a folder of our own.
+  ScratchFolder scratch;
+  if (scratch.path().empty()) return Failure(StoreStatus::kUnavailable, "no temporary folder to read the store in");
+  const fs::path copy = scratch.path() / file.filename();
+  std::error_code ec;
+  fs::copy_file(file, copy, ec);
+  if (ec) {
+    return Failure(NamesNothing(ec.value()) ? StoreStatus::kDamaged : StoreStatus::kUnavailable,
+                   "cannot read " + file.string() + ": " + ec.message());
+  }
+  fs::path log = file;
+  log += "-wal";
+  fs::path log_copy = copy;
+  log_copy += "-wal";
+  if (fs::exists(log, ec)) fs::copy_file(log, log_copy, ec);
+  // The copies are ours to write, whatever the permissions of the files they came from.
+  for (const fs::path& mine : {copy, log_copy}) {
+    fs::permissions(mine, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+  }
+  StoreOpenResult loaded = Open(copy, OpenMode::kExisting, values);
+  loaded.store.reset();
+  if (loaded.status == StoreStatus::kNewer) loaded.reason = file.string() + " was saved by a newer version of the game";
+  return loaded;
+}
+
+bool SqliteStore::CreateEmpty(const fs::path& file, std::string& error) {
+  RemoveWithSideFiles(file);
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  DatabaseHandle db(raw);
+  if (code != SQLITE_OK || CreateSchema(db.get()) != SQLITE_OK) {
+    error = "cannot create " + file.string() + ": " + ErrorText(db.get());
+    return false;
+  }
+  if (!CloseCleanly(std::move(db))) {
+    error = "cannot finish " + file.string();
+    return false;
+  }
+  return true;
+}
+
+std::string RefusalReason(const fs::path& file) {
+  const FileHeader header = ReadFileHeader(file);
+  if (NamesNothing(header.read_error)) return {};
+  if (header.read_error != 0) {
+    return "the career file " + file.string() + " cannot be read (" + std::strerror(header.read_error) +
+           "); it was left as it is";
+  }
+  if (header.database && FromNewerVersion(header.schema_version, header.application_id)) {
+    return "the career in " + NewerVersionReason(file, header.schema_version) +
+           ". It was left untouched: play it with that version, or choose another data folder";
+  }
+  return {};
+}
+
 DatabaseHandle OpenCheckedBackup(const fs::path& file, std::string& reason) {
-  if (HasDatabaseMagic(file) != std::optional<bool>(true)) {
+  const FileHeader header = ReadFileHeader(file);
+  if (header.read_error != 0 || !header.database) {
     reason = "not a readable database file";
     return nullptr;
   }
@@ -317,7 +483,7 @@ DatabaseHandle OpenCheckedBackup(const fs::path& file, std::string& reason) {
     return nullptr;
   }
   sqlite3_busy_timeout(db.get(), kBusyTimeout);
-  StoreOpenResult check = CheckStore(db.get());
+  StoreOpenResult check = CheckStore(db.get(), file);
   if (check.status != StoreStatus::kGood) {
     reason = check.reason;
     return nullptr;
@@ -353,9 +519,7 @@ bool CopyDatabase(sqlite3* source, const fs::path& dest, std::string& error) {
     error = "cannot finish " + dest.string() + ": " + ErrorText(target.get());
     return false;
   }
-  sqlite3* handle = target.release();
-  if (sqlite3_close(handle) != SQLITE_OK) {
-    sqlite3_close_v2(handle);
+  if (!CloseCleanly(std::move(target))) {
     error = "cannot close " + dest.string();
     return false;
   }

@@ -37,9 +37,11 @@ using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
 using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 enum class StoreStatus {
-  kGood,         // a store of ours, checked and ready
-  kDamaged,      // SQLite cannot read it as a store: it is to be moved aside and replaced
-  kUnavailable,  // the file may be sound but cannot be used now (locked, no permission, newer game)
+  kGood,          // a store of ours, checked and ready
+  kDamaged,       // not a store of ours that can be read: it is to be moved aside and replaced
+  kNewer,         // a store written by a newer version of the game: it must be left as it is
+  kReadOnlyFile,  // a sound file that this process may read but not write
+  kUnavailable,   // the file may be sound but cannot be used now (locked, no permission, I/O error)
 };
 
 enum class OpenMode {
@@ -59,8 +61,17 @@ class SqliteStore {
  public:
   // Opens file as the store and loads every entry into values. While an existing file is being
   // checked, nothing is written to it or to its write-ahead log, so a damaged file is moved aside
-  // exactly as it was found.
+  // exactly as it was found, and a file from a newer version is refused before SQLite opens it.
   static StoreOpenResult Open(const std::filesystem::path& file, OpenMode mode, ValueMap& values);
+
+  // Loads every entry of file into values without writing anything beside it: the file and its
+  // write-ahead log are read through a private copy in the temporary folder. The result holds no
+  // store; its status says whether the file was a good store.
+  static StoreOpenResult LoadReadOnly(const std::filesystem::path& file, ValueMap& values);
+
+  // Writes a new, empty store of the current schema at file (replacing whatever scratch file was
+  // there), complete on disk when it returns true.
+  static bool CreateEmpty(const std::filesystem::path& file, std::string& error);
 
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -90,6 +101,11 @@ class SqliteStore {
 
 // Opens a backup read-only and checks it is a good store; null (with the reason) when it is not.
 DatabaseHandle OpenCheckedBackup(const std::filesystem::path& file, std::string& reason);
+
+// Why a store file must be left as it is and the career not played without it: written by a newer
+// version of the game, or there but unreadable. Empty when the file can be opened or recovered
+// (absent, a store of this version, or damaged). Reads only the file's first bytes.
+std::string RefusalReason(const std::filesystem::path& file);
 
 // Copies the whole database behind source into dest with SQLite's backup API (dest is replaced).
 bool CopyDatabase(sqlite3* source, const std::filesystem::path& dest, std::string& error);

@@ -23,6 +23,9 @@ class Material {
   static constexpr int kTransparentQueue = 3000;
   static constexpr std::string_view kColor = "_Color";
   static constexpr std::string_view kMainTexture = "_MainTex";
+  // The shader of surfaces that show their own colour whatever the light and fog (lamps, shadows,
+  // map markers); every other shader is lit.
+  static constexpr std::string_view kUnlitShader = "Unlit";
 
   Material() = default;
   explicit Material(std::string name_, std::string shader_ = "Standard")
@@ -45,6 +48,7 @@ class Material {
   void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
 
   bool transparent() const { return render_queue >= kTransparentQueue; }
+  bool unlit() const { return shader == kUnlitShader; }
 
   struct ColorProperty {
     std::string name;

@@ -28,4 +28,24 @@ std::shared_ptr<Texture> Texture::Solid(std::string name, int width, int height,
   return texture;
 }
 
+void Texture::EnsurePixels() {
+  if (!painter) return;
+  // Cleared first: the painter runs once, whatever it does.
+  std::function<void(Texture&)> paint = std::move(painter);
+  painter = nullptr;
+  paint(*this);
+  ++version;
+}
+
+std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height,
+                                           std::function<void(Texture&)> painter) {
+  auto texture = std::make_shared<Texture>();
+  texture->name = std::move(name);
+  if (width <= 0 || height <= 0) return texture;
+  texture->width = width;
+  texture->height = height;
+  texture->painter = std::move(painter);
+  return texture;
+}
+
 }  // namespace engine

@@ -64,16 +64,6 @@ Object* FrontmostIn(Object& object, const Rect& parent_rect, const Vec2& point, 
   return rect.Contains(point) && TakesTaps(object) ? &object : nullptr;
 }
 
-void EndEditingExcept(Engine& engine, const TextField* keep) {
-  std::vector<TextField*>& fields = scratch().fields;
-  fields.clear();
-  if (Scene* active = engine.scenes().active()) active->FindComponents(fields);
-  engine.scenes().persistent().FindComponents(fields);
-  for (TextField* field : fields) {
-    if (field != keep && field->focused()) field->EndEdit();
-  }
-}
-
 }  // namespace
 
 Object* HitTest(Engine& engine, const Vec2& canvas_point) {
@@ -95,6 +85,16 @@ Object* HitTest(Engine& engine, const Vec2& canvas_point) {
   return nullptr;
 }
 
+void EndEditing(Engine& engine, const TextField* keep) {
+  std::vector<TextField*>& fields = scratch().fields;
+  fields.clear();
+  if (Scene* active = engine.scenes().active()) active->FindComponents(fields);
+  engine.scenes().persistent().FindComponents(fields);
+  for (TextField* field : fields) {
+    if (field != keep && field->focused()) field->EndEdit();
+  }
+}
+
 Control ControlOf(const Object& widget) {
   for (const Transform* t = &widget.transform(); t; t = t->parent()) {
     const Object& o = t->object();
@@ -112,7 +112,7 @@ void DispatchInput(Engine& engine) {
     const Vec2 tap = taps[i];
     const Object* hit = HitTest(engine, tap);
     const Control control = hit ? ControlOf(*hit) : Control{};
-    EndEditingExcept(engine, control.field);
+    EndEditing(engine, control.field);
     if (control.button) {
       control.button->Press();
     } else if (control.field) {

@@ -30,6 +30,8 @@ void DispatchInput(Engine& engine);
 Object* HitTest(Engine& engine, const Vec2& canvas_point);
 // The nearest enabled Button or TextField on the widget or its ancestors.
 Control ControlOf(const Object& widget);
+// Ends the editing of every text field being edited but `keep`, as a tap elsewhere does.
+void EndEditing(Engine& engine, const TextField* keep = nullptr);
 
 }  // namespace ui
 }  // namespace engine

@@ -139,9 +139,12 @@ void ControlCoche::Update() {
 
   ActualizarVelocidadObjetivo();
 
-  // A car that wants to pit reaches the branch point on the centre line.
+  // A car that wants to pit reaches the branch point on the centre line. A computer car keeps
+  // the lane it raced in to come back to after the stop; lane 3 is not one: a car there has just
+  // come out of a collision, and a car sent back to it would stay on the apron at pit-lane speed,
+  // without contacts, for the rest of the race. It comes back to its earlier lane instead.
   if (waypoint_activo->GetPuntoEntradaPitLane() && carril_actual != carril_central) {
-    if (soy_ia && EstrategiaQuiereParar()) carril_base = carril_actual;
+    if (soy_ia && EstrategiaQuiereParar() && carril_actual != carril_pitlane) carril_base = carril_actual;
     if ((soy_player && ir_a_boxes) || (soy_ia && EstrategiaQuiereParar())) carril_actual = carril_central;
   }
 

@@ -122,9 +122,7 @@ void DetectorCoches::EvitarColision() {
 
   const double ahora = engine().time().now();
   if (ahora <= coche.tiempo_adelantamiento || DatosCoches::coche_adelantando) return;
-  // A pit-lane run is single file: nobody pulls out there.
-  const bool en_pitlane = coche.waypoint_activo && coche.waypoint_activo->GetEstamosPitLane();
-  if (coche.soy_ia && coche.coche_delante && !coches_cerca && !en_pitlane) {
+  if (coche.soy_ia && coche.coche_delante && !coches_cerca) {
     if (coche.carril_actual == carril_externo || coche.carril_actual == carril_interno) {
       CambioDeCarril(carril_central);
     } else if (coche.carril_actual == carril_central) {

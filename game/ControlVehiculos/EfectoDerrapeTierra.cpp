@@ -6,6 +6,7 @@
 #include "game/ControlVehiculos/ControlCoche.hpp"
 #include "game/ControlVehiculos/EnderezarCoche.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
+#include "game/LogicaEscenas/EdicionCoches/GestionadorTexturasEscena.hpp"
 
 namespace {
 const engine::Vec3 eje_vertical{0.0f, 1.0f, 0.0f};
@@ -21,6 +22,9 @@ void EfectoDerrapeTierra::Start() {
 }
 
 bool EfectoDerrapeTierra::PistaDeTierra() const {
+  if (const engine::Object* escenario = scene().Find(nombre_objeto_escenario)) {
+    if (const auto* aspecto = escenario->GetComponent<GestionadorTexturasEscena>()) return aspecto->GetPistaDeTierra();
+  }
   return scene().name() == nombre_escena_tierra && script_coche &&
          script_coche->coche_seleccionado == clase_pista_tierra;
 }

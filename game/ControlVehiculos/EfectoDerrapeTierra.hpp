@@ -28,6 +28,7 @@ class EfectoDerrapeTierra : public engine::Component {
   static constexpr float retardo_actualizacion_defecto = 1.0f;   // s of drifting between two angles
   // The race scene whose STANDARD races run on dirt.
   static constexpr std::string_view nombre_escena_tierra = "EscenaJuego_0";
+  static constexpr std::string_view nombre_objeto_escenario = "Escenario";
 
   // The car's controller and body straightening, when the scene did not give them.
   void Awake() override;
@@ -48,9 +49,9 @@ class EfectoDerrapeTierra : public engine::Component {
   engine::Object* particulas_derrape_tierra = nullptr;  // the dirt spray (scene)
 
  private:
-  // TODO(escenario): the scene's track-appearance manager (GestionadorTexturasEscena on the scene
-  // object "Escenario") and its GetPistaDeTierra(). Until it exists the answer follows that
-  // manager's own rule: the STANDARD class races on dirt in scene "EscenaJuego_0".
+  // The scene's look (GestionadorTexturasEscena on the object "Escenario") says whether the track
+  // is dirt; a scene without it (a bare test track) follows the same rule: the STANDARD class races
+  // on dirt in scene "EscenaJuego_0".
   bool PistaDeTierra() const;
   void MostrarParticulas(bool visible);
 };

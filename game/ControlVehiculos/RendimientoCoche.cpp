@@ -1,5 +1,6 @@
 #include "game/ControlVehiculos/RendimientoCoche.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "game/ControlVehiculos/AjustesCoche.hpp"
@@ -21,7 +22,10 @@ float RendimientoCoche::EstablecerParametroHabilidadesPiloto() {
 }
 
 float RendimientoCoche::ParametroHabilidadesPiloto(int rendimiento_motor, int toma_curvas, int integridad_vehiculo) {
-  const int puntos = std::abs(rendimiento_motor) + std::abs(toma_curvas) + std::abs(integridad_vehiculo);
+  // The driver store keeps skills within 0-100; the sum is still made wide, so no skill whatever
+  // can overflow it (the magnitude of the most negative int has no int).
+  const std::int64_t puntos = std::abs(std::int64_t{rendimiento_motor}) + std::abs(std::int64_t{toma_curvas}) +
+                              std::abs(std::int64_t{integridad_vehiculo});
   return factor_habilidad_piloto * static_cast<float>(puntos);
 }
 

@@ -1,12 +1,12 @@
 #include "game/GUI/BarrasEstadoCoche.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectLayout.hpp"
+#include "game/Menus/FormatoMenus.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 
 namespace {
@@ -98,11 +98,7 @@ std::string BarrasEstadoCoche::TextoValor(int i, float base, float suma_mejoras)
   }
 }
 
-std::string BarrasEstadoCoche::NumeroTexto(float valor) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%.7g", static_cast<double>(valor));
-  return texto;
-}
+std::string BarrasEstadoCoche::NumeroTexto(float valor) { return FormatoMenus::Numero(valor); }
 
 float BarrasEstadoCoche::Base(int i) const { return DatosCoches::ModificadoresParametrosCoche(i, coche_seleccionado); }
 

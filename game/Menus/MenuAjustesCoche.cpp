@@ -54,8 +54,8 @@ void MenuAjustesCoche::Start() {
   if (icono_coche) icono_coche->sprite = RecursosMenus::IconoMenuCoche(engine().resources(), coche_seleccionado);
   ActualizarAjustesCocheMenu(coche_seleccionado);
   if (escena_carrera) VincularCarrera();
-  MostrarPestanas(0);
-  indice_panel_actual = 0;
+  // The menu opens on the engine tab, whatever was pressed before its first frame.
+  MostrarPanel(0);
 }
 
 void MenuAjustesCoche::VincularCarrera() {
@@ -144,6 +144,10 @@ void MenuAjustesCoche::MostrarPestanas(int indice_activa) {
 
 void MenuAjustesCoche::BotonAbrirPanel(int indice_panel) {
   RecursosMenus::ReproducirSonido(sonido_boton);
+  MostrarPanel(indice_panel);
+}
+
+void MenuAjustesCoche::MostrarPanel(int indice_panel) {
   if (!EnRango(indice_panel, numero_paneles)) return;
   for (engine::Object* panel : array_paneles_ajustes) {
     if (panel) panel->SetActive(false);

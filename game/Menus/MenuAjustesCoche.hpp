@@ -132,6 +132,8 @@ class MenuAjustesCoche : public engine::Component {
   void GuardarAjuste(int panel, int ajuste);
   void AplicarAjusteCarrera(int panel, int ajuste);
   void MostrarPestanas(int indice_activa);
+  // Shows area `indice_panel`'s panel alone, its tab marked.
+  void MostrarPanel(int indice_panel);
 
   // The named arrays above by area (and setting), so the menu walks them without copying.
   std::array<std::array<Etiquetas*, numero_ajustes>, numero_paneles> tabla_guitext_ = {{

@@ -19,11 +19,13 @@ void MenuEstrategiaNeumaticos::Start() {
   }
 }
 
-void MenuEstrategiaNeumaticos::EstablecerConfiguracionInicial() {
-  // Only a race that starts in the rain calls for full wets; a shower forecast for later does not.
+int MenuEstrategiaNeumaticos::NeumaticoInicial() {
   const bool lluvia_en_salida = DatosGenerales::clima == static_cast<int>(Clima::lluvioso) && DatosGenerales::lloviendo;
-  DatosCoches::neumaticos_seleccionados =
-      static_cast<int>(lluvia_en_salida ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
+  return static_cast<int>(lluvia_en_salida ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
+}
+
+void MenuEstrategiaNeumaticos::EstablecerConfiguracionInicial() {
+  DatosCoches::neumaticos_seleccionados = NeumaticoInicial();
   ActualizarColoresBotonesSeleccionados();
 }
 

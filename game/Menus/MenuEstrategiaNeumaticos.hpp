@@ -39,6 +39,9 @@ class MenuEstrategiaNeumaticos : public engine::Component {
   void ActualizarColoresBotonesSeleccionados();
   // The default compound for the forecast, then the cards refreshed.
   void EstablecerConfiguracionInicial();
+  // That default: full wets for a race that starts in the rain, mediums otherwise (a shower
+  // forecast for later does not call for rain tyres at the start).
+  static int NeumaticoInicial();
 
   // The face of each compound's card, in TipoNeumatico order (scene).
   std::array<engine::ui::Image*, numero_tipos_neumatico> array_botones_neumaticos{};

@@ -25,7 +25,7 @@ void MenuListadoEntrenamiento::Awake() {
   }
 }
 
-void MenuListadoEntrenamiento::Start() {
+void MenuListadoEntrenamiento::OnEnable() {
   const int vacia = DatosGenerales::celda_entrenamiento_vacia;
   for (std::size_t i = 0; i < numero_filas; ++i) {
     const auto& datos = DatosGenerales::matriz_datos_entrenamiento[i];

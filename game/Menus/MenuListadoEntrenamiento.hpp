@@ -1,7 +1,8 @@
 #pragma once
 // The lap table of the last training run: each lap with its time, the tyre compound and the four
 // setup choices it was driven with, fastest first; laps that were not driven follow with "--" in
-// their cells. Filled once, before the panel's first frame.
+// their cells. Filled every time the panel is shown, the first time before its first frame, so the
+// pause menu of a training run lists the laps driven up to that moment.
 
 #include <array>
 #include <string>
@@ -32,7 +33,7 @@ class MenuListadoEntrenamiento : public engine::Component {
 
   // Takes the row labels from each row's children when the scene has not set them.
   void Awake() override;
-  void Start() override;
+  void OnEnable() override;
 
   void LeerFilas(std::array<TextosFila, numero_filas>& out) const;
 

@@ -16,6 +16,7 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
+#include "game/Publicidad/RecompensasVideo.hpp"
 #include "game/Utilidades/Utilidades.hpp"
 
 namespace {
@@ -62,6 +63,8 @@ void GameLogic::Start() {
     // Until the first computation the field shows in race-index order, the user's car leading.
     for (int i = 0; i < numero_coches; ++i) array_scripts_coches_carrera[i]->SetPosicion(i);
     DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(coche_seleccionado), coche_seleccionado);
+    // A watched video's promise of more power is this race's.
+    potencia_extra_recompensa = RecompensasVideo::ConsumirPotenciaExtra(coche_seleccionado);
   }
   DatosCoches::coche_adelantando = false;
 }
@@ -72,6 +75,10 @@ void GameLogic::Update() {
   if (script_gestionador_salida->salida_permitida && !crono_iniciado) {
     crono_iniciado = true;
     script_cronometro->start_time = ahora;
+    if (potencia_extra_recompensa) {
+      script_coche_player_->SetModificadorVelocidadVuelta(script_coche_player_->modificador_velocidad_vuelta +
+                                                          PotenciaExtra());
+    }
   }
   if (crono_iniciado) script_cronometro->tiempo_crono = ahora - script_cronometro->start_time;
 
@@ -93,9 +100,15 @@ void GameLogic::CompletarVuelta() {
   }
   // Each lap of the user's car gets its own small pace difference.
   script_coche_player_->SetModificadorVelocidadVuelta(
-      engine().random().Range(-modificador_velocidad_vuelta_maximo, modificador_velocidad_vuelta_maximo));
+      engine().random().Range(-modificador_velocidad_vuelta_maximo, modificador_velocidad_vuelta_maximo) +
+      PotenciaExtra());
   script_cronometro->start_time = static_cast<float>(engine().time().now());
   ++lap;
+}
+
+float GameLogic::PotenciaExtra() const {
+  // The field's base speed is known once the user's car has started, before the first lap ends.
+  return potencia_extra_recompensa ? RecompensasVideo::potencia_extra * DatosCoches::velocidad_base_coches : 0.0f;
 }
 
 void GameLogic::GuardarVueltaEntrenamiento(float tiempo) {
@@ -193,7 +206,10 @@ void GameLogic::ComprobarRecordVelocidad() {
   DatosEstadisticos::ActualizarVelocidadMaximaConseguida(coche_seleccionado);
 }
 
-int GameLogic::GetPuntosTotalesGlobales() { return AlmacenDatos::Prefs().GetInt(clave_puntos_totales_globales, 0); }
+int GameLogic::GetPuntosTotalesGlobales() {
+  // A damaged save's total is brought into range, so the next race's points add without overflow.
+  return AlmacenDatos::LeerAcotado(clave_puntos_totales_globales, 0, 0, AlmacenDatos::contador_maximo);
+}
 
 void GameLogic::SetPuntosTotalesGlobales(int puntos) {
   AlmacenDatos::Prefs().SetInt(clave_puntos_totales_globales, puntos);
@@ -213,4 +229,9 @@ void GameLogic::ActivarHUDFinalCarrera(int posicion) {
 void GameLogic::ActivarHUDFinalEntrenamiento() {
   if (script_guicarrera) script_guicarrera->ActivarHUDFinalEntrenamiento();
 }
-void GameLogic::MantenerPantallaEncendida() {}
+void GameLogic::MantenerPantallaEncendida() { engine().screen().SetSleepTimeout(engine::SleepTimeout::NeverSleep); }
+
+void GameLogic::OnDestroy() {
+  // Out of the race the screen may sleep again after the system's idle time.
+  engine().screen().SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+}

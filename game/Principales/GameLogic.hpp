@@ -43,6 +43,8 @@ class GameLogic : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Lets the screen sleep again once the race scene is left.
+  void OnDestroy() override;
 
   int GetLap() const { return lap; }
   // Gap in seconds of the car at a position to the leader.
@@ -75,6 +77,9 @@ class GameLogic : public engine::Component {
   int lap = 1;
   bool final_carrera = false;
   bool crono_iniciado = false;
+  // A rewarded video promised this race 5 % more engine power: the user's car runs the race that
+  // much of the field's base speed faster, on top of its per-lap pace offset.
+  bool potencia_extra_recompensa = false;
 
   GUICarrera* script_guicarrera = nullptr;  // the race HUD (scene)
   Cronometro* script_cronometro = nullptr;
@@ -86,6 +91,7 @@ class GameLogic : public engine::Component {
 
  private:
   void CompletarVuelta();
+  float PotenciaExtra() const;
   void CalcularDiferenciaTiemposCoches();
   void ReordenarPosicionesPorAbandonoPlayer();
   void EstablecerPuntuaciones();
@@ -97,7 +103,7 @@ class GameLogic : public engine::Component {
   void EstablecerTiemposEntrenamientoHudLateral();
   void ActivarHUDFinalCarrera(int posicion);
   void ActivarHUDFinalEntrenamiento();
-  // TODO(platform): keep the screen awake during the race.
+  // Nobody touches the screen while a race plays out: it must not blank.
   void MantenerPantallaEncendida();
 
   ControlCoche* script_coche_player_ = nullptr;

@@ -103,15 +103,6 @@ ControlCoche* InstanciadorPlayers::GetScriptCocheSegunIDObjeto(int id_car) const
   return nullptr;
 }
 
-namespace {
-// Paints a body material with a team's record: its picture and its colour from the body-colour table.
-void PintarLibrea(engine::Material& material, const Coche& equipo) {
-  material.SetTexture(InstanciadorPlayers::propiedad_textura_librea, equipo.GetTexturaCarroceria());
-  const auto color = static_cast<std::size_t>(equipo.GetIndiceColorCarroceria());
-  material.SetColor(InstanciadorPlayers::propiedad_color_librea, DatosCoches::array_colores_carrocerias[color]);
-}
-}  // namespace
-
 void InstanciadorPlayers::AplicarLibreas() {
   const auto clase = static_cast<std::size_t>(coche_seleccionado);
   // The team records are built by the start-up scene; a race loaded without it (a tool, a test)
@@ -121,7 +112,7 @@ void InstanciadorPlayers::AplicarLibreas() {
 
   // The user's template already wears its class's material: it is repainted in place.
   if (hay_equipos && array_materiales_modelo_coche_player[clase]) {
-    PintarLibrea(*array_materiales_modelo_coche_player[clase], equipos[0]);
+    equipos[0].PintarMaterial(*array_materiales_modelo_coche_player[clase]);
   }
   for (int q = 0; q < numero_coches_ia; ++q) {
     const auto iq = static_cast<std::size_t>(q);
@@ -129,7 +120,7 @@ void InstanciadorPlayers::AplicarLibreas() {
         engine().resources().Load<engine::Material>(prefijo_material_ia + std::to_string(q));
     array_materiales_coches_ia[iq] = material;
     if (!material) continue;
-    if (hay_equipos) PintarLibrea(*material, equipos[iq + 1]);
+    if (hay_equipos) equipos[iq + 1].PintarMaterial(*material);
     const engine::Object& coche = *array_coches_carrera[iq + 1];
     for (const CarroceriaLibrea& carroceria : carrocerias_clase[clase]) {
       if (!carroceria.ruta) continue;

@@ -6,18 +6,11 @@
 #include <string_view>
 
 #include "assets/ResourcePaths.hpp"
-#include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/resources/AudioClip.hpp"
-#include "engine/resources/Resources.hpp"
 #include "engine/resources/Sprite.hpp"
-#include "engine/resources/Texture.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
-#include "engine/ui/RectLayout.hpp"
 #include "game/ControlVehiculos/IndicadorProgresoCambioRuedas.hpp"
 #include "game/GUI/BarrasEstadoCoche.hpp"
 #include "game/GUI/ControlCocheUsuario.hpp"
@@ -34,6 +27,7 @@
 #include "game/Principales/Referencias.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenasJugables.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
+#include "scenes/Kit/Kit.hpp"
 
 namespace scenes {
 
@@ -41,271 +35,206 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
+using kit::Lugar;
 namespace ui = engine::ui;
+using H = ui::HorizontalAlignment;
 
-// ---- Look of the race interface ----
-const Color kColorPanel = Color(0.04f, 0.06f, 0.10f, 0.74f);
-const Color kColorFila = Color(0.08f, 0.10f, 0.15f, 0.80f);
-const Color kColorFilaPlayer = Color(0.05f, 0.38f, 0.62f, 0.90f);
-const Color kColorTexto = Color::White();
-const Color kColorTextoSecundario = Color(0.70f, 0.75f, 0.82f);
-const Color kColorAcento = Color::FromBytes(255, 200, 40);
-const Color kColorCarrilActivo = Color::FromBytes(0, 200, 255);
-const Color kColorBoton = Color(0.16f, 0.19f, 0.25f, 0.90f);
-const Color kColorBotonBoxes = Color::FromBytes(214, 110, 20, 235);
-const Color kColorPeticionBoxes = Color::FromBytes(255, 230, 60);
-const Color kColorFondoAviso = Color(0.0f, 0.0f, 0.0f, 0.55f);
-const Color kColorTarjeta = Color(0.07f, 0.09f, 0.14f, 0.96f);
-const Color kColorAviso = Color::FromBytes(235, 70, 50);
-const Color kColorRebufo = Color::FromBytes(40, 170, 90, 230);
-// Fallback pictures while the generated art is missing: plain colours that still tell apart the
-// compounds (soft to hard, then the two rain tyres), the styles and the weathers.
-constexpr std::array<Color, 6> kColoresNeumaticos = {Color(0.90f, 0.10f, 0.15f), Color(0.95f, 0.80f, 0.10f),
-                                                     Color(0.92f, 0.92f, 0.92f), Color(0.55f, 0.75f, 0.95f),
-                                                     Color(0.20f, 0.75f, 0.30f), Color(0.15f, 0.40f, 0.95f)};
-constexpr std::array<Color, 3> kColoresConduccion = {Color(0.25f, 0.75f, 0.35f), Color(0.95f, 0.75f, 0.15f),
-                                                     Color(0.90f, 0.20f, 0.15f)};
-constexpr std::array<Color, 3> kColoresTiempo = {Color(1.0f, 0.82f, 0.20f), Color(0.65f, 0.68f, 0.72f),
-                                                 Color(0.25f, 0.45f, 0.85f)};
-// Race banner colours: 0 a car in the pits, 1 a lap starts, 2 a crash or a broken engine.
-constexpr std::array<Color, 3> kColoresBanner = {
-    Color::FromBytes(30, 110, 200, 235), Color::FromBytes(20, 150, 90, 235), Color::FromBytes(200, 45, 35, 240)};
-const Color kColorBannerCerrando = Color(0.15f, 0.16f, 0.20f, 0.92f);
-
-// ---- Sizes, canvas units ----
-constexpr float kMargen = 16.0f;
-constexpr float kAltoFila = 24.0f;
-constexpr float kPasoFila = 26.0f;     // row height plus its gap
-constexpr float kInicioFilas = 28.0f;  // below the list's title
-// The left column stays clear of the minimap, which starts 294 units from the left edge.
-constexpr float kAnchoListado = 270.0f;
+// ---- Layout, canvas units ----
+constexpr float kMargen = tema::margen_hud;
+// The left column: the race data, then the side list, clear of the minimap (294 units in).
+constexpr float kAnchoColumnaIzquierda = 270.0f;
+constexpr float kAltoDatosCarrera = 118.0f;
+constexpr float kYListado = 142.0f;
+constexpr float kAltoFila = 23.0f;
+constexpr float kPasoFila = 25.0f;     // row height plus its gap
+constexpr float kInicioFilas = 38.0f;  // below the list's title, inside the panel
+constexpr Lugar kLugarTituloListado{{14.0f, 8.0f}, {242.0f, 26.0f}};
+constexpr float kXFila = 28.0f;  // right of the places
+constexpr float kAnchoFila = 218.0f;
+constexpr float kLadoNeumaticoListado = 20.0f;  // the compound picture of a row
+// The top-right column: the weather under the view and pause buttons, the menu buttons under it.
+constexpr float kYPanelTiempo = 92.0f;
+constexpr Vec2 kTamanoPanelTiempo{360.0f, 116.0f};
+constexpr Vec2 kTamanoBotonMenu{164.0f, 50.0f};
+constexpr float kPasoBotonMenu = 60.0f;
+// The bottom row: the speed panel between the side list and the race buttons.
+constexpr Vec2 kTamanoPanelCoche{470.0f, 112.0f};
+constexpr float kXPanelCoche = -96.0f;  // from the bottom edge's middle
+constexpr Vec2 kTamanoRebufo{170.0f, 34.0f};
+constexpr float kYRebufo = -136.0f;          // from the bottom edge, above the speed panel
+constexpr float kAnchoBotonCarril = 106.0f;  // room for "Carril interno" at a readable size
 constexpr float kLadoBotonCarrera = 96.0f;
 constexpr float kSeparacionBotones = 8.0f;
-constexpr float kYPanelTiempo = 92.0f;  // below the view and pause buttons of the top-right corner
+constexpr float kSeparacionBoxes = 16.0f;  // the pit button stands a little apart from the lanes
+constexpr float kLadoMano = 52.0f;
+// The race banner, below the start lights and the minimap.
 constexpr Vec2 kTamanoBanner{520.0f, 64.0f};
-constexpr float kAlturaBanner = 262.0f;               // below the start lights and the minimap
+constexpr float kAlturaBanner = 262.0f;
 constexpr float kSmoothAparicionBanner = 2200.0f;     // width units per second
 constexpr float kSmoothDesaparicionBanner = 1800.0f;  // width units per second
+// The central warnings and the final panel.
+constexpr Vec2 kTarjetaRecordatorio{700.0f, 470.0f};
+constexpr Vec2 kTarjetaAviso{620.0f, 360.0f};
+constexpr Vec2 kTamanoBotonCerrarAviso{220.0f, tema::alto_boton};
+constexpr Vec2 kTarjetaFinal{540.0f, 230.0f};
+
+// How much a picture is lit: a lane's pictogram at rest, a dry track's icon.
+constexpr float kAlfaPictogramaCarril = 0.35f;
+constexpr float kAlfaReposoPistaMojada = 0.35f;
+constexpr float kAlfaPeticionSinDibujo = 0.45f;  // the pit request's plain stand-in
+
+constexpr tema::EstiloTexto kTextoVuelta{tema::letra_hud_grande, tema::texto};
+constexpr tema::EstiloTexto kTextoMejorVuelta{tema::letra_hud_valor, tema::acento};
+constexpr tema::EstiloTexto kTextoTecla{tema::letra_hud_minima, tema::texto_secundario};
+constexpr tema::EstiloTexto kTextoTituloCarril{tema::letra_hud_minima, tema::texto};
+constexpr tema::EstiloTexto kTextoVelocidad{tema::letra_hud_velocidad, tema::texto};
+constexpr tema::EstiloTexto kTextoPrevision{tema::letra_hud_titulo, tema::texto};
+constexpr tema::EstiloTexto kTextoPistaMojada{tema::letra_hud_valor - 2.0f, tema::texto};
+constexpr tema::EstiloTexto kTextoRebufo{tema::letra_hud_etiqueta + 1.0f, tema::texto};
+constexpr tema::EstiloTexto kTextoBanner{tema::letra_cuerpo + 2.0f, tema::texto};
+constexpr tema::EstiloTexto kTextoBannerSegundo{tema::letra_hud_titulo + 1.0f, tema::texto};
+constexpr tema::EstiloTexto kTextoAvisoTitulo{tema::letra_cuerpo + 2.0f, tema::acento};
+constexpr tema::EstiloTexto kTextoAviso{tema::letra_cuerpo, tema::texto};
+constexpr tema::EstiloTexto kTextoPosicionFinal{46.0f, tema::acento};
+constexpr tema::EstiloTexto kTextoTiempoFinal{tema::letra_cifra, tema::texto};
 
 // Row k's place in a list: rows fall one under another from the title.
 float YFila(int k) { return kInicioFilas + kPasoFila * static_cast<float>(k); }
 
-class ConstructorHud {
- public:
-  explicit ConstructorHud(engine::Scene& escena) : escena_(escena), recursos_(escena.engine().resources()) {}
-
-  engine::Object& Widget(std::string nombre, engine::Object& padre, Vec2 ancla, Vec2 pivote, Vec2 tamano,
-                         Vec2 posicion) {
-    engine::Object& o = escena_.CreateObject(std::move(nombre), &padre.transform());
-    o.AddComponent<ui::RectLayout>().Pin(ancla, pivote, tamano, posicion);
-    return o;
-  }
-  // A widget placed by its top-left corner inside its parent.
-  engine::Object& Caja(std::string nombre, engine::Object& padre, Vec2 posicion, Vec2 tamano) {
-    return Widget(std::move(nombre), padre, {0.0f, 0.0f}, {0.0f, 0.0f}, tamano, posicion);
-  }
-  engine::Object& Lleno(std::string nombre, engine::Object& padre, Vec2 margen = Vec2(0.0f)) {
-    engine::Object& o = escena_.CreateObject(std::move(nombre), &padre.transform());
-    o.AddComponent<ui::RectLayout>().Stretch(margen, margen);
-    return o;
-  }
-
-  ui::Label& Texto(engine::Object& o, std::string_view texto, float tamano_fuente,
-                   ui::HorizontalAlignment alineacion = ui::HorizontalAlignment::Left,
-                   const Color& color = kColorTexto) {
-    auto& etiqueta = o.AddComponent<ui::Label>(texto, color);
-    etiqueta.font_size = tamano_fuente;
-    etiqueta.horizontal_alignment = alineacion;
-    etiqueta.vertical_alignment = ui::VerticalAlignment::Middle;
-    return etiqueta;
-  }
-
-  // A panel: the generated rounded panel when there is one, a flat colour otherwise.
-  ui::Image& Panel(engine::Object& o, std::string_view ruta, const Color& color) {
-    auto& imagen = o.AddComponent<ui::Image>(color);
-    if (std::shared_ptr<engine::Sprite> sprite = SpriteSiExiste(ruta)) {
-      imagen.sprite = sprite;
-      // The dark panels carry their own colour; the light ones take a tint.
-      if (ruta == assets::kPanel) imagen.color = Color(1.0f, 1.0f, 1.0f, color.a);
-    }
-    return imagen;
-  }
-  // A picture that lets taps through. Without a picture (the art is missing and there is no
-  // fallback) it draws nothing rather than a white box; one that the HUD fills in later (`tardia`)
-  // shows whatever it is given.
-  ui::Image& Picture(engine::Object& o, const std::shared_ptr<engine::Sprite>& sprite, bool tardia = false) {
-    auto& imagen = o.AddComponent<ui::Image>(sprite);
-    imagen.preserve_aspect = true;
-    imagen.raycast_target = false;
-    if (!sprite && !tardia) imagen.color = Color::Clear();
-    return imagen;
-  }
-
-  std::shared_ptr<engine::Sprite> SpriteSiExiste(std::string_view ruta) {
-    return recursos_.Has<engine::Sprite>(ruta) ? recursos_.Load<engine::Sprite>(ruta) : nullptr;
-  }
-  std::shared_ptr<engine::Sprite> SpriteORespaldo(std::string_view ruta, const Color& respaldo) {
-    if (std::shared_ptr<engine::Sprite> sprite = SpriteSiExiste(ruta)) return sprite;
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = std::string(ruta);
-    sprite->texture = engine::Texture::Solid(std::string(ruta), 4, 4, respaldo);
-    sprite->w = sprite->h = 4.0f;
-    return sprite;
-  }
-
-  // A button whose face carries the colour; the button's own tint only dims it while it is not
-  // interactable (the race buttons in the pit lane).
-  ui::Button& Boton(engine::Object& o, std::string_view ruta, const Color& color) {
-    Panel(o, ruta, color);
-    auto& boton = o.AddComponent<ui::Button>();
-    boton.normal_color = Color::White();
-    return boton;
-  }
-
-  // The race scene's shared sound objects, found or made once.
-  engine::AudioSource* Sonido(const char* nombre, std::string_view ruta_clip) {
-    engine::Object* objeto = escena_.Find(nombre);
-    if (!objeto) objeto = &escena_.CreateObject(nombre);
-    if (auto* fuente = objeto->GetComponent<engine::AudioSource>()) return fuente;
-    std::shared_ptr<engine::AudioClip> clip =
-        recursos_.Has<engine::AudioClip>(ruta_clip) ? recursos_.Load<engine::AudioClip>(ruta_clip) : nullptr;
-    auto& fuente = objeto->AddComponent<engine::AudioSource>(clip);
-    fuente.play_on_awake = false;
-    fuente.ignore_listener_pause = true;
-    return &fuente;
-  }
-
-  engine::Scene& escena() { return escena_; }
-
- private:
-  engine::Scene& escena_;
-  engine::Resources& recursos_;
-};
+// A see-through HUD panel that stops taps.
+engine::Object& PanelHud(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar) {
+  return kit::Panel(escena, std::move(nombre), padre, lugar, tema::hud_panel).object();
+}
 
 // ---- The pieces of the HUD ----
 
-void ConstruirDatosCarrera(ConstructorHud& c, engine::Object& lienzo, GUICarrera& gui) {
-  engine::Object& panel = c.Caja("GuiDatosCarrera", lienzo, {kMargen, kMargen}, {kAnchoListado, 118.0f});
-  c.Panel(panel, assets::kPanel, kColorPanel);
+void ConstruirDatosCarrera(engine::Scene& escena, engine::Object& lienzo, GUICarrera& gui) {
+  engine::Object& panel =
+      PanelHud(escena, "GuiDatosCarrera", lienzo, {{kMargen, kMargen}, {kAnchoColumnaIzquierda, kAltoDatosCarrera}});
   gui.gui_datos_carrera = &panel;
-  gui.guitext_lap = &c.Texto(c.Caja("TextoVuelta", panel, {12.0f, 6.0f}, {246.0f, 34.0f}), "", 26.0f);
-  c.Texto(c.Caja("TituloTiempoActual", panel, {12.0f, 44.0f}, {134.0f, 30.0f}), TextoJuego::tiempo_actual_crono + ":",
-          16.0f, ui::HorizontalAlignment::Left, kColorTextoSecundario);
-  gui.guitext_tiempo_vuelta = &c.Texto(c.Caja("TextoTiempoVuelta", panel, {146.0f, 44.0f}, {112.0f, 30.0f}), "00:00",
-                                       22.0f, ui::HorizontalAlignment::Right);
-  c.Texto(c.Caja("TituloMejorVuelta", panel, {12.0f, 80.0f}, {134.0f, 30.0f}),
-          TextoJuego::texto_mejor_tiempo_vuelta + ":", 16.0f, ui::HorizontalAlignment::Left, kColorTextoSecundario);
+  gui.guitext_lap = &kit::Etiqueta(escena, "TextoVuelta", panel, {{12.0f, 6.0f}, {246.0f, 34.0f}}, "", kTextoVuelta);
+  kit::Etiqueta(escena, "TituloTiempoActual", panel, {{12.0f, 44.0f}, {134.0f, 30.0f}},
+                TextoJuego::tiempo_actual_crono + ":", tema::texto_hud_etiqueta);
+  gui.guitext_tiempo_vuelta = &kit::Etiqueta(escena, "TextoTiempoVuelta", panel, {{146.0f, 44.0f}, {112.0f, 30.0f}},
+                                             "00:00", tema::texto_hud_valor, H::Right);
+  kit::Etiqueta(escena, "TituloMejorVuelta", panel, {{12.0f, 80.0f}, {134.0f, 30.0f}},
+                TextoJuego::texto_mejor_tiempo_vuelta + ":", tema::texto_hud_etiqueta);
   gui.guitext_mejor_tiempo_vuelta =
-      &c.Texto(c.Caja("TextoMejorTiempoVuelta", panel, {146.0f, 80.0f}, {112.0f, 30.0f}), GUICarrera::texto_sin_tiempo,
-               22.0f, ui::HorizontalAlignment::Right, kColorAcento);
+      &kit::Etiqueta(escena, "TextoMejorTiempoVuelta", panel, {{146.0f, 80.0f}, {112.0f, 30.0f}},
+                     GUICarrera::texto_sin_tiempo, kTextoMejorVuelta, H::Right);
 }
 
-void ConstruirListadoLateral(ConstructorHud& c, engine::Object& lienzo, GUICarrera& gui) {
-  constexpr float kAnchoFila = 218.0f;
-  constexpr float kXFila = 28.0f;
-  const Vec2 origen{kMargen, 142.0f};
-  const Vec2 tamano{kAnchoListado, YFila(GUICarrera::numero_coches) + 4.0f};
+void ConstruirListadoLateral(engine::Scene& escena, engine::Object& lienzo, GUICarrera& gui) {
+  const Lugar lugar{{kMargen, kYListado}, {kAnchoColumnaIzquierda, YFila(GUICarrera::numero_coches) + 6.0f}};
 
-  engine::Object& listado = c.Caja("ListadoLateral", lienzo, origen, tamano);
-  c.Panel(listado, assets::kPanel, kColorPanel);
+  engine::Object& listado = PanelHud(escena, "ListadoLateral", lienzo, lugar);
   gui.gui_listado_lateral = &listado;
-  c.Texto(c.Caja("TituloListado", listado, {10.0f, 2.0f}, {250.0f, 24.0f}), TextoJuego::tabla_de_posiciones, 18.0f,
-          ui::HorizontalAlignment::Left, kColorTextoSecundario);
-  const std::shared_ptr<engine::Sprite> insignia_pit = c.SpriteORespaldo(assets::kPitBadge, kColorBotonBoxes);
+  kit::Etiqueta(escena, "TituloListado", listado, kLugarTituloListado, TextoJuego::tabla_de_posiciones,
+                tema::texto_hud_titulo);
+  const std::shared_ptr<engine::Sprite> insignia_pit = kit::Dibujo(escena, assets::kPitBadge, tema::hud_boxes);
   for (int p = 0; p < GUICarrera::numero_coches; ++p) {
     // The places stay; the rows move to them.
-    c.Texto(c.Caja("PosicionListado_" + std::to_string(p), listado, {0.0f, YFila(p)}, {24.0f, kAltoFila}),
-            std::to_string(p + 1), 15.0f, ui::HorizontalAlignment::Right, kColorTextoSecundario);
+    kit::Etiqueta(escena, "PosicionListado_" + std::to_string(p), listado, {{0.0f, YFila(p)}, {24.0f, kAltoFila}},
+                  std::to_string(p + 1), tema::texto_hud_detalle, H::Right);
   }
   for (int k = 0; k < GUICarrera::numero_coches; ++k) {
     const std::string n = std::to_string(k);
     const auto i = static_cast<std::size_t>(k);
-    engine::Object& fila = c.Caja("FilaListado_" + n, listado, {kXFila, YFila(k)}, {kAnchoFila, kAltoFila});
-    gui.array_guitextures_filas_listado[i] = &fila.AddComponent<ui::Image>(k == 0 ? kColorFilaPlayer : kColorFila);
-    gui.array_guitextures_filas_listado[i]->raycast_target = false;
+    ui::Image& fondo = kit::Panel(escena, "FilaListado_" + n, listado, {{kXFila, YFila(k)}, {kAnchoFila, kAltoFila}},
+                                  k == 0 ? tema::lista_hud.fila_resaltada : tema::lista_hud.fila_par);
+    fondo.raycast_target = false;
+    gui.array_guitextures_filas_listado[i] = &fondo;
+    engine::Object& fila = fondo.object();
     gui.array_guitext_pilotos[i] =
-        &c.Texto(c.Caja("NombrePiloto_" + n, fila, {5.0f, 0.0f}, {92.0f, kAltoFila}), "", 14.0f);
+        &kit::Etiqueta(escena, "NombrePiloto_" + n, fila, {{5.0f, 0.0f}, {92.0f, kAltoFila}}, "", tema::texto_hud_fila);
     gui.array_guitext_diferencia_tiempos[i] =
-        &c.Texto(c.Caja("DiferenciaTiempo_" + n, fila, {97.0f, 0.0f}, {50.0f, kAltoFila}),
-                 GUICarrera::texto_lider_defecto, 14.0f, ui::HorizontalAlignment::Right);
-    gui.array_guitextures_neumaticos[i] =
-        &c.Picture(c.Caja("Neumatico_" + n, fila, {152.0f, 5.0f}, {14.0f, 14.0f}), nullptr, true);
+        &kit::Etiqueta(escena, "DiferenciaTiempo_" + n, fila, {{95.0f, 0.0f}, {50.0f, kAltoFila}},
+                       GUICarrera::texto_lider_defecto, tema::texto_hud_fila, H::Right);
+    const float y_neumatico = (kAltoFila - kLadoNeumaticoListado) * 0.5f;
+    // The HUD gives every row its compound's picture before the first frame.
+    gui.array_guitextures_neumaticos[i] = &kit::Imagen(
+        escena, "Neumatico_" + n, fila, {{149.0f, y_neumatico}, Vec2(kLadoNeumaticoListado)}, nullptr, Color::White());
     gui.array_texto_estado_neumaticos[i] =
-        &c.Texto(c.Caja("EstadoNeumatico_" + n, fila, {168.0f, 0.0f}, {46.0f, kAltoFila}), "100%", 13.0f,
-                 ui::HorizontalAlignment::Right, kColorTextoSecundario);
-    engine::Object& pit = c.Caja("IndicadorPit_" + n, fila, {kAnchoFila + 4.0f, 4.0f}, {16.0f, 16.0f});
-    c.Picture(pit, insignia_pit);
-    pit.SetActive(false);
-    gui.array_indicadores_pit[i] = &pit;
+        &kit::Etiqueta(escena, "EstadoNeumatico_" + n, fila, {{170.0f, 0.0f}, {45.0f, kAltoFila}}, "100%",
+                       tema::texto_hud_detalle, H::Right);
+    ui::Image& pit = kit::Imagen(escena, "IndicadorPit_" + n, fila, {{kAnchoFila + 4.0f, 3.5f}, {16.0f, 16.0f}},
+                                 insignia_pit, Color::Clear());
+    pit.object().SetActive(false);
+    gui.array_indicadores_pit[i] = &pit.object();
   }
 
-  engine::Object& entrenamiento = c.Caja("ListadoLateralTiemposEntrenamiento", lienzo, origen, tamano);
-  c.Panel(entrenamiento, assets::kPanel, kColorPanel);
+  engine::Object& entrenamiento = PanelHud(escena, "ListadoLateralTiemposEntrenamiento", lienzo, lugar);
   gui.gui_listado_lateral_tiempos_entrenamiento = &entrenamiento;
-  c.Texto(c.Caja("TituloListadoEntrenamiento", entrenamiento, {10.0f, 2.0f}, {250.0f, 24.0f}),
-          TextoJuego::boton_entrenamiento, 18.0f, ui::HorizontalAlignment::Left, kColorTextoSecundario);
+  kit::Etiqueta(escena, "TituloListadoEntrenamiento", entrenamiento, kLugarTituloListado,
+                TextoJuego::boton_entrenamiento, tema::texto_hud_titulo);
   for (int v = 0; v < GUICarrera::numero_vueltas_listado_entrenamiento; ++v) {
     const std::string n = std::to_string(v);
-    c.Texto(c.Caja("NumeroVueltaEntrenamiento_" + n, entrenamiento, {0.0f, YFila(v)}, {24.0f, kAltoFila}),
-            std::to_string(v + 1), 15.0f, ui::HorizontalAlignment::Right, kColorTextoSecundario);
-    engine::Object& fila = c.Caja("FilaEntrenamiento_" + n, entrenamiento, {kXFila, YFila(v)}, {kAnchoFila, kAltoFila});
-    fila.AddComponent<ui::Image>(kColorFila).raycast_target = false;
+    kit::Etiqueta(escena, "NumeroVueltaEntrenamiento_" + n, entrenamiento, {{0.0f, YFila(v)}, {24.0f, kAltoFila}},
+                  std::to_string(v + 1), tema::texto_hud_detalle, H::Right);
+    ui::Image& fila = kit::Panel(escena, "FilaEntrenamiento_" + n, entrenamiento,
+                                 {{kXFila, YFila(v)}, {kAnchoFila, kAltoFila}}, tema::lista_hud.fila_par);
+    fila.raycast_target = false;
     gui.array_guitext_tiempos_entrenamiento[static_cast<std::size_t>(v)] =
-        &c.Texto(c.Caja("TiempoEntrenamiento_" + n, fila, {10.0f, 0.0f}, {200.0f, kAltoFila}),
-                 GUICarrera::texto_sin_tiempo, 17.0f);
+        &kit::Etiqueta(escena, "TiempoEntrenamiento_" + n, fila.object(), {{10.0f, 0.0f}, {200.0f, kAltoFila}},
+                       GUICarrera::texto_sin_tiempo, {tema::letra_hud_etiqueta + 1.0f, tema::texto});
   }
   entrenamiento.SetActive(false);
 }
 
-void ConstruirPanelTiempo(ConstructorHud& c, engine::Object& lienzo, GUICarrera& gui) {
-  // Under the camera-view and pause buttons of the top-right corner.
-  engine::Object& panel =
-      c.Widget("PanelTiempo", lienzo, {1.0f, 0.0f}, {1.0f, 0.0f}, {340.0f, 110.0f}, {-kMargen, kYPanelTiempo});
-  c.Panel(panel, assets::kPanel, kColorPanel);
-  c.Texto(c.Caja("TituloCondicionesActuales", panel, {12.0f, 4.0f}, {200.0f, 38.0f}),
-          TextoJuego::info_condiciones_climaticas_actuales, 13.0f, ui::HorizontalAlignment::Left,
-          kColorTextoSecundario);
+void ConstruirPanelTiempo(engine::Scene& escena, engine::Object& lienzo, GUICarrera& gui) {
+  engine::Object& panel = PanelHud(escena, "PanelTiempo", lienzo,
+                                   {{-kMargen, kYPanelTiempo}, kTamanoPanelTiempo, {1.0f, 0.0f}, {1.0f, 0.0f}});
+  // The caption takes two lines ("Condiciones" / "actuales"), over the two weather pictures.
+  kit::Etiqueta(escena, "TituloCondicionesActuales", panel, {{14.0f, 6.0f}, {220.0f, 36.0f}},
+                TextoJuego::info_condiciones_climaticas_actuales, tema::texto_hud_etiqueta);
   gui.icono_tiempo_actual =
-      &c.Picture(c.Caja("IconoTiempoActual", panel, {14.0f, 46.0f}, {54.0f, 54.0f}), nullptr, true);
-  c.Texto(c.Caja("FlechaPrevision", panel, {72.0f, 56.0f}, {28.0f, 34.0f}), ">", 26.0f, ui::HorizontalAlignment::Center,
-          kColorTextoSecundario);
+      &kit::Imagen(escena, "IconoTiempoActual", panel, {{12.0f, 48.0f}, {54.0f, 54.0f}}, nullptr, Color::White());
+  kit::Etiqueta(escena, "FlechaPrevision", panel, {{68.0f, 58.0f}, {28.0f, 34.0f}}, ">",
+                {tema::letra_hud_grande, tema::texto_secundario}, H::Center);
   gui.icono_tiempo_previsto =
-      &c.Picture(c.Caja("IconoTiempoPrevisto", panel, {102.0f, 46.0f}, {54.0f, 54.0f}), nullptr, true);
+      &kit::Imagen(escena, "IconoTiempoPrevisto", panel, {{98.0f, 48.0f}, {54.0f, 54.0f}}, nullptr, Color::White());
   gui.guitext_prevision_tiempo =
-      &c.Texto(c.Caja("TextoPrevisionTiempo", panel, {160.0f, 56.0f}, {92.0f, 34.0f}), "", 18.0f);
+      &kit::Etiqueta(escena, "TextoPrevisionTiempo", panel, {{158.0f, 58.0f}, {86.0f, 34.0f}}, "", kTextoPrevision);
 
-  engine::Object& mojada = c.Caja("IconoPistaMojada", panel, {270.0f, 10.0f}, {52.0f, 52.0f});
-  ui::Image& icono_mojada = c.Picture(mojada, c.SpriteORespaldo(assets::kWetTrackIcon, kColoresTiempo[2]));
-  auto& parpadeo = mojada.AddComponent<IluminacionPeriodicaGUITexture>();
+  // The wet track, in its own column on the right: the icon, the share of water, its caption.
+  constexpr float kXColumnaMojada = 248.0f;
+  constexpr float kAnchoColumnaMojada = 104.0f;
+  ui::Image& icono_mojada =
+      kit::Imagen(escena, "IconoPistaMojada", panel, {{kXColumnaMojada + 32.0f, 8.0f}, {40.0f, 40.0f}},
+                  kit::Dibujo(escena, assets::kWetTrackIcon, tema::colores_tiempo[2]));
+  auto& parpadeo = icono_mojada.object().AddComponent<IluminacionPeriodicaGUITexture>();
   parpadeo.imagen = &icono_mojada;
-  parpadeo.alfa_reposo = 0.35f;  // a dry track keeps the icon dimmed
+  parpadeo.alfa_reposo = kAlfaReposoPistaMojada;  // a dry track keeps the icon dimmed
   icono_mojada.color.a = parpadeo.alfa_reposo;
   parpadeo.SetEnabled(false);
   gui.script_parpadeo_pista_mojada = &parpadeo;
-  gui.guitext_porcentaje_pista_mojada = &c.Texto(c.Caja("TextoPistaMojada", panel, {256.0f, 62.0f}, {80.0f, 24.0f}),
-                                                 "0%", 20.0f, ui::HorizontalAlignment::Center);
-  c.Texto(c.Caja("TituloAguaEnPista", panel, {236.0f, 86.0f}, {100.0f, 20.0f}), TextoJuego::info_agua_en_pista, 11.0f,
-          ui::HorizontalAlignment::Center, kColorTextoSecundario);
+  gui.guitext_porcentaje_pista_mojada =
+      &kit::Etiqueta(escena, "TextoPistaMojada", panel, {{kXColumnaMojada, 50.0f}, {kAnchoColumnaMojada, 26.0f}}, "0%",
+                     kTextoPistaMojada, H::Center);
+  ui::Label& agua =
+      kit::Etiqueta(escena, "TituloAguaEnPista", panel, {{kXColumnaMojada, 76.0f}, {kAnchoColumnaMojada, 36.0f}},
+                    TextoJuego::info_agua_en_pista, tema::texto_hud_detalle, H::Center);
+  agua.word_wrap = true;  // "Water on track" may take two lines
 
   for (int i = 0; i < GUICarrera::numero_texturas_tiempo; ++i) {
-    gui.array_texturas_tiempo_meteorologico[static_cast<std::size_t>(i)] =
-        c.SpriteORespaldo(assets::IndexedPath(assets::kWeatherPrefix, i), kColoresTiempo[static_cast<std::size_t>(i)]);
+    const auto k = static_cast<std::size_t>(i);
+    gui.array_texturas_tiempo_meteorologico[k] =
+        kit::Dibujo(escena, assets::IndexedPath(assets::kWeatherPrefix, i), tema::colores_tiempo[k]);
   }
   // Dry until the race weather sends its first forecast.
   gui.icono_tiempo_actual->sprite = gui.icono_tiempo_previsto->sprite = gui.array_texturas_tiempo_meteorologico[0];
 }
 
 // Speed, the car's status and its warning icons, at the bottom of the screen.
-void ConstruirPanelCoche(ConstructorHud& c, engine::Object& lienzo, GUICarrera& gui, GestionadorHUDPlayer& avisos) {
+void ConstruirPanelCoche(engine::Scene& escena, engine::Object& lienzo, GUICarrera& gui, GestionadorHUDPlayer& avisos) {
   engine::Object& panel =
-      c.Widget("PanelCoche", lienzo, {0.5f, 1.0f}, {0.5f, 1.0f}, {480.0f, 112.0f}, {-80.0f, -kMargen});
-  c.Panel(panel, assets::kPanel, kColorPanel);
-  gui.guitext_velocidad = &c.Texto(c.Caja("TextoVelocidad", panel, {10.0f, 6.0f}, {220.0f, 64.0f}),
-                                   gui.array_enteros_string[0], 48.0f, ui::HorizontalAlignment::Right);
+      PanelHud(escena, "PanelCoche", lienzo, {{kXPanelCoche, -kMargen}, kTamanoPanelCoche, {0.5f, 1.0f}, {0.5f, 1.0f}});
+  gui.guitext_velocidad = &kit::Etiqueta(escena, "TextoVelocidad", panel, {{10.0f, 6.0f}, {220.0f, 64.0f}},
+                                         gui.array_enteros_string[0], kTextoVelocidad, H::Right);
   gui.icono_neumaticos_montados =
-      &c.Picture(c.Caja("IconoNeumaticosMontados", panel, {96.0f, 74.0f}, {30.0f, 30.0f}), nullptr, true);
-  gui.icono_conduccion_seleccionada =
-      &c.Picture(c.Caja("IconoConduccionSeleccionada", panel, {136.0f, 74.0f}, {30.0f, 30.0f}), nullptr, true);
+      &kit::Imagen(escena, "IconoNeumaticosMontados", panel, {{96.0f, 74.0f}, {30.0f, 30.0f}}, nullptr, Color::White());
+  gui.icono_conduccion_seleccionada = &kit::Imagen(escena, "IconoConduccionSeleccionada", panel,
+                                                   {{136.0f, 74.0f}, {30.0f, 30.0f}}, nullptr, Color::White());
 
   struct Estado {
     const char* titulo;
@@ -322,18 +251,18 @@ void ConstruirPanelCoche(ConstructorHud& c, engine::Object& lienzo, GUICarrera& 
   }};
   for (std::size_t i = 0; i < estados.size(); ++i) {
     const float y = 8.0f + 33.0f * static_cast<float>(i);
-    c.Texto(c.Caja(estados[i].titulo, panel, {246.0f, y}, {118.0f, 30.0f}), *estados[i].texto, 15.0f,
-            ui::HorizontalAlignment::Left, kColorTextoSecundario);
-    *estados[i].etiqueta = &c.Texto(c.Caja(estados[i].valor, panel, {364.0f, y}, {66.0f, 30.0f}), "100%", 22.0f,
-                                    ui::HorizontalAlignment::Right);
+    kit::Etiqueta(escena, estados[i].titulo, panel, {{246.0f, y}, {118.0f, 30.0f}}, *estados[i].texto,
+                  tema::texto_hud_detalle);
+    *estados[i].etiqueta = &kit::Etiqueta(escena, estados[i].valor, panel, {{364.0f, y}, {66.0f, 30.0f}}, "100%",
+                                          tema::texto_hud_valor, H::Right);
   }
 
   // The warning icons pulse beside their figures while the warning lasts.
   auto icono_aviso = [&](const char* nombre, std::string_view ruta, float y) -> IluminacionPeriodicaGUITexture& {
-    engine::Object& o = c.Caja(nombre, panel, {438.0f, y}, {30.0f, 30.0f});
-    ui::Image& imagen = c.Picture(o, c.SpriteORespaldo(ruta, kColorAviso));
+    ui::Image& imagen =
+        kit::Imagen(escena, nombre, panel, {{438.0f, y}, {30.0f, 30.0f}}, kit::Dibujo(escena, ruta, tema::hud_aviso));
     imagen.color.a = 0.0f;
-    auto& parpadeo = o.AddComponent<IluminacionPeriodicaGUITexture>();
+    auto& parpadeo = imagen.object().AddComponent<IluminacionPeriodicaGUITexture>();
     parpadeo.imagen = &imagen;
     parpadeo.SetEnabled(false);
     return parpadeo;
@@ -344,40 +273,48 @@ void ConstruirPanelCoche(ConstructorHud& c, engine::Object& lienzo, GUICarrera& 
   // Drafting, just above the panel.
   auto indicador = [&](const char* nombre, std::string_view ruta, const std::string& texto,
                        float x) -> engine::Object& {
-    engine::Object& o = c.Widget(nombre, lienzo, {0.5f, 1.0f}, {0.5f, 1.0f}, {170.0f, 34.0f}, {x, -136.0f});
-    c.Panel(o, assets::kButton, kColorRebufo).raycast_target = false;
-    c.Picture(c.Caja(std::string(nombre) + "Icono", o, {6.0f, 3.0f}, {28.0f, 28.0f}), c.SpriteSiExiste(ruta));
-    c.Texto(c.Caja(std::string(nombre) + "Texto", o, {38.0f, 0.0f}, {128.0f, 34.0f}), texto, 17.0f);
+    ui::Image& fondo =
+        kit::Panel(escena, nombre, lienzo, {{kXPanelCoche + x, kYRebufo}, kTamanoRebufo, {0.5f, 1.0f}, {0.5f, 1.0f}},
+                   tema::hud_rebufo);
+    fondo.raycast_target = false;
+    engine::Object& o = fondo.object();
+    kit::Imagen(escena, std::string(nombre) + "Icono", o, {{6.0f, 3.0f}, {28.0f, 28.0f}},
+                kit::DibujoSiExiste(escena, ruta), Color::Clear());
+    kit::Etiqueta(escena, std::string(nombre) + "Texto", o, {{38.0f, 0.0f}, {128.0f, kTamanoRebufo.y}}, texto,
+                  kTextoRebufo);
     o.SetActive(false);
     return o;
   };
-  gui.hud_rebufo = &indicador("HudRebufo", assets::kDraftingIcon, TextoJuego::rebufo, -170.0f);
+  gui.hud_rebufo = &indicador("HudRebufo", assets::kDraftingIcon, TextoJuego::rebufo, -90.0f);
   gui.icono_potencia_rebufo =
-      &indicador("IconoPotenciaRebufo", assets::kDraftPowerIcon, TextoJuego::potencia_extra_rebufo, 10.0f);
+      &indicador("IconoPotenciaRebufo", assets::kDraftPowerIcon, TextoJuego::potencia_extra_rebufo, 90.0f);
 
   for (int i = 0; i < numero_tipos_neumatico; ++i) {
-    gui.array_texturas_neumaticos[static_cast<std::size_t>(i)] = c.SpriteORespaldo(
-        assets::IndexedPath(assets::kTyreCompoundPrefix, i), kColoresNeumaticos[static_cast<std::size_t>(i)]);
+    const auto k = static_cast<std::size_t>(i);
+    gui.array_texturas_neumaticos[k] =
+        kit::Dibujo(escena, assets::IndexedPath(assets::kTyreCompoundPrefix, i), tema::colores_neumaticos[k]);
   }
   for (int i = 0; i < numero_tipos_conduccion; ++i) {
-    gui.array_textures_conduccion[static_cast<std::size_t>(i)] = c.SpriteORespaldo(
-        assets::IndexedPath(assets::kDrivingStylePrefix, i), kColoresConduccion[static_cast<std::size_t>(i)]);
+    const auto k = static_cast<std::size_t>(i);
+    gui.array_textures_conduccion[k] =
+        kit::Dibujo(escena, assets::IndexedPath(assets::kDrivingStylePrefix, i), tema::colores_conduccion[k]);
   }
   // The pit-stop gauge's pictures, handed out by the HUD (plain panels while the art is missing).
   gui.array_texturas_desgaste_neumaticos.assign(assets::kPitGaugePictures, nullptr);
   for (int i = 0; i < assets::kPitGaugePictures; ++i) {
     gui.array_texturas_desgaste_neumaticos[static_cast<std::size_t>(i)] =
-        c.SpriteSiExiste(assets::IndexedPath(assets::kPitGaugePrefix, i));
+        kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kPitGaugePrefix, i));
   }
 }
 
 // The three lane buttons (inner lane on the left, as the driver sees the track) and the pit
 // button, bottom right, with their indicators and hints.
-void ConstruirControles(ConstructorHud& c, engine::Object& lienzo, ControlCocheUsuario& controles,
+void ConstruirControles(engine::Scene& escena, engine::Object& lienzo, ControlCocheUsuario& controles,
                         GestionadorHUDPlayer& avisos) {
-  const float ancho = 4.0f * kLadoBotonCarrera + 3.0f * kSeparacionBotones + 16.0f;
-  engine::Object& zona = c.Widget("ControlesCarrera", lienzo, {1.0f, 1.0f}, {1.0f, 1.0f}, {ancho, kLadoBotonCarrera},
-                                  {-kMargen, -kMargen});
+  const float x_boxes = 3.0f * (kAnchoBotonCarril + kSeparacionBotones) + kSeparacionBoxes;
+  engine::Object& zona =
+      kit::Nodo(escena, "ControlesCarrera", lienzo,
+                {{-kMargen, -kMargen}, {x_boxes + kLadoBotonCarrera, kLadoBotonCarrera}, {1.0f, 1.0f}, {1.0f, 1.0f}});
 
   struct Carril {
     int carril;
@@ -395,57 +332,63 @@ void ConstruirControles(ConstructorHud& c, engine::Object& lienzo, ControlCocheU
       {ControlCocheUsuario::carril_exterior, "BotonCarrilExterior", &TextoJuego::titulo_carril_externo, "3",
        &ControlCocheUsuario::BotonExterior, &controles.boton_exterior},
   }};
+  const Lugar lugar_tecla{{-4.0f, -4.0f}, {18.0f, 18.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}};
   for (std::size_t i = 0; i < carriles.size(); ++i) {
     const Carril& carril = carriles[i];
-    const float x = static_cast<float>(i) * (kLadoBotonCarrera + kSeparacionBotones);
-    engine::Object& o = c.Caja(carril.boton, zona, {x, 0.0f}, {kLadoBotonCarrera, kLadoBotonCarrera});
-    ui::Button& boton = c.Boton(o, assets::kButton, kColorBoton);
-    boton.AddListener([&controles, accion = carril.accion] { (controles.*accion)(); });
-    *carril.campo = &boton;
+    const float x = static_cast<float>(i) * (kAnchoBotonCarril + kSeparacionBotones);
+    kit::Boton b = kit::CrearBoton(
+        escena, zona, {carril.boton}, {{x, 0.0f}, {kAnchoBotonCarril, kLadoBotonCarrera}}, {},
+        [&controles, accion = carril.accion] { (controles.*accion)(); }, tema::boton_hud);
+    *carril.campo = b.boton;
     const std::shared_ptr<engine::Sprite> pictograma =
-        c.SpriteORespaldo(assets::IndexedPath(assets::kLanePrefix, carril.carril), kColorTextoSecundario);
-    ui::Image& fondo = c.Picture(c.Lleno(std::string("Pictograma") + carril.boton, o, Vec2(18.0f)), pictograma);
-    fondo.color.a = 0.35f;
-    // The indicator of the lane the car is in: the same picture, lit.
-    engine::Object& indicador = c.Lleno("IconoCarril_" + std::to_string(carril.carril), o, Vec2(12.0f));
-    ui::Image& icono = c.Picture(indicador, pictograma);
-    icono.color = kColorCarrilActivo;
-    indicador.SetActive(false);
+        kit::Dibujo(escena, assets::IndexedPath(assets::kLanePrefix, carril.carril), tema::texto_secundario);
+    // The lane's pictogram, dimmed, and over it the indicator of the lane the car is in: the same
+    // picture, lit.
+    ui::Image& fondo = kit::Imagen(escena, std::string("Pictograma") + carril.boton, *b.objeto,
+                                   Lugar::Centro({kAnchoBotonCarril - 36.0f, kLadoBotonCarrera - 44.0f}), pictograma);
+    fondo.color.a = kAlfaPictogramaCarril;
+    ui::Image& icono = kit::Imagen(escena, "IconoCarril_" + std::to_string(carril.carril), *b.objeto,
+                                   Lugar::Centro({kAnchoBotonCarril - 24.0f, kLadoBotonCarrera - 40.0f}), pictograma);
+    icono.color = tema::hud_carril_activo;
+    icono.object().SetActive(false);
     controles.array_iconos_player[static_cast<std::size_t>(carril.carril)] = &icono;
-    c.Texto(c.Caja(std::string("Titulo") + carril.boton, o, {4.0f, 2.0f}, {kLadoBotonCarrera - 8.0f, 18.0f}),
-            *carril.titulo, 12.0f, ui::HorizontalAlignment::Center);
-    c.Texto(c.Caja(std::string("Tecla") + carril.boton, o, {kLadoBotonCarrera - 22.0f, kLadoBotonCarrera - 22.0f},
-                   {18.0f, 18.0f}),
-            carril.tecla, 13.0f, ui::HorizontalAlignment::Center, kColorTextoSecundario);
+    kit::Etiqueta(escena, std::string("Titulo") + carril.boton, *b.objeto,
+                  {{3.0f, 2.0f}, {kAnchoBotonCarril - 6.0f, 18.0f}}, *carril.titulo, kTextoTituloCarril, H::Center);
+    kit::Etiqueta(escena, std::string("Tecla") + carril.boton, *b.objeto, lugar_tecla, carril.tecla, kTextoTecla,
+                  H::Center);
   }
   // The car starts in its grid lane: the car shows it before its first frame.
   controles.indice_icono_boton_actual = -1;
 
-  const float x_boxes = 3.0f * (kLadoBotonCarrera + kSeparacionBotones) + 16.0f;
-  engine::Object& boxes = c.Caja("BotonBoxes", zona, {x_boxes, 0.0f}, {kLadoBotonCarrera, kLadoBotonCarrera});
-  ui::Button& boton_boxes = c.Boton(boxes, assets::kButton, kColorBotonBoxes);
-  boton_boxes.AddListener([&controles] { controles.BotonPararEnBoxes(); });
-  controles.boton_boxes = &boton_boxes;
-  c.Picture(c.Lleno("PictogramaBoxes", boxes, Vec2(16.0f)), c.SpriteSiExiste(assets::kPitIcon));
-  c.Texto(c.Caja("TituloBotonBoxes", boxes, {4.0f, 2.0f}, {kLadoBotonCarrera - 8.0f, 20.0f}), "PIT", 16.0f,
-          ui::HorizontalAlignment::Center);
-  c.Texto(c.Caja("TeclaBotonBoxes", boxes, {kLadoBotonCarrera - 22.0f, kLadoBotonCarrera - 22.0f}, {18.0f, 18.0f}), "P",
-          13.0f, ui::HorizontalAlignment::Center, Color::White());
-  engine::Object& peticion = c.Lleno("IconoPitstop", boxes, Vec2(6.0f));
-  ui::Image& icono_peticion = c.Picture(peticion, c.SpriteORespaldo(assets::kPitRequestIcon, kColorPeticionBoxes));
+  kit::Boton boxes = kit::CrearBoton(
+      escena, zona, {"BotonBoxes"}, {{x_boxes, 0.0f}, {kLadoBotonCarrera, kLadoBotonCarrera}}, {},
+      [&controles] { controles.BotonPararEnBoxes(); }, tema::boton_boxes);
+  controles.boton_boxes = boxes.boton;
+  kit::Imagen(escena, "PictogramaBoxes", *boxes.objeto, Lugar::Lleno(16.0f),
+              kit::DibujoSiExiste(escena, assets::kPitIcon), Color::Clear());
+  kit::Etiqueta(escena, "TituloBotonBoxes", *boxes.objeto, {{4.0f, 2.0f}, {kLadoBotonCarrera - 8.0f, 20.0f}}, "PIT",
+                {tema::letra_hud_etiqueta, tema::texto}, H::Center);
+  kit::Etiqueta(escena, "TeclaBotonBoxes", *boxes.objeto, lugar_tecla, "P", {tema::letra_hud_minima, tema::texto},
+                H::Center);
+  const bool con_dibujo_peticion = kit::DibujoSiExiste(escena, assets::kPitRequestIcon) != nullptr;
+  ui::Image& icono_peticion = kit::Imagen(escena, "IconoPitstop", *boxes.objeto, Lugar::Lleno(6.0f),
+                                          kit::Dibujo(escena, assets::kPitRequestIcon, tema::hud_peticion_boxes));
   icono_peticion.preserve_aspect = false;
-  if (!c.SpriteSiExiste(assets::kPitRequestIcon)) icono_peticion.color.a = 0.45f;
-  peticion.SetActive(false);
+  if (!con_dibujo_peticion) icono_peticion.color.a = kAlfaPeticionSinDibujo;
+  icono_peticion.object().SetActive(false);
   controles.icono_pitstop = &icono_peticion;
 
   // The hands that point the user to the buttons.
-  const std::shared_ptr<engine::Sprite> mano = c.SpriteORespaldo(assets::kHandHint, kColorAcento);
-  engine::Object& mano_carriles = c.Widget("IconoManoBotonesCarriles", zona, {0.0f, 0.0f}, {0.5f, 1.0f}, {52.0f, 52.0f},
-                                           {1.5f * kLadoBotonCarrera + kSeparacionBotones, -4.0f});
-  c.Picture(mano_carriles, mano);
-  engine::Object& mano_boxes = c.Widget("IconoManoBoxes", zona, {0.0f, 0.0f}, {0.5f, 1.0f}, {52.0f, 52.0f},
-                                        {x_boxes + 0.5f * kLadoBotonCarrera, -4.0f});
-  c.Picture(mano_boxes, mano);
+  const std::shared_ptr<engine::Sprite> mano = kit::Dibujo(escena, assets::kHandHint, tema::acento);
+  engine::Object& mano_carriles =
+      kit::Imagen(escena, "IconoManoBotonesCarriles", zona,
+                  {{1.5f * kAnchoBotonCarril + kSeparacionBotones, -4.0f}, Vec2(kLadoMano), {0.0f, 0.0f}, {0.5f, 1.0f}},
+                  mano)
+          .object();
+  engine::Object& mano_boxes =
+      kit::Imagen(escena, "IconoManoBoxes", zona,
+                  {{x_boxes + 0.5f * kLadoBotonCarrera, -4.0f}, Vec2(kLadoMano), {0.0f, 0.0f}, {0.5f, 1.0f}}, mano)
+          .object();
   // The pit hint waits for a warning to point at the button; the lane hint shows from the start.
   mano_boxes.SetActive(false);
   controles.icono_mano_botones_carriles = &mano_carriles;
@@ -454,7 +397,7 @@ void ConstruirControles(ConstructorHud& c, engine::Object& lienzo, ControlCocheU
 }
 
 // The buttons of the four in-race menus, down the right edge under the weather.
-void ConstruirBotonesMenus(ConstructorHud& c, engine::Object& lienzo, GUICarrera& gui) {
+void ConstruirBotonesMenus(engine::Scene& escena, engine::Object& lienzo, GUICarrera& gui) {
   struct Menu {
     const char* nombre;
     const std::string* titulo;
@@ -471,41 +414,39 @@ void ConstruirBotonesMenus(ConstructorHud& c, engine::Object& lienzo, GUICarrera
       {"BotonMenuEstadoCoche", &TextoJuego::boton_estado, &GUICarrera::BotonAbrirMenuEstadoCoche,
        &gui.boton_menu_estado_coche},
   }};
-  constexpr Vec2 kTamano{164.0f, 50.0f};
   for (std::size_t i = 0; i < menus.size(); ++i) {
-    const float y = kYPanelTiempo + 122.0f + static_cast<float>(i) * (kTamano.y + 10.0f);
-    engine::Object& o = c.Widget(menus[i].nombre, lienzo, {1.0f, 0.0f}, {1.0f, 0.0f}, kTamano, {-kMargen, y});
-    ui::Button& boton = c.Boton(o, assets::kButton, kColorBoton);
-    boton.AddListener([&gui, accion = menus[i].accion] { (gui.*accion)(); });
-    *menus[i].campo = &boton;
+    const float y = kYPanelTiempo + kTamanoPanelTiempo.y + 12.0f + static_cast<float>(i) * kPasoBotonMenu;
+    kit::Boton b = kit::CrearBoton(
+        escena, lienzo, {menus[i].nombre}, {{-kMargen, y}, kTamanoBotonMenu, {1.0f, 0.0f}, {1.0f, 0.0f}}, {},
+        [&gui, accion = menus[i].accion] { (gui.*accion)(); }, tema::boton_hud);
+    *menus[i].campo = b.boton;
     // The status button keeps room on its left for the car of the class.
     const float x = i + 1 == menus.size() ? 48.0f : 8.0f;
-    c.Texto(c.Caja(std::string("Titulo") + menus[i].nombre, o, {x, 0.0f}, {kTamano.x - x - 8.0f, kTamano.y}),
-            *menus[i].titulo, 16.0f, ui::HorizontalAlignment::Center);
+    kit::Etiqueta(escena, std::string("Titulo") + menus[i].nombre, *b.objeto,
+                  {{x, 0.0f}, {kTamanoBotonMenu.x - x - 8.0f, kTamanoBotonMenu.y}}, *menus[i].titulo,
+                  {tema::letra_hud_etiqueta, tema::texto}, H::Center);
+    // The car of the class being played on the status button (the HUD gives it its picture).
+    if (i + 1 == menus.size()) {
+      gui.array_iconos_coche_control_usuario.push_back(&kit::Imagen(
+          escena, "IconoCocheMenuEstado", *b.objeto, {{8.0f, 9.0f}, {40.0f, 32.0f}}, nullptr, Color::Clear()));
+    }
   }
-  // The car of the class being played on the status button (the HUD gives it its picture).
-  engine::Object* estado = lienzo.FindChild("BotonMenuEstadoCoche");
-  gui.array_iconos_coche_control_usuario.push_back(
-      &c.Picture(c.Caja("IconoCocheMenuEstado", *estado, {8.0f, 9.0f}, {40.0f, 32.0f}), nullptr));
 }
 
-void ConstruirBanner(ConstructorHud& c, engine::Object& lienzo, MensajesCarrera& mensajes) {
+void ConstruirBanner(engine::Scene& escena, engine::Object& lienzo, MensajesCarrera& mensajes) {
   engine::Object& banner =
-      c.Widget("HudMensaje", lienzo, {0.5f, 0.0f}, {0.5f, 0.5f}, kTamanoBanner, {0.0f, kAlturaBanner});
-  engine::Object& fondo_objeto =
-      c.Widget("FondoMensaje", banner, {0.5f, 0.5f}, {0.5f, 0.5f}, kTamanoBanner, {0.0f, 0.0f});
-  ui::Image& fondo = fondo_objeto.AddComponent<ui::Image>(kColoresBanner[1]);
+      kit::Nodo(escena, "HudMensaje", lienzo, {{0.0f, kAlturaBanner}, kTamanoBanner, {0.5f, 0.0f}, {0.5f, 0.5f}});
+  ui::Image& fondo = kit::Panel(escena, "FondoMensaje", banner, Lugar::Centro(kTamanoBanner), tema::colores_banner[1]);
   fondo.raycast_target = false;
   // The message icons, when the art has them; the banner does without.
-  const bool con_iconos = c.SpriteSiExiste(assets::IndexedPath(assets::kMessageIconPrefix, 0)) != nullptr;
-  ui::Image& icono = c.Picture(
-      c.Widget("IconoMensaje", banner, {0.0f, 0.5f}, {0.0f, 0.5f}, {44.0f, 44.0f}, {14.0f, 0.0f}), nullptr, con_iconos);
-  ui::Label& linea_0 =
-      c.Texto(c.Widget("TextoMensaje_0", banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {440.0f, 30.0f}, {24.0f, -13.0f}), "",
-              24.0f, ui::HorizontalAlignment::Center);
-  ui::Label& linea_1 =
-      c.Texto(c.Widget("TextoMensaje_1", banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {440.0f, 26.0f}, {24.0f, 15.0f}), "",
-              19.0f, ui::HorizontalAlignment::Center, Color(0.92f, 0.95f, 1.0f));
+  const bool con_iconos = kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kMessageIconPrefix, 0)) != nullptr;
+  ui::Image& icono =
+      kit::Imagen(escena, "IconoMensaje", banner, {{14.0f, 0.0f}, {44.0f, 44.0f}, {0.0f, 0.5f}, {0.0f, 0.5f}}, nullptr,
+                  con_iconos ? Color::White() : Color::Clear());
+  ui::Label& linea_0 = kit::Etiqueta(escena, "TextoMensaje_0", banner, Lugar::Centro({440.0f, 30.0f}, {24.0f, -13.0f}),
+                                     "", kTextoBanner, H::Center);
+  ui::Label& linea_1 = kit::Etiqueta(escena, "TextoMensaje_1", banner, Lugar::Centro({440.0f, 26.0f}, {24.0f, 15.0f}),
+                                     "", kTextoBannerSegundo, H::Center);
 
   auto& efecto = banner.AddComponent<EfectoMensajesCarrera>();
   efecto.fondo = &fondo;
@@ -513,8 +454,8 @@ void ConstruirBanner(ConstructorHud& c, engine::Object& lienzo, MensajesCarrera&
   efecto.texto_1 = &linea_1;
   efecto.smooth_aparicion = kSmoothAparicionBanner;
   efecto.smooth_desaparicion = kSmoothDesaparicionBanner;
-  efecto.array_colores_fondo.assign(kColoresBanner.begin(), kColoresBanner.end());
-  efecto.color_fondo_desaparecer = kColorBannerCerrando;
+  efecto.array_colores_fondo.assign(tema::colores_banner.begin(), tema::colores_banner.end());
+  efecto.color_fondo_desaparecer = tema::banner_cerrando;
 
   mensajes.guitext_texto_mensaje_0 = &linea_0;
   mensajes.guitext_texto_mensaje_1 = &linea_1;
@@ -523,41 +464,37 @@ void ConstruirBanner(ConstructorHud& c, engine::Object& lienzo, MensajesCarrera&
   mensajes.script_efecto_mensajes = &efecto;
   for (int i = 0; i < MensajesCarrera::numero_iconos_mensajes; ++i) {
     mensajes.array_iconos_mensajes[static_cast<std::size_t>(i)] =
-        c.SpriteSiExiste(assets::IndexedPath(assets::kMessageIconPrefix, i));
+        kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kMessageIconPrefix, i));
   }
 }
 
-// A central panel: a backdrop over the whole screen that stops taps reaching the race, with a
-// card in the middle and the close button at its foot.
-engine::Object& Tarjeta(ConstructorHud& c, engine::Object& lienzo, const std::string& nombre, Vec2 tamano,
-                        engine::Object*& panel_out) {
-  engine::Object& panel = c.Lleno(nombre, lienzo);
-  panel.AddComponent<ui::Image>(kColorFondoAviso);
-  engine::Object& tarjeta = c.Widget("Tarjeta" + nombre, panel, {0.5f, 0.5f}, {0.5f, 0.5f}, tamano, {0.0f, 0.0f});
-  c.Panel(tarjeta, assets::kPanel, kColorTarjeta);
-  panel_out = &panel;
+// A central panel: a veil over the whole screen that stops taps reaching the race, with a card in
+// the middle and its close button at the card's foot.
+kit::Tarjeta TarjetaAviso(engine::Scene& escena, engine::Object& lienzo, int indice, Vec2 tamano, GUICarrera& gui,
+                          MensajeCentralInformacion& central) {
+  const std::string n = std::to_string(indice);
+  engine::Object& panel =
+      kit::Panel(escena, "PanelInformacion_" + n, lienzo, Lugar::Lleno(), tema::velo_carrera).object();
+  gui.array_paneles_informacion[static_cast<std::size_t>(indice)] = &panel;
+  kit::Tarjeta tarjeta = kit::CrearTarjeta(escena, "TarjetaPanelInformacion_" + n, panel, Lugar::Centro(tamano), {});
+  kit::CrearBoton(
+      escena, *tarjeta.raiz, {"BotonCerrarPanelInformacion", indice},
+      {{0.0f, -tema::margen}, kTamanoBotonCerrarAviso, {0.5f, 1.0f}, {0.5f, 1.0f}}, TextoJuego::boton_cerrar,
+      [&central] { central.BotonCerrar(); }, tema::boton_principal);
   return tarjeta;
 }
 
-void ConstruirAvisosCentrales(ConstructorHud& c, GUICarrera& gui, MensajeCentralInformacion& central) {
-  engine::Object& lienzo = c.escena().CreateObject(kNombreCanvasAvisosCentrales);
-  lienzo.AddComponent<ui::Canvas>(kOrdenCanvasAvisosCentrales);
-
-  auto boton_cerrar = [&](engine::Object& tarjeta, int i) {
-    engine::Object& o = c.Widget("BotonCerrarPanelInformacion_" + std::to_string(i), tarjeta, {0.5f, 1.0f},
-                                 {0.5f, 1.0f}, {220.0f, 54.0f}, {0.0f, -20.0f});
-    c.Boton(o, assets::kButtonPrimary, kColorCarrilActivo).AddListener([&central] { central.BotonCerrar(); });
-    c.Texto(c.Lleno("TituloBotonCerrar_" + std::to_string(i), o), TextoJuego::boton_cerrar, 22.0f,
-            ui::HorizontalAlignment::Center);
-  };
+void ConstruirAvisosCentrales(engine::Scene& escena, GUICarrera& gui, MensajeCentralInformacion& central) {
+  engine::Object& lienzo = kit::Lienzo(escena, kNombreCanvasAvisosCentrales, kOrdenCanvasAvisosCentrales);
 
   // Panel 0: the controls reminder after the start.
   {
-    engine::Object*& panel = gui.array_paneles_informacion[MensajeCentralInformacion::panel_inicio];
-    engine::Object& tarjeta = Tarjeta(c, lienzo, "PanelInformacion_0", {700.0f, 430.0f}, panel);
-    ui::Label& titulo = c.Texto(
-        c.Widget("TituloPanelInformacion_0", tarjeta, {0.5f, 0.0f}, {0.5f, 0.0f}, {640.0f, 70.0f}, {0.0f, 18.0f}),
-        TextoJuego::titulo_tutorial, 24.0f, ui::HorizontalAlignment::Center, kColorAcento);
+    kit::Tarjeta t =
+        TarjetaAviso(escena, lienzo, MensajeCentralInformacion::panel_inicio, kTarjetaRecordatorio, gui, central);
+    engine::Object& tarjeta = *t.raiz;
+    ui::Label& titulo = kit::Etiqueta(escena, "TituloPanelInformacion_0", tarjeta,
+                                      {{0.0f, 18.0f}, {640.0f, 70.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}},
+                                      TextoJuego::titulo_tutorial, kTextoAvisoTitulo, H::Center);
     titulo.word_wrap = true;
     struct Fila {
       int carril;
@@ -571,24 +508,25 @@ void ConstruirAvisosCentrales(ConstructorHud& c, GUICarrera& gui, MensajeCentral
     for (std::size_t i = 0; i < filas.size(); ++i) {
       const float x = 60.0f + 200.0f * static_cast<float>(i);
       const std::string n = std::to_string(filas[i].carril);
-      engine::Object& caja = c.Caja("AyudaCarril_" + n, tarjeta, {x, 104.0f}, {180.0f, 150.0f});
-      c.Panel(caja, assets::kButton, kColorBoton).raycast_target = false;
-      ui::Image& pictograma =
-          c.Picture(c.Caja("AyudaPictogramaCarril_" + n, caja, {50.0f, 10.0f}, {80.0f, 80.0f}),
-                    c.SpriteORespaldo(assets::IndexedPath(assets::kLanePrefix, filas[i].carril), kColorCarrilActivo));
-      pictograma.color = kColorCarrilActivo;
-      c.Texto(c.Caja("AyudaTituloCarril_" + n, caja, {6.0f, 94.0f}, {168.0f, 26.0f}), *filas[i].texto, 17.0f,
-              ui::HorizontalAlignment::Center);
-      c.Texto(c.Caja("AyudaTeclaCarril_" + n, caja, {6.0f, 120.0f}, {168.0f, 24.0f}), filas[i].tecla, 16.0f,
-              ui::HorizontalAlignment::Center, kColorTextoSecundario);
+      ui::Image& fondo_caja =
+          kit::Panel(escena, "AyudaCarril_" + n, tarjeta, {{x, 104.0f}, {180.0f, 150.0f}}, tema::superficie_elevada);
+      fondo_caja.raycast_target = false;
+      engine::Object& caja = fondo_caja.object();
+      ui::Image& pictograma = kit::Imagen(
+          escena, "AyudaPictogramaCarril_" + n, caja, {{50.0f, 10.0f}, {80.0f, 80.0f}},
+          kit::Dibujo(escena, assets::IndexedPath(assets::kLanePrefix, filas[i].carril), tema::hud_carril_activo));
+      pictograma.color = tema::hud_carril_activo;
+      kit::Etiqueta(escena, "AyudaTituloCarril_" + n, caja, {{6.0f, 94.0f}, {168.0f, 26.0f}}, *filas[i].texto,
+                    {tema::letra_detalle, tema::texto}, H::Center);
+      kit::Etiqueta(escena, "AyudaTeclaCarril_" + n, caja, {{6.0f, 120.0f}, {168.0f, 24.0f}}, filas[i].tecla,
+                    tema::texto_detalle, H::Center);
     }
-    engine::Object& boxes = c.Caja("AyudaBoxes", tarjeta, {60.0f, 268.0f}, {580.0f, 64.0f});
-    c.Picture(c.Caja("AyudaPictogramaBoxes", boxes, {0.0f, 4.0f}, {56.0f, 56.0f}),
-              c.SpriteORespaldo(assets::kPitRequestIcon, kColorBotonBoxes));
-    ui::Label& info_boxes = c.Texto(c.Caja("AyudaTextoBoxes", boxes, {70.0f, 0.0f}, {510.0f, 64.0f}),
-                                    TextoJuego::informacion_boxes + "  (P)", 18.0f);
+    engine::Object& boxes = kit::Nodo(escena, "AyudaBoxes", tarjeta, {{60.0f, 268.0f}, {580.0f, 80.0f}});
+    kit::Imagen(escena, "AyudaPictogramaBoxes", boxes, {{0.0f, 12.0f}, {56.0f, 56.0f}},
+                kit::Dibujo(escena, assets::kPitRequestIcon, tema::hud_boxes));
+    ui::Label& info_boxes = kit::Etiqueta(escena, "AyudaTextoBoxes", boxes, {{70.0f, 0.0f}, {510.0f, 80.0f}},
+                                          TextoJuego::informacion_boxes + "  (P)", {tema::letra_detalle, tema::texto});
     info_boxes.word_wrap = true;
-    boton_cerrar(tarjeta, 0);
   }
 
   // Panels 1 and 2: the engine and tyre warnings.
@@ -605,32 +543,30 @@ void ConstruirAvisosCentrales(ConstructorHud& c, GUICarrera& gui, MensajeCentral
   }};
   for (const Aviso& aviso : avisos) {
     const std::string n = std::to_string(aviso.indice);
-    engine::Object*& panel = gui.array_paneles_informacion[static_cast<std::size_t>(aviso.indice)];
-    engine::Object& tarjeta = Tarjeta(c, lienzo, "PanelInformacion_" + n, {620.0f, 340.0f}, panel);
-    c.Picture(
-        c.Widget("IconoPanelInformacion_" + n, tarjeta, {0.5f, 0.0f}, {0.5f, 0.0f}, {72.0f, 72.0f}, {0.0f, 22.0f}),
-        c.SpriteORespaldo(aviso.icono, kColorAviso));
-    ui::Label& texto = c.Texto(
-        c.Widget("TextoPanelInformacion_" + n, tarjeta, {0.5f, 0.0f}, {0.5f, 0.0f}, {560.0f, 140.0f}, {0.0f, 104.0f}),
-        *aviso.texto, 21.0f, ui::HorizontalAlignment::Center);
+    kit::Tarjeta t = TarjetaAviso(escena, lienzo, aviso.indice, kTarjetaAviso, gui, central);
+    kit::Imagen(escena, "IconoPanelInformacion_" + n, *t.raiz,
+                {{0.0f, 22.0f}, {72.0f, 72.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}},
+                kit::Dibujo(escena, aviso.icono, tema::hud_aviso));
+    ui::Label& texto = kit::Etiqueta(escena, "TextoPanelInformacion_" + n, *t.raiz,
+                                     {{0.0f, 104.0f}, {560.0f, 150.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}}, *aviso.texto,
+                                     kTextoAviso, H::Center);
     texto.word_wrap = true;
-    boton_cerrar(tarjeta, aviso.indice);
   }
 
   // The final panel: the place and the best lap.
   {
-    engine::Object& final_panel =
-        c.Widget("GuiFinalCarrera", lienzo, {0.5f, 0.5f}, {0.5f, 0.5f}, {540.0f, 230.0f}, {0.0f, -40.0f});
-    c.Panel(final_panel, assets::kPanel, kColorTarjeta);
-    gui.guitext_posicion_final = &c.Texto(
-        c.Widget("TextoPosicionFinal", final_panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {500.0f, 90.0f}, {0.0f, 24.0f}), "",
-        46.0f, ui::HorizontalAlignment::Center, kColorAcento);
-    c.Texto(
-        c.Widget("TituloMejorVueltaFinal", final_panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {500.0f, 30.0f}, {0.0f, 126.0f}),
-        TextoJuego::texto_mejor_tiempo_vuelta + ":", 18.0f, ui::HorizontalAlignment::Center, kColorTextoSecundario);
+    kit::Tarjeta t =
+        kit::CrearTarjeta(escena, "GuiFinalCarrera", lienzo, Lugar::Centro(kTarjetaFinal, {0.0f, -40.0f}), {});
+    engine::Object& final_panel = *t.raiz;
+    const Vec2 arriba{0.5f, 0.0f};
+    gui.guitext_posicion_final =
+        &kit::Etiqueta(escena, "TextoPosicionFinal", final_panel, {{0.0f, 24.0f}, {500.0f, 90.0f}, arriba, arriba}, "",
+                       kTextoPosicionFinal, H::Center);
+    kit::Etiqueta(escena, "TituloMejorVueltaFinal", final_panel, {{0.0f, 126.0f}, {500.0f, 30.0f}, arriba, arriba},
+                  TextoJuego::texto_mejor_tiempo_vuelta + ":", tema::texto_detalle, H::Center);
     gui.guitext_tiempo_final =
-        &c.Texto(c.Widget("TextoTiempoFinal", final_panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {500.0f, 40.0f}, {0.0f, 160.0f}),
-                 GUICarrera::texto_sin_tiempo, 30.0f, ui::HorizontalAlignment::Center);
+        &kit::Etiqueta(escena, "TextoTiempoFinal", final_panel, {{0.0f, 160.0f}, {500.0f, 40.0f}, arriba, arriba},
+                       GUICarrera::texto_sin_tiempo, kTextoTiempoFinal, H::Center);
     gui.gui_final_carrera = &final_panel;
   }
 
@@ -641,7 +577,6 @@ void ConstruirAvisosCentrales(ConstructorHud& c, GUICarrera& gui, MensajeCentral
 }  // namespace
 
 void ConstruirHudCarrera(engine::Scene& escena) {
-  ConstructorHud c(escena);
   engine::Object* gamelogic = escena.Find(Referencias::nombre_objeto_gamelogic);
   if (!gamelogic) {
     engine::Log::Error("ConstruirHudCarrera: the scene has no \"GameLogic\" object");
@@ -651,8 +586,8 @@ void ConstruirHudCarrera(engine::Scene& escena) {
   InstanciadorPlayers* instanciador = gamelogic->GetComponent<InstanciadorPlayers>();
   GestionadorSalida* salida = gamelogic->GetComponent<GestionadorSalida>();
 
-  c.Sonido(ControlCocheUsuario::nombre_sonido_pulsacion, assets::kClickSound);
-  c.Sonido(EfectoMensajesCarrera::nombre_sonido_mensaje, assets::kMessageSound);
+  kit::SonidoPulsacion(escena);
+  kit::SonidoEscena(escena, EfectoMensajesCarrera::nombre_sonido_mensaje, assets::kMessageSound);
 
   // The controllers, beside the race logic.
   auto& gui = gamelogic->AddComponent<GUICarrera>();
@@ -677,16 +612,15 @@ void ConstruirHudCarrera(engine::Scene& escena) {
   // The pit-stop gauge shows the HUD's tyre-wear pictures.
   if (auto* indicador = escena.FindComponent<IndicadorProgresoCambioRuedas>(true)) indicador->script_gui_carrera = &gui;
 
-  engine::Object& lienzo = escena.CreateObject(kNombreCanvasHud);
-  lienzo.AddComponent<ui::Canvas>(kOrdenCanvasHud);
-  ConstruirDatosCarrera(c, lienzo, gui);
-  ConstruirListadoLateral(c, lienzo, gui);
-  ConstruirPanelTiempo(c, lienzo, gui);
-  ConstruirPanelCoche(c, lienzo, gui, avisos);
-  ConstruirControles(c, lienzo, controles, avisos);
-  ConstruirBotonesMenus(c, lienzo, gui);
-  ConstruirBanner(c, lienzo, mensajes);
-  ConstruirAvisosCentrales(c, gui, central);
+  engine::Object& lienzo = kit::Lienzo(escena, kNombreCanvasHud, kOrdenCanvasHud);
+  ConstruirDatosCarrera(escena, lienzo, gui);
+  ConstruirListadoLateral(escena, lienzo, gui);
+  ConstruirPanelTiempo(escena, lienzo, gui);
+  ConstruirPanelCoche(escena, lienzo, gui, avisos);
+  ConstruirControles(escena, lienzo, controles, avisos);
+  ConstruirBotonesMenus(escena, lienzo, gui);
+  ConstruirBanner(escena, lienzo, mensajes);
+  ConstruirAvisosCentrales(escena, gui, central);
   if (auto* textos = escena.FindComponent<TextoEscenasJugables>(true))
     EnlazarHudConTextosEscenasJugables(escena, *textos);
 }
@@ -714,7 +648,6 @@ void EnlazarHudConTextosEscenasJugables(engine::Scene& escena, TextoEscenasJugab
 }
 
 BarrasEstadoCoche& ConstruirBarrasEstadoCoche(engine::Scene& escena, engine::Transform& padre, const Vec2& posicion) {
-  ConstructorHud c(escena);
   constexpr Vec2 kTamanoBloque{520.0f, 200.0f};
   constexpr float kXBarras = 150.0f;
   constexpr Vec2 kTamanoFondo{280.0f, 22.0f};
@@ -722,33 +655,31 @@ BarrasEstadoCoche& ConstruirBarrasEstadoCoche(engine::Scene& escena, engine::Tra
   const std::array<const std::string*, BarrasEstadoCoche::numero_barras> titulos = {
       &TextoJuego::prestaciones_velocidad_maxima, &TextoJuego::prestaciones_aceleracion,
       &TextoJuego::prestaciones_agarre, &TextoJuego::prestaciones_frenada};
-  const Color kColorBase = Color::FromBytes(0, 190, 255);
-  const Color kColorMejora = Color::FromBytes(255, 200, 40);
-  const Color kColorFondoBarra = Color(1.0f, 1.0f, 1.0f, 0.12f);
 
-  engine::Object& bloque = c.Caja("BarrasEstadoCoche", padre.object(), posicion, kTamanoBloque);
+  engine::Object& bloque = kit::Nodo(escena, "BarrasEstadoCoche", padre.object(), {posicion, kTamanoBloque});
   auto& barras = bloque.AddComponent<BarrasEstadoCoche>();
   for (int i = 0; i < BarrasEstadoCoche::numero_barras; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const std::string n = std::to_string(i);
     const float y = 14.0f + kPasoValor * static_cast<float>(i);
-    c.Texto(c.Caja("TituloBarra_" + n, bloque, {0.0f, y}, {kXBarras - 8.0f, kTamanoFondo.y}), *titulos[k], 16.0f,
-            ui::HorizontalAlignment::Left, kColorTextoSecundario);
-    // Every bar of a value shares its row; the background of the first row is the scale of all.
+    kit::Etiqueta(escena, "TituloBarra_" + n, bloque, {{0.0f, y}, {kXBarras - 8.0f, kTamanoFondo.y}}, *titulos[k],
+                  tema::texto_hud_etiqueta);
+    // Every bar of a value shares its row, placed by its middle (the bars' controller sets their
+    // widths); the background of the first row is the scale of all.
     auto barra = [&](const std::string& nombre, const Color& color) -> ui::Image& {
-      engine::Object& o =
-          c.Widget(nombre, bloque, {0.0f, 0.0f}, {0.5f, 0.0f}, kTamanoFondo, {kXBarras + kTamanoFondo.x * 0.5f, y});
-      ui::Image& imagen = c.Panel(o, assets::kBarFill, color);
+      ui::Image& imagen =
+          kit::Panel(escena, nombre, bloque,
+                     {{kXBarras + kTamanoFondo.x * 0.5f, y}, kTamanoFondo, {0.0f, 0.0f}, {0.5f, 0.0f}}, color);
       imagen.raycast_target = false;
       return imagen;
     };
-    ui::Image& fondo = barra("FondoBarra_" + n, kColorFondoBarra);
+    ui::Image& fondo = barra("FondoBarra_" + n, tema::fondo_barra);
     if (i == 0) barras.fondo_barra_velocidad_maxima_coche = &fondo;
-    barras.array_barras_mejoras[k] = &barra("BarraMejora_" + n, kColorMejora);
-    barras.array_barras_prestaciones[k] = &barra("BarraPrestacion_" + n, kColorBase);
-    barras.array_texto_hud_numerico_barras_estado[k] =
-        &c.Texto(c.Caja("TextoBarra_" + n, bloque, {kXBarras + kTamanoFondo.x + 10.0f, y - 4.0f}, {80.0f, 30.0f}), "",
-                 18.0f, ui::HorizontalAlignment::Right);
+    barras.array_barras_mejoras[k] = &barra("BarraMejora_" + n, tema::acento);
+    barras.array_barras_prestaciones[k] = &barra("BarraPrestacion_" + n, tema::seleccion);
+    barras.array_texto_hud_numerico_barras_estado[k] = &kit::Etiqueta(
+        escena, "TextoBarra_" + n, bloque, {{kXBarras + kTamanoFondo.x + 10.0f, y - 4.0f}, {80.0f, 30.0f}}, "",
+        {tema::letra_hud_titulo, tema::texto}, H::Right);
   }
   return barras;
 }

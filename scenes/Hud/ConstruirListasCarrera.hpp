@@ -13,10 +13,13 @@
 //   "CanvasVistasCarrera"   (sort order 10) "BotonPausa", "BotonVistaFrontal", "BotonVistaTrasera",
 //                           "MarcoMinimap"
 //   "CanvasMenuPausa"       (sort order 12) MenuAbandonarEtapa; the panel "MenuPausa" (hidden) with
-//                           "BotonContinuar" and "BotonAbandonar"
+//                           the championship standings ("MenuListadoClasificacion") in a
+//                           championship race or the training lap table ("MenuListadoEntrenamiento")
+//                           in training, beside "BotonContinuar" and "BotonAbandonar"
 // and gives the user's car template its two camera targets "ObjetivoCamara" (in front, facing
 // back) and "ObjetivoCamaraTrasera" (over the car, facing forward).
 
+#include "engine/core/Math.hpp"
 #include "engine/core/Scene.hpp"
 
 class ControlCamara;
@@ -49,13 +52,30 @@ void EnlazarListasCarreraConHud(GUICarrera& gui, const ListasCarrera& listas);
 // The two camera targets on the user's car (the car template may call it itself).
 void CrearObjetivosCamara(engine::Scene& escena, engine::Object& coche_player);
 
-// The championship standings panel "MenuListadoClasificacion" (its rows "Fila_0".."_19", header
-// "Cabecera", title "TituloClasificacion"), laid over the whole canvas under `padre` (a canvas or
-// one of its panels). It fills each time it is shown.
-engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine::Transform* padre);
-// The training lap table "MenuListadoEntrenamiento" (rows "FilaEntrenamiento_0".."_19"), filled
-// before its first frame.
-engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine::Transform* padre);
+// How a list panel sits in its parent and how large its rows are, in canvas units. The defaults lay
+// a list over a whole screen; the pause menu takes a smaller one beside its buttons.
+struct MedidasListado {
+  engine::Vec2 margen{40.0f, 24.0f};  // the panel's inset from every edge of its parent
+  float ancho = 0.0f;                 // the table's width; 0 keeps the columns at their full width
+  float y_titulo = 12.0f;
+  float alto_titulo = 44.0f;
+  float letra_titulo = 30.0f;
+  float inicio_cabecera = 64.0f;  // from the panel's top edge
+  float inicio_filas = 96.0f;
+  float alto_fila = 28.0f;  // from one row to the next
+  float letra_fila = 17.0f;
+};
+
+// The championship standings panel "MenuListadoClasificacion" (its title
+// "TituloMenuListadoClasificacion", its header row under "CabeceraMenuListadoClasificacion", its rows
+// "Fila_0".."_19" under "FilasMenuListadoClasificacion"), laid over `padre` (a canvas or one of its
+// panels). It fills each time it is shown.
+engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine::Transform* padre,
+                                                  const MedidasListado& medidas = {});
+// The training lap table "MenuListadoEntrenamiento" (rows "Fila_0".."_19" under
+// "FilasMenuListadoEntrenamiento"), filled each time it is shown.
+engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine::Transform* padre,
+                                                  const MedidasListado& medidas = {});
 
 // The menus' background-music player "MusicaFondo" (tag "ObjetoMusicaFondo"), for every menu scene.
 engine::Object& CrearMusicaFondo(engine::Scene& escena);

@@ -2,34 +2,27 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "assets/ResourcePaths.hpp"
-#include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/resources/AudioClip.hpp"
-#include "engine/resources/Resources.hpp"
-#include "engine/resources/Sprite.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
-#include "engine/ui/RectLayout.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
 #include "game/GUI/GUICarrera.hpp"
 #include "game/Menus/MenuAjustesCoche.hpp"
 #include "game/Menus/MenuEstadoCoche.hpp"
 #include "game/Menus/MenuEstrategiaConduccion.hpp"
 #include "game/Menus/MenuEstrategiaNeumaticos.hpp"
-#include "game/Menus/RecursosMenus.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenasJugables.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuAjustes.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstadoCoche.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaConduccion.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaNeumaticos.hpp"
+#include "game/TextosJuego/TextoJuego.hpp"
+#include "scenes/Kit/Kit.hpp"
 
 namespace scenes {
 
@@ -37,30 +30,9 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-using engine::ui::HorizontalAlignment;
-
-// ---- Colours ----
-const Color kColorVelo = Color(0.0f, 0.0f, 0.0f, 0.55f);  // dims the race behind an open menu
-const Color kColorTarjeta = Color(0.08f, 0.09f, 0.12f, 0.96f);
-const Color kColorFila = Color(0.13f, 0.15f, 0.19f, 1.0f);
-const Color kColorAcento = Color::FromBytes(255, 196, 0);
-const Color kColorCara = Color::FromBytes(40, 46, 58);         // a card or button at rest
-const Color kColorSeleccion = Color::FromBytes(30, 110, 170);  // the chosen compound or style
-const Color kColorTexto = Color::FromBytes(235, 238, 245);
-const Color kColorTextoSobreAcento = Color::FromBytes(20, 20, 24);
-const Color kColorCabecera = Color::FromBytes(150, 160, 180);
-const Color kColorFondoBarra = Color(1.0f, 1.0f, 1.0f, 0.12f);
-const Color kColorBarra = Color::FromBytes(225, 228, 236);
-const Color kColorBotonCerrar = Color::FromBytes(190, 55, 45);
-const Color kColorAumenta = Color::FromBytes(70, 200, 110);
-const Color kColorNeutro = Color::FromBytes(200, 204, 212);
-const Color kColorDisminuye = Color::FromBytes(230, 80, 70);
-const Color kColorIconoSinDibujo = Color::FromBytes(90, 98, 115);
-// The band on top of each compound's card, in TipoNeumatico order.
-const std::array<Color, numero_tipos_neumatico> kColoresNeumaticos = {
-    Color::FromBytes(220, 40, 60),  Color::FromBytes(250, 200, 30), Color::FromBytes(235, 235, 235),
-    Color::FromBytes(80, 150, 255), Color::FromBytes(60, 190, 90),  Color::FromBytes(40, 110, 230),
-};
+using kit::Lugar;
+namespace ui = engine::ui;
+using H = ui::HorizontalAlignment;
 
 // ---- Ratings drawn on the cards (share of a full bar) ----
 // Compounds, in TipoNeumatico order: pace on a dry track, wear, grip.
@@ -73,205 +45,131 @@ constexpr std::array<float, numero_tipos_conduccion> kBarraRendimientoConduccion
 constexpr std::array<float, numero_tipos_conduccion> kBarraDesgasteConduccion = {0.35f, 0.65f, 1.0f};
 
 // ---- Layout (reference canvas units) ----
-constexpr float kLadoBotonCerrar = 52.0f;
-constexpr float kTamanoLetraCerrar = 26.0f;
-constexpr float kAltoBanda = 8.0f;
+// Every menu is a kit dialog: a card with its title and, inside its top-right corner, its close
+// button; the cards stay below the view and pause buttons of the screen's top-right corner. The
+// positions below are inside each card's content area.
+constexpr float kAltoBanda = 8.0f;  // a compound's colour on its card's top edge
 constexpr float kAltoBarra = 10.0f;
+constexpr float kSeparacionBarra = 26.0f;  // from a rating's caption to its bar
 
-const Vec2 kTarjetaNeumaticos{1160.0f, 440.0f};
+const Vec2 kTarjetaNeumaticos{1160.0f, 476.0f};
 const Vec2 kCartaNeumatico{176.0f, 392.0f};
 constexpr float kSeparacionCartasNeumaticos = 10.0f;
 constexpr float kLadoIconoNeumatico = 100.0f;
 
-const Vec2 kTarjetaConduccion{1100.0f, 480.0f};
-const Vec2 kCartaConduccion{340.0f, 440.0f};
+const Vec2 kTarjetaConduccion{1100.0f, 504.0f};
+const Vec2 kCartaConduccion{340.0f, 420.0f};
 constexpr float kSeparacionCartasConduccion = 20.0f;
 constexpr float kLadoIconoConduccion = 88.0f;
 
-const Vec2 kTarjetaAjustes{1100.0f, 620.0f};
-const Vec2 kIconoCocheAjustes{200.0f, 90.0f};
-const Vec2 kPestana{190.0f, 56.0f};
-constexpr float kSeparacionPestanas = 10.0f;
-const Vec2 kAreaAjustes{1052.0f, 466.0f};
+const Vec2 kTarjetaAjustes{1100.0f, 516.0f};
+const Lugar kLugarIconoCocheAjustes{{12.0f, 4.0f}, {160.0f, 72.0f}};
+const Lugar kLugarPestanasAjustes{{212.0f, 12.0f}, {790.0f, 56.0f}};
+const Lugar kLugarAreaAjustes{{12.0f, 92.0f}, {1052.0f, 344.0f}};
 constexpr float kAnchoColumnaBotonAjuste = 260.0f;
 constexpr float kAnchoColumnaValor = 264.0f;
-constexpr float kAltoCabeceraAjustes = 40.0f;
-constexpr float kAltoFilaAjuste = 120.0f;
-constexpr float kPasoFilaAjuste = 136.0f;
-const Vec2 kBotonAjuste{200.0f, 80.0f};
-const Vec2 kMarcaAjuste{10.0f, 80.0f};
+constexpr float kAltoCabeceraAjustes = 32.0f;
+constexpr float kAltoFilaAjuste = 96.0f;
+constexpr float kPasoFilaAjuste = 104.0f;
+const Vec2 kBotonAjuste{200.0f, 72.0f};
+const Vec2 kMarcaAjuste{10.0f, 72.0f};
 
-const Vec2 kTarjetaEstado{1040.0f, 480.0f};
+const Vec2 kTarjetaEstado{1040.0f, 512.0f};
 const Vec2 kIconoCocheEstado{280.0f, 110.0f};
 constexpr float kLadoIconoEstado = 72.0f;
 
 const std::array<const char*, MenuAjustesCoche::numero_paneles> kNombresAreas = {"Motor", "Transmision", "Suspension",
                                                                                  "Aerodinamica"};
 
-// ---- Widgets ----
+// ---- Type ----
+constexpr tema::EstiloTexto kTextoTituloCarta{tema::letra_cuerpo, tema::texto};
+constexpr tema::EstiloTexto kTextoDescripcion{tema::letra_hud_etiqueta, tema::texto};
+constexpr tema::EstiloTexto kTextoSeccion{tema::letra_detalle, tema::acento};  // a heading inside a card
+constexpr tema::EstiloTexto kTextoValor{tema::letra_cuerpo, tema::texto};
+constexpr tema::EstiloTexto kTextoCifra{tema::letra_cifra, tema::texto};
+constexpr tema::EstiloTexto kTextoCabeceraAjustes{tema::letra_hud_titulo, tema::texto_secundario};
+// The setup tabs and settings: the chosen one in the selection blue, the others as a button at rest,
+// with captions small enough for "AERODINÁMICA".
+constexpr tema::EstiloPestana kPestanaAjustes{tema::seleccion, tema::boton_normal.cara, tema::texto,
+                                              tema::texto_secundario, tema::letra_hud_titulo};
 
-std::shared_ptr<engine::Sprite> CargarSprite(engine::Resources& recursos, std::string_view ruta) {
-  return recursos.Has<engine::Sprite>(ruta) ? recursos.Load<engine::Sprite>(ruta) : nullptr;
-}
-
-engine::Object& Widget(engine::Scene& escena, std::string nombre, engine::Transform* padre) {
-  return escena.CreateObject(std::move(nombre), padre);
-}
-
-// A box pinned by its top-left corner to the parent's top-left corner.
-engine::ui::RectLayout& Colocar(engine::Object& o, Vec2 posicion, Vec2 tamano) {
-  auto& r = o.AddComponent<engine::ui::RectLayout>();
-  r.Pin({0.0f, 0.0f}, {0.0f, 0.0f}, tamano, posicion);
-  return r;
-}
-
-engine::ui::Label& Texto(engine::Object& o, std::string_view texto, float tamano,
-                         HorizontalAlignment h = HorizontalAlignment::Center, const Color& color = kColorTexto) {
-  auto& l = o.AddComponent<engine::ui::Label>(texto, color);
-  l.font_size = tamano;
-  l.horizontal_alignment = h;
-  l.vertical_alignment = engine::ui::VerticalAlignment::Middle;
-  return l;
-}
-
-engine::ui::Label& TextoEn(engine::Scene& escena, std::string nombre, engine::Transform* padre, Vec2 posicion,
-                           Vec2 tamano, std::string_view texto, float letra,
-                           HorizontalAlignment h = HorizontalAlignment::Left, const Color& color = kColorTexto) {
-  engine::Object& o = Widget(escena, std::move(nombre), padre);
-  Colocar(o, posicion, tamano);
-  return Texto(o, texto, letra, h, color);
-}
-
-// A picture, or a plain panel of `sin_dibujo` until the art is there.
-engine::ui::Image& Icono(engine::Scene& escena, std::string nombre, engine::Transform* padre, Vec2 posicion,
-                         Vec2 tamano, std::shared_ptr<engine::Sprite> dibujo, const Color& sin_dibujo) {
-  engine::Object& o = Widget(escena, std::move(nombre), padre);
-  Colocar(o, posicion, tamano);
-  auto& imagen = o.AddComponent<engine::ui::Image>(sin_dibujo);
-  if (dibujo) {
-    imagen.sprite = std::move(dibujo);
-    imagen.color = Color::White();
-  }
-  imagen.preserve_aspect = true;
-  imagen.raycast_target = false;
-  return imagen;
+// The handler a card calls, from the object-name prefix the scripted user knows ("…_").
+kit::Manejador ManejadorDe(std::string_view prefijo, int indice) {
+  return {prefijo.substr(0, prefijo.size() - 1), indice};
 }
 
 // A caption over a rating bar filled to `valor`; returns the caption.
-engine::ui::Label& Valoracion(engine::Scene& escena, const std::string& nombre, engine::Transform* padre, Vec2 posicion,
-                              float ancho, float valor) {
-  engine::ui::Label& titulo = TextoEn(escena, "Titulo" + nombre, padre, posicion, {ancho, 20.0f}, "", 15.0f,
-                                      HorizontalAlignment::Left, kColorCabecera);
-  engine::Object& fondo = Widget(escena, "Barra" + nombre, padre);
-  Colocar(fondo, {posicion.x, posicion.y + 26.0f}, {ancho, kAltoBarra});
-  fondo.AddComponent<engine::ui::Image>(kColorFondoBarra).raycast_target = false;
-  engine::Object& relleno = Widget(escena, "Relleno", &fondo.transform());
-  relleno.AddComponent<engine::ui::RectLayout>().Stretch();
-  auto& barra = relleno.AddComponent<engine::ui::Image>(kColorBarra);
-  barra.raycast_target = false;
-  barra.SetFillAmount(valor);
+ui::Label& Valoracion(engine::Scene& escena, const std::string& nombre, engine::Object& padre, Vec2 posicion,
+                      float ancho, float valor) {
+  ui::Label& titulo =
+      kit::Etiqueta(escena, "Titulo" + nombre, padre, {posicion, {ancho, 20.0f}}, "", tema::texto_hud_etiqueta);
+  kit::CrearBarraProgreso(escena, "Barra" + nombre, padre,
+                          {{posicion.x, posicion.y + kSeparacionBarra}, {ancho, kAltoBarra}}, valor);
   return titulo;
 }
 
-engine::ui::Button& Boton(engine::Object& o, const Color& cara, std::function<void()> al_pulsar = {}) {
-  o.AddComponent<engine::ui::Image>(cara);
-  auto& boton = o.AddComponent<engine::ui::Button>();
-  if (al_pulsar) boton.AddListener(std::move(al_pulsar));
-  return boton;
-}
-
-// The panel of one menu under its host: a veil over the whole screen that keeps taps from the race
-// screen, and the menu's card in the middle. Hidden until the HUD opens it.
+// The panel of one menu under its host: a kit dialog (a veil over the whole screen that keeps taps
+// from the race screen, and the menu's card in the middle), hidden until the HUD opens it. What its
+// close button does is the HUD's (EnlazarMenusCarreraConHud).
 struct PanelMenu {
   engine::Object* panel = nullptr;
-  engine::Object* tarjeta = nullptr;
-  engine::ui::Button* cerrar = nullptr;
+  engine::Object* contenido = nullptr;
+  ui::Button* cerrar = nullptr;
 };
 
 PanelMenu CrearPanelMenu(engine::Scene& escena, engine::Object& anfitrion, const std::string& nombre_menu,
-                         Vec2 tamano_tarjeta) {
-  engine::Resources& recursos = escena.engine().resources();
-  PanelMenu p;
-  p.panel = &Widget(escena, "Panel" + nombre_menu, &anfitrion.transform());
-  p.panel->AddComponent<engine::ui::RectLayout>().Stretch();
-  engine::Object& velo = Widget(escena, "Velo", &p.panel->transform());
-  velo.AddComponent<engine::ui::RectLayout>().Stretch();
-  velo.AddComponent<engine::ui::Image>(kColorVelo);
-
-  p.tarjeta = &Widget(escena, "Tarjeta", &p.panel->transform());
-  p.tarjeta->AddComponent<engine::ui::RectLayout>().Pin({0.5f, 0.5f}, {0.5f, 0.5f}, tamano_tarjeta, {0.0f, 0.0f});
-  p.tarjeta->AddComponent<engine::ui::Image>(kColorTarjeta);
-  engine::Object& filete = Widget(escena, "Filete", &p.tarjeta->transform());
-  filete.AddComponent<engine::ui::RectLayout>(Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f),
-                                              Vec2(0.0f, 0.0f));
-  filete.AddComponent<engine::ui::Image>(kColorAcento).raycast_target = false;
-
-  // The close button sits on the card's top-right corner, half outside it.
-  engine::Object& cerrar = Widget(escena, "BotonCerrarMenu" + nombre_menu, &p.tarjeta->transform());
-  cerrar.AddComponent<engine::ui::RectLayout>().Pin({1.0f, 0.0f}, {0.5f, 0.5f}, {kLadoBotonCerrar, kLadoBotonCerrar},
-                                                    {-6.0f, 6.0f});
-  // What closing does is the HUD's (EnlazarMenusCarreraConHud).
-  p.cerrar = &Boton(cerrar, kColorBotonCerrar);
-  if (auto dibujo = CargarSprite(recursos, assets::kCloseIcon)) {
-    Icono(escena, "Icono", &cerrar.transform(), {10.0f, 10.0f}, {32.0f, 32.0f}, dibujo, kColorTexto);
-  } else {
-    engine::Object& x = Widget(escena, "Texto", &cerrar.transform());
-    x.AddComponent<engine::ui::RectLayout>().Stretch();
-    Texto(x, "X", kTamanoLetraCerrar);
-  }
-  return p;
+                         const std::string& titulo, Vec2 tamano_tarjeta) {
+  kit::Dialogo d = kit::CrearDialogo(escena, "Panel" + nombre_menu, anfitrion, tamano_tarjeta, titulo, true);
+  d.raiz->GetComponent<ui::Image>()->color = tema::velo_carrera;
+  const kit::Boton cerrar = kit::CrearBotonCerrar(escena, *d.tarjeta.raiz, {"BotonCerrarMenu" + nombre_menu}, {});
+  return {d.raiz, d.tarjeta.contenido, cerrar.boton};
 }
 
-engine::Object& CrearAnfitrion(engine::Scene& escena, const char* nombre, engine::Transform* lienzo) {
-  engine::Object& anfitrion = Widget(escena, nombre, lienzo);
-  anfitrion.AddComponent<engine::ui::RectLayout>().Stretch();
-  return anfitrion;
+engine::Object& CrearAnfitrion(engine::Scene& escena, const char* nombre, engine::Object& lienzo) {
+  return kit::Nodo(escena, nombre, lienzo, Lugar::Lleno());
 }
 
 // ---- Tyre menu ----
 
-void CrearMenuNeumaticos(engine::Scene& escena, engine::Transform* lienzo, MenusCarrera& menus,
-                         engine::ui::Button*& cerrar) {
-  engine::Resources& recursos = escena.engine().resources();
+void CrearMenuNeumaticos(engine::Scene& escena, engine::Object& lienzo, MenusCarrera& menus, ui::Button*& cerrar) {
   engine::Object& anfitrion = CrearAnfitrion(escena, "MenuEstrategiaNeumaticos", lienzo);
   auto& menu = anfitrion.AddComponent<MenuEstrategiaNeumaticos>();
   auto& textos = anfitrion.AddComponent<TextoMenuEstrategiaNeumaticos>();
   menu.escena_carrera = true;
-  menu.color_seleccion = kColorSeleccion;
-  menu.color_normal = kColorCara;
+  menu.color_seleccion = tema::seleccion;
+  menu.color_normal = tema::boton_normal.cara;
 
-  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "EstrategiaNeumaticos", kTarjetaNeumaticos);
+  const PanelMenu p =
+      CrearPanelMenu(escena, anfitrion, "EstrategiaNeumaticos", TextoJuego::boton_estrategia, kTarjetaNeumaticos);
   const float ancho_fila =
       numero_tipos_neumatico * kCartaNeumatico.x + (numero_tipos_neumatico - 1) * kSeparacionCartasNeumaticos;
-  const float x0 = (kTarjetaNeumaticos.x - ancho_fila) * 0.5f;
-  const float y0 = (kTarjetaNeumaticos.y - kCartaNeumatico.y) * 0.5f;
+  const float x0 = (kTarjetaNeumaticos.x - tema::margen - ancho_fila) * 0.5f;
   for (int i = 0; i < numero_tipos_neumatico; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    engine::Object& carta = Widget(escena, kPrefijoBotonNeumaticos + std::to_string(i), &p.tarjeta->transform());
-    Colocar(carta, {x0 + static_cast<float>(i) * (kCartaNeumatico.x + kSeparacionCartasNeumaticos), y0},
-            kCartaNeumatico);
-    Boton(carta, kColorCara, [&menu, i] { menu.BotonSeleccionNeumaticos(i); });
-    menu.array_botones_neumaticos[k] = carta.GetComponent<engine::ui::Image>();
+    const kit::Boton carta = kit::CrearBoton(
+        escena, *p.contenido, ManejadorDe(kPrefijoBotonNeumaticos, i),
+        {{x0 + static_cast<float>(i) * (kCartaNeumatico.x + kSeparacionCartasNeumaticos), 4.0f}, kCartaNeumatico}, {},
+        [&menu, i] { menu.BotonSeleccionNeumaticos(i); });
+    menu.array_botones_neumaticos[k] = carta.cara;
+    engine::Object& o = *carta.objeto;
 
-    engine::Object& banda = Widget(escena, "Banda", &carta.transform());
-    banda.AddComponent<engine::ui::RectLayout>(Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.5f, 0.0f),
-                                               Vec2(0.0f, kAltoBanda), Vec2(0.0f, 0.0f));
-    banda.AddComponent<engine::ui::Image>(kColoresNeumaticos[k]).raycast_target = false;
-    Icono(escena, "Icono", &carta.transform(), {(kCartaNeumatico.x - kLadoIconoNeumatico) * 0.5f, 24.0f},
-          {kLadoIconoNeumatico, kLadoIconoNeumatico},
-          CargarSprite(recursos, assets::IndexedPath(assets::kTyreCompoundPrefix, i)), kColoresNeumaticos[k]);
-    engine::ui::Label& nombre = TextoEn(escena, "Nombre", &carta.transform(), {6.0f, 132.0f},
-                                        {kCartaNeumatico.x - 12.0f, 52.0f}, "", 20.0f, HorizontalAlignment::Center);
+    kit::Panel(escena, "Banda", o, {{0.0f, 0.0f}, {kCartaNeumatico.x, kAltoBanda}}, tema::colores_neumaticos[k])
+        .raycast_target = false;
+    kit::Icono(escena, "Icono", o,
+               {{(kCartaNeumatico.x - kLadoIconoNeumatico) * 0.5f, 24.0f}, Vec2(kLadoIconoNeumatico)},
+               assets::IndexedPath(assets::kTyreCompoundPrefix, i), tema::colores_neumaticos[k]);
+    ui::Label& nombre = kit::Etiqueta(escena, "Nombre", o, {{6.0f, 132.0f}, {kCartaNeumatico.x - 12.0f, 52.0f}}, "",
+                                      kTextoTituloCarta, H::Center);
     nombre.word_wrap = true;
     textos.array_titulos_neumaticos[k] = &nombre;
 
     const float ancho_barra = kCartaNeumatico.x - 20.0f;
     textos.array_textos_velocidad_maxima[k] =
-        &Valoracion(escena, "Velocidad", &carta.transform(), {10.0f, 200.0f}, ancho_barra, kBarraVelocidadNeumatico[k]);
+        &Valoracion(escena, "Velocidad", o, {10.0f, 200.0f}, ancho_barra, kBarraVelocidadNeumatico[k]);
     textos.array_textos_desgaste_neumaticos[k] =
-        &Valoracion(escena, "Desgaste", &carta.transform(), {10.0f, 258.0f}, ancho_barra, kBarraDesgasteNeumatico[k]);
+        &Valoracion(escena, "Desgaste", o, {10.0f, 258.0f}, ancho_barra, kBarraDesgasteNeumatico[k]);
     textos.array_textos_agarre[k] =
-        &Valoracion(escena, "Agarre", &carta.transform(), {10.0f, 316.0f}, ancho_barra, kBarraAgarreNeumatico[k]);
+        &Valoracion(escena, "Agarre", o, {10.0f, 316.0f}, ancho_barra, kBarraAgarreNeumatico[k]);
   }
   menus.panel_estrategia_neumaticos = p.panel;
   menus.menu_estrategia_neumaticos = &menu;
@@ -280,44 +178,43 @@ void CrearMenuNeumaticos(engine::Scene& escena, engine::Transform* lienzo, Menus
 
 // ---- Driving-style menu ----
 
-void CrearMenuConduccion(engine::Scene& escena, engine::Transform* lienzo, MenusCarrera& menus,
-                         engine::ui::Button*& cerrar) {
-  engine::Resources& recursos = escena.engine().resources();
+void CrearMenuConduccion(engine::Scene& escena, engine::Object& lienzo, MenusCarrera& menus, ui::Button*& cerrar) {
   engine::Object& anfitrion = CrearAnfitrion(escena, "MenuEstrategiaConduccion", lienzo);
   auto& menu = anfitrion.AddComponent<MenuEstrategiaConduccion>();
   auto& textos = anfitrion.AddComponent<TextoMenuEstrategiaConduccion>();
   menu.escena_carrera = true;
-  menu.color_seleccion = kColorSeleccion;
-  menu.color_normal = kColorCara;
+  menu.color_seleccion = tema::seleccion;
+  menu.color_normal = tema::boton_normal.cara;
 
-  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "EstrategiaConduccion", kTarjetaConduccion);
+  const PanelMenu p =
+      CrearPanelMenu(escena, anfitrion, "EstrategiaConduccion", TextoJuego::boton_conduccion, kTarjetaConduccion);
   const float ancho_fila =
       numero_tipos_conduccion * kCartaConduccion.x + (numero_tipos_conduccion - 1) * kSeparacionCartasConduccion;
-  const float x0 = (kTarjetaConduccion.x - ancho_fila) * 0.5f;
-  const float y0 = (kTarjetaConduccion.y - kCartaConduccion.y) * 0.5f;
+  const float x0 = (kTarjetaConduccion.x - tema::margen - ancho_fila) * 0.5f;
   for (int i = 0; i < numero_tipos_conduccion; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    engine::Object& carta = Widget(escena, kPrefijoBotonConduccion + std::to_string(i), &p.tarjeta->transform());
-    Colocar(carta, {x0 + static_cast<float>(i) * (kCartaConduccion.x + kSeparacionCartasConduccion), y0},
-            kCartaConduccion);
-    Boton(carta, kColorCara, [&menu, i] { menu.BotonSeleccionConduccion(i); });
-    menu.array_botones_conduccion[k] = carta.GetComponent<engine::ui::Image>();
+    const kit::Boton carta = kit::CrearBoton(
+        escena, *p.contenido, ManejadorDe(kPrefijoBotonConduccion, i),
+        {{x0 + static_cast<float>(i) * (kCartaConduccion.x + kSeparacionCartasConduccion), 4.0f}, kCartaConduccion}, {},
+        [&menu, i] { menu.BotonSeleccionConduccion(i); });
+    menu.array_botones_conduccion[k] = carta.cara;
+    engine::Object& o = *carta.objeto;
 
-    Icono(escena, "Icono", &carta.transform(), {(kCartaConduccion.x - kLadoIconoConduccion) * 0.5f, 20.0f},
-          {kLadoIconoConduccion, kLadoIconoConduccion},
-          CargarSprite(recursos, assets::IndexedPath(assets::kDrivingStylePrefix, i)), kColorIconoSinDibujo);
-    textos.array_titulos[k] = &TextoEn(escena, "Titulo", &carta.transform(), {10.0f, 116.0f},
-                                       {kCartaConduccion.x - 20.0f, 32.0f}, "", 24.0f, HorizontalAlignment::Center);
-    engine::ui::Label& descripcion =
-        TextoEn(escena, "Descripcion", &carta.transform(), {12.0f, 156.0f}, {kCartaConduccion.x - 24.0f, 96.0f}, "",
-                15.0f, HorizontalAlignment::Center);
+    kit::Icono(escena, "Icono", o,
+               {{(kCartaConduccion.x - kLadoIconoConduccion) * 0.5f, 20.0f}, Vec2(kLadoIconoConduccion)},
+               assets::IndexedPath(assets::kDrivingStylePrefix, i));
+    textos.array_titulos[k] = &kit::Etiqueta(
+        escena, "Titulo", o, {{10.0f, 116.0f}, {kCartaConduccion.x - 20.0f, 32.0f}}, "", kTextoTituloCarta, H::Center);
+    ui::Label& descripcion =
+        kit::Etiqueta(escena, "Descripcion", o, {{12.0f, 156.0f}, {kCartaConduccion.x - 24.0f, 96.0f}}, "",
+                      kTextoDescripcion, H::Center);
     descripcion.word_wrap = true;
     textos.array_descripciones[k] = &descripcion;
     const float ancho_barra = kCartaConduccion.x - 40.0f;
-    textos.array_textos_rendimiento[k] = &Valoracion(escena, "Rendimiento", &carta.transform(), {20.0f, 286.0f},
-                                                     ancho_barra, kBarraRendimientoConduccion[k]);
+    textos.array_textos_rendimiento[k] =
+        &Valoracion(escena, "Rendimiento", o, {20.0f, 276.0f}, ancho_barra, kBarraRendimientoConduccion[k]);
     textos.array_textos_desgaste_neumaticos[k] =
-        &Valoracion(escena, "Desgaste", &carta.transform(), {20.0f, 352.0f}, ancho_barra, kBarraDesgasteConduccion[k]);
+        &Valoracion(escena, "Desgaste", o, {20.0f, 340.0f}, ancho_barra, kBarraDesgasteConduccion[k]);
   }
   menus.panel_estrategia_conduccion = p.panel;
   menus.menu_estrategia_conduccion = &menu;
@@ -336,7 +233,7 @@ constexpr std::array<std::array<Efecto, MenuAjustesCoche::numero_columnas>, Menu
         {Efecto::velocidad_maxima, Efecto::agarre, Efecto::desgaste},
     }};
 
-std::vector<engine::ui::Label*>& GrupoCabeceras(TextoMenuAjustes& textos, Efecto efecto) {
+std::vector<ui::Label*>& GrupoCabeceras(TextoMenuAjustes& textos, Efecto efecto) {
   switch (efecto) {
     case Efecto::velocidad_maxima:
       return textos.array_textos_velocidad_maxima;
@@ -352,38 +249,34 @@ std::vector<engine::ui::Label*>& GrupoCabeceras(TextoMenuAjustes& textos, Efecto
   return textos.array_textos_desgaste_neumaticos;
 }
 
-void CrearMenuAjustes(engine::Scene& escena, engine::Transform* lienzo, MenusCarrera& menus,
-                      engine::ui::Button*& cerrar) {
+void CrearMenuAjustes(engine::Scene& escena, engine::Object& lienzo, MenusCarrera& menus, ui::Button*& cerrar) {
   engine::Object& anfitrion = CrearAnfitrion(escena, "MenuAjustesCoche", lienzo);
   auto& menu = anfitrion.AddComponent<MenuAjustesCoche>();
   auto& textos = anfitrion.AddComponent<TextoMenuAjustes>();
   menu.escena_carrera = true;
-  menu.color_aumenta_rendimiento = kColorAumenta;
-  menu.color_rendimiento_neutro = kColorNeutro;
-  menu.color_disminuye_rendimiento = kColorDisminuye;
-  menu.color_texto_boton_activado = kColorTextoSobreAcento;
-  menu.color_texto_boton_desactivado = kColorTexto;
-  menu.color_boton_panel_activado = kColorAcento;
-  menu.color_boton_panel_desactivado = kColorCara;
-  menu.color_boton_set_activado = kColorAcento;
-  menu.color_boton_set_desactivado = kColorCara;
+  menu.color_aumenta_rendimiento = tema::exito;
+  menu.color_rendimiento_neutro = tema::texto;
+  menu.color_disminuye_rendimiento = tema::peligro;
+  menu.color_texto_boton_activado = kPestanaAjustes.texto_activo;
+  menu.color_texto_boton_desactivado = kPestanaAjustes.texto_inactivo;
+  menu.color_boton_panel_activado = kPestanaAjustes.cara_activa;
+  menu.color_boton_panel_desactivado = kPestanaAjustes.cara_inactiva;
+  menu.color_boton_set_activado = kPestanaAjustes.cara_activa;
+  menu.color_boton_set_desactivado = kPestanaAjustes.cara_inactiva;
 
-  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "AjustesCoche", kTarjetaAjustes);
-  engine::Transform* tarjeta = &p.tarjeta->transform();
-  menu.icono_coche =
-      &Icono(escena, "IconoCoche", tarjeta, {24.0f, 20.0f}, kIconoCocheAjustes, nullptr, kColorIconoSinDibujo);
+  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "AjustesCoche", TextoJuego::boton_ajustes, kTarjetaAjustes);
+  engine::Object& contenido = *p.contenido;
+  menu.icono_coche = &kit::Imagen(escena, "IconoCoche", contenido, kLugarIconoCocheAjustes, nullptr);
 
-  const float x_pestanas = 24.0f + kIconoCocheAjustes.x + 24.0f;
-  for (int a = 0; a < MenuAjustesCoche::numero_paneles; ++a) {
-    const auto k = static_cast<std::size_t>(a);
-    engine::Object& pestana = Widget(escena, "BotonPanelAjustes_" + std::to_string(a), tarjeta);
-    Colocar(pestana, {x_pestanas + static_cast<float>(a) * (kPestana.x + kSeparacionPestanas), 36.0f}, kPestana);
-    Boton(pestana, kColorCara, [&menu, a] { menu.BotonAbrirPanel(a); });
-    menu.array_botones_abrir_paneles[k] = pestana.GetComponent<engine::ui::Image>();
-    engine::Object& texto = Widget(escena, "Texto", &pestana.transform());
-    texto.AddComponent<engine::ui::RectLayout>().Stretch();
-    menu.array_textos_botones_abrir_paneles[k] = &Texto(texto, "", 18.0f);
-    textos.array_textos_botones_paneles[k] = menu.array_textos_botones_abrir_paneles[k];
+  // The binder writes the tabs' captions.
+  const std::array<std::string, MenuAjustesCoche::numero_paneles> sin_texto{};
+  const std::vector<kit::Boton> pestanas = kit::CrearPestanas(
+      escena, contenido, "BotonPanelAjustes", kLugarPestanasAjustes, sin_texto,
+      [&menu](int a) { menu.BotonAbrirPanel(a); }, kPestanaAjustes);
+  for (std::size_t k = 0; k < pestanas.size(); ++k) {
+    menu.array_botones_abrir_paneles[k] = pestanas[k].cara;
+    menu.array_textos_botones_abrir_paneles[k] = pestanas[k].texto;
+    textos.array_textos_botones_paneles[k] = pestanas[k].texto;
   }
 
   const std::array<MenuAjustesCoche::Imagenes*, MenuAjustesCoche::numero_paneles> marcas = {
@@ -408,45 +301,43 @@ void CrearMenuAjustes(engine::Scene& escena, engine::Transform* lienzo, MenusCar
            &menu.array_guitext_modificador_aerodinamica_set_3},
       }};
 
+  auto x_columna = [](int c) { return kAnchoColumnaBotonAjuste + static_cast<float>(c) * kAnchoColumnaValor; };
   for (int a = 0; a < MenuAjustesCoche::numero_paneles; ++a) {
     const auto k = static_cast<std::size_t>(a);
-    engine::Object& area = Widget(escena, "PanelAjustes_" + std::to_string(a), tarjeta);
-    Colocar(area, {24.0f, 130.0f}, kAreaAjustes);
+    engine::Object& area = kit::Nodo(escena, "PanelAjustes_" + std::to_string(a), contenido, kLugarAreaAjustes);
     menu.array_paneles_ajustes[k] = &area;
     for (int c = 0; c < MenuAjustesCoche::numero_columnas; ++c) {
-      engine::ui::Label& cabecera =
-          TextoEn(escena, "Cabecera_" + std::to_string(c), &area.transform(),
-                  {kAnchoColumnaBotonAjuste + static_cast<float>(c) * kAnchoColumnaValor, 0.0f},
-                  {kAnchoColumnaValor, kAltoCabeceraAjustes}, "", 17.0f, HorizontalAlignment::Center, kColorCabecera);
+      ui::Label& cabecera = kit::Etiqueta(escena, "Cabecera_" + std::to_string(c), area,
+                                          {{x_columna(c), 0.0f}, {kAnchoColumnaValor, kAltoCabeceraAjustes}}, "",
+                                          kTextoCabeceraAjustes, H::Center);
       GrupoCabeceras(textos, kEfectosPorArea[k][static_cast<std::size_t>(c)]).push_back(&cabecera);
     }
     for (int s = 0; s < MenuAjustesCoche::numero_ajustes; ++s) {
       const auto j = static_cast<std::size_t>(s);
-      engine::Object& fila = Widget(escena, "Fila_" + std::to_string(s), &area.transform());
-      Colocar(fila, {0.0f, kAltoCabeceraAjustes + 16.0f + static_cast<float>(s) * kPasoFilaAjuste},
-              {kAreaAjustes.x, kAltoFilaAjuste});
-      fila.AddComponent<engine::ui::Image>(kColorFila).raycast_target = false;
+      ui::Image& fondo_fila = kit::Panel(escena, "Fila_" + std::to_string(s), area,
+                                         {{0.0f, kAltoCabeceraAjustes + 8.0f + static_cast<float>(s) * kPasoFilaAjuste},
+                                          {kLugarAreaAjustes.tamano.x, kAltoFilaAjuste}},
+                                         tema::superficie_elevada);
+      fondo_fila.raycast_target = false;
+      engine::Object& fila = fondo_fila.object();
       const float y_boton = (kAltoFilaAjuste - kBotonAjuste.y) * 0.5f;
 
-      engine::Object& marca = Widget(escena, "MarcaAjuste", &fila.transform());
-      Colocar(marca, {14.0f, y_boton}, kMarcaAjuste);
-      (*marcas[k])[j] = &marca.AddComponent<engine::ui::Image>(kColorCara);
-      (*marcas[k])[j]->raycast_target = false;
+      ui::Image& marca =
+          kit::Panel(escena, "MarcaAjuste", fila, {{14.0f, y_boton}, kMarcaAjuste}, kPestanaAjustes.cara_inactiva);
+      marca.raycast_target = false;
+      (*marcas[k])[j] = &marca;
 
-      engine::Object& boton =
-          Widget(escena, std::string("BotonAjuste_") + kNombresAreas[k] + "_" + std::to_string(s), &fila.transform());
-      Colocar(boton, {36.0f, y_boton}, kBotonAjuste);
-      Boton(boton, kColorCara, [&menu, s] { menu.BotonSeleccionAjuste(s); });
-      (*botones[k])[j] = boton.GetComponent<engine::ui::Image>();
-      engine::Object& texto = Widget(escena, "Texto", &boton.transform());
-      texto.AddComponent<engine::ui::RectLayout>().Stretch();
-      (*textos_sets[k])[j] = &Texto(texto, "SET " + std::to_string(s + 1), 24.0f);
+      const kit::Boton boton =
+          kit::CrearBoton(escena, fila, {std::string("BotonAjuste_") + kNombresAreas[k] + "_" + std::to_string(s)},
+                          {{36.0f, y_boton}, kBotonAjuste}, "SET " + std::to_string(s + 1),
+                          [&menu, s] { menu.BotonSeleccionAjuste(s); });
+      (*botones[k])[j] = boton.cara;
+      (*textos_sets[k])[j] = boton.texto;
 
       for (int c = 0; c < MenuAjustesCoche::numero_columnas; ++c) {
         (*celdas[k][j])[static_cast<std::size_t>(c)] =
-            &TextoEn(escena, "Valor_" + std::to_string(c), &fila.transform(),
-                     {kAnchoColumnaBotonAjuste + static_cast<float>(c) * kAnchoColumnaValor, 0.0f},
-                     {kAnchoColumnaValor, kAltoFilaAjuste}, "", 30.0f, HorizontalAlignment::Center);
+            &kit::Etiqueta(escena, "Valor_" + std::to_string(c), fila,
+                           {{x_columna(c), 0.0f}, {kAnchoColumnaValor, kAltoFilaAjuste}}, "", kTextoCifra, H::Center);
       }
     }
     // The engine's table is the one shown when the menu first opens.
@@ -459,108 +350,99 @@ void CrearMenuAjustes(engine::Scene& escena, engine::Transform* lienzo, MenusCar
 
 // ---- Car-status menu ----
 
-void CrearMenuEstado(engine::Scene& escena, engine::Transform* lienzo, MenusCarrera& menus,
-                     engine::ui::Button*& cerrar) {
-  engine::Resources& recursos = escena.engine().resources();
+void CrearMenuEstado(engine::Scene& escena, engine::Object& lienzo, MenusCarrera& menus, ui::Button*& cerrar) {
   engine::Object& anfitrion = CrearAnfitrion(escena, "MenuEstadoCoche", lienzo);
   auto& menu = anfitrion.AddComponent<MenuEstadoCoche>();
   auto& textos = anfitrion.AddComponent<TextoMenuEstadoCoche>();
   for (int i = 0; i < numero_tipos_conduccion; ++i) {
     menu.array_texturas_icono_conduccion[static_cast<std::size_t>(i)] =
-        CargarSprite(recursos, assets::IndexedPath(assets::kDrivingStylePrefix, i));
+        kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kDrivingStylePrefix, i));
   }
   for (int i = 0; i < numero_tipos_neumatico; ++i) {
     menu.array_texturas_icono_neumatico[static_cast<std::size_t>(i)] =
-        CargarSprite(recursos, assets::IndexedPath(assets::kTyreCompoundPrefix, i));
+        kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kTyreCompoundPrefix, i));
   }
 
-  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "EstadoCoche", kTarjetaEstado);
-  engine::Transform* tarjeta = &p.tarjeta->transform();
+  const PanelMenu p = CrearPanelMenu(escena, anfitrion, "EstadoCoche", TextoJuego::boton_estado, kTarjetaEstado);
+  engine::Object& contenido = *p.contenido;
+  auto seccion = [&](const char* nombre, Vec2 posicion, float ancho) -> ui::Label* {
+    return &kit::Etiqueta(escena, nombre, contenido, {posicion, {ancho, 28.0f}}, "", kTextoSeccion);
+  };
 
   // Left column: the car, its setup and its maintenance.
-  constexpr float xi = 28.0f;
-  menu.icono_coche =
-      &Icono(escena, "IconoCoche", tarjeta, {xi, 28.0f}, kIconoCocheEstado, nullptr, kColorIconoSinDibujo);
-  textos.guitext_titulo_configuracion_seleccionada =
-      &TextoEn(escena, "TituloConfiguracion", tarjeta, {xi, 150.0f}, {320.0f, 28.0f}, "", 18.0f,
-               HorizontalAlignment::Left, kColorAcento);
+  constexpr float xi = 16.0f;
+  menu.icono_coche = &kit::Imagen(escena, "IconoCoche", contenido, {{xi, 8.0f}, kIconoCocheEstado}, nullptr);
+  textos.guitext_titulo_configuracion_seleccionada = seccion("TituloConfiguracion", {xi, 130.0f}, 320.0f);
   for (int a = 0; a < MenuEstadoCoche::numero_areas_ajuste; ++a) {
-    const float y = 186.0f + static_cast<float>(a) * 40.0f;
-    textos.array_titulos_ajustes[static_cast<std::size_t>(a)] =
-        &TextoEn(escena, "TituloAjuste_" + std::to_string(a), tarjeta, {xi, y}, {190.0f, 32.0f}, "", 18.0f,
-                 HorizontalAlignment::Left, kColorCabecera);
-    menu.array_texto_ajustes_coche[static_cast<std::size_t>(a)] =
-        &TextoEn(escena, "ValorAjuste_" + std::to_string(a), tarjeta, {xi + 200.0f, y}, {120.0f, 32.0f}, "", 20.0f);
+    const auto k = static_cast<std::size_t>(a);
+    const float y = 166.0f + static_cast<float>(a) * 40.0f;
+    textos.array_titulos_ajustes[k] = &kit::Etiqueta(escena, "TituloAjuste_" + std::to_string(a), contenido,
+                                                     {{xi, y}, {190.0f, 32.0f}}, "", tema::texto_detalle);
+    menu.array_texto_ajustes_coche[k] = &kit::Etiqueta(escena, "ValorAjuste_" + std::to_string(a), contenido,
+                                                       {{xi + 200.0f, y}, {120.0f, 32.0f}}, "", kTextoValor);
   }
-  textos.guitext_titulo_mantenimiento = &TextoEn(escena, "TituloMantenimiento", tarjeta, {xi, 370.0f}, {320.0f, 28.0f},
-                                                 "", 18.0f, HorizontalAlignment::Left, kColorAcento);
+  textos.guitext_titulo_mantenimiento = seccion("TituloMantenimiento", {xi, 350.0f}, 320.0f);
   menu.guitext_reduccion_rendimiento_mantenimiento =
-      &TextoEn(escena, "ReduccionMantenimiento", tarjeta, {xi, 404.0f}, {320.0f, 40.0f}, "", 28.0f);
+      &kit::Etiqueta(escena, "ReduccionMantenimiento", contenido, {{xi, 384.0f}, {320.0f, 40.0f}}, "", kTextoCifra);
 
-  // Middle column: driving style and tyres on the car.
-  constexpr float xm = 390.0f;
-  textos.guitext_titulo_conduccion = &TextoEn(escena, "TituloConduccion", tarjeta, {xm, 28.0f}, {280.0f, 28.0f}, "",
-                                              18.0f, HorizontalAlignment::Left, kColorAcento);
-  menu.icono_conduccion = &Icono(escena, "IconoConduccion", tarjeta, {xm, 64.0f}, {kLadoIconoEstado, kLadoIconoEstado},
-                                 nullptr, kColorIconoSinDibujo);
-  menu.guitext_conduccion_seleccionada =
-      &TextoEn(escena, "ConduccionSeleccionada", tarjeta, {xm + 88.0f, 64.0f}, {200.0f, kLadoIconoEstado}, "", 20.0f);
-  textos.guitext_titulo_neumaticos = &TextoEn(escena, "TituloNeumaticos", tarjeta, {xm, 170.0f}, {280.0f, 28.0f}, "",
-                                              18.0f, HorizontalAlignment::Left, kColorAcento);
-  menu.icono_neumatico = &Icono(escena, "IconoNeumatico", tarjeta, {xm, 206.0f}, {kLadoIconoEstado, kLadoIconoEstado},
-                                nullptr, kColorIconoSinDibujo);
-  menu.guitext_neumatico_seleccionado =
-      &TextoEn(escena, "NeumaticoSeleccionado", tarjeta, {xm + 88.0f, 206.0f}, {200.0f, kLadoIconoEstado}, "", 20.0f);
+  // Middle column: driving style and tyres on the car, each a heading, its picture and its name.
+  constexpr float xm = 378.0f;
+  struct Dato {
+    const char* titulo;
+    const char* icono;
+    const char* valor;
+    float y;
+    ui::Label** guitext_titulo;
+    ui::Image** imagen;
+    ui::Label** guitext_valor;
+  };
+  const std::array<Dato, 2> datos = {{
+      {"TituloConduccion", "IconoConduccion", "ConduccionSeleccionada", 8.0f, &textos.guitext_titulo_conduccion,
+       &menu.icono_conduccion, &menu.guitext_conduccion_seleccionada},
+      {"TituloNeumaticos", "IconoNeumatico", "NeumaticoSeleccionado", 150.0f, &textos.guitext_titulo_neumaticos,
+       &menu.icono_neumatico, &menu.guitext_neumatico_seleccionado},
+  }};
+  for (const Dato& d : datos) {
+    *d.guitext_titulo = seccion(d.titulo, {xm, d.y}, 280.0f);
+    *d.imagen = &kit::Imagen(escena, d.icono, contenido, {{xm, d.y + 36.0f}, Vec2(kLadoIconoEstado)}, nullptr);
+    *d.guitext_valor = &kit::Etiqueta(escena, d.valor, contenido,
+                                      {{xm + 88.0f, d.y + 36.0f}, {200.0f, kLadoIconoEstado}}, "", kTextoValor);
+  }
 
   // Right column: the resulting performance figures.
-  constexpr float xd = 700.0f;
-  textos.guitext_titulo_rendimiento = &TextoEn(escena, "TituloRendimiento", tarjeta, {xd, 28.0f}, {312.0f, 28.0f}, "",
-                                               18.0f, HorizontalAlignment::Left, kColorAcento);
-  const std::array<engine::ui::Label**, 5> titulos = {&textos.guitext_velocidad_maxima, &textos.guitext_aceleracion,
-                                                      &textos.guitext_agarre, &textos.guitext_frenada,
-                                                      &textos.guitext_desgaste_neumaticos};
-  const std::array<engine::ui::Label**, 5> valores = {
+  constexpr float xd = 688.0f;
+  textos.guitext_titulo_rendimiento = seccion("TituloRendimiento", {xd, 8.0f}, 260.0f);
+  const std::array<ui::Label**, 5> titulos = {&textos.guitext_velocidad_maxima, &textos.guitext_aceleracion,
+                                              &textos.guitext_agarre, &textos.guitext_frenada,
+                                              &textos.guitext_desgaste_neumaticos};
+  const std::array<ui::Label**, 5> valores = {
       &menu.guitext_valor_resultante_velocidad, &menu.guitext_valor_resultante_aceleracion,
       &menu.guitext_valor_resultante_agarre, &menu.guitext_valor_resultante_frenada,
       &menu.guitext_valor_resultante_desgaste_neumaticos};
   for (std::size_t r = 0; r < titulos.size(); ++r) {
-    const float y = 70.0f + static_cast<float>(r) * 56.0f;
-    *titulos[r] = &TextoEn(escena, "TituloResultado_" + std::to_string(r), tarjeta, {xd, y}, {200.0f, 40.0f}, "", 18.0f,
-                           HorizontalAlignment::Left, kColorCabecera);
-    *valores[r] = &TextoEn(escena, "ValorResultado_" + std::to_string(r), tarjeta, {xd + 200.0f, y}, {112.0f, 40.0f},
-                           "", 22.0f, HorizontalAlignment::Right);
+    const float y = 50.0f + static_cast<float>(r) * 56.0f;
+    *titulos[r] = &kit::Etiqueta(escena, "TituloResultado_" + std::to_string(r), contenido, {{xd, y}, {200.0f, 40.0f}},
+                                 "", tema::texto_detalle);
+    *valores[r] = &kit::Etiqueta(escena, "ValorResultado_" + std::to_string(r), contenido,
+                                 {{xd + 200.0f, y}, {112.0f, 40.0f}}, "", kTextoValor, H::Right);
   }
   menus.panel_estado_coche = p.panel;
   menus.menu_estado_coche = &menu;
   cerrar = p.cerrar;
 }
 
-void CrearSonidoPulsacion(engine::Scene& escena) {
-  if (escena.Find(RecursosMenus::nombre_sonido_pulsacion)) return;
-  engine::Resources& recursos = escena.engine().resources();
-  std::shared_ptr<engine::AudioClip> clip = recursos.Has<engine::AudioClip>(assets::kClickSound)
-                                                ? recursos.Load<engine::AudioClip>(assets::kClickSound)
-                                                : nullptr;
-  auto& click =
-      escena.CreateObject(RecursosMenus::nombre_sonido_pulsacion).AddComponent<engine::AudioSource>(std::move(clip));
-  click.play_on_awake = false;
-  // Menu clicks are heard while the race is paused.
-  click.ignore_listener_pause = true;
-}
-
 }  // namespace
 
 MenusCarrera ConstruirMenusCarrera(engine::Scene& escena) {
-  CrearSonidoPulsacion(escena);
-  engine::Object& lienzo = escena.CreateObject("CanvasMenusCarrera");
-  lienzo.AddComponent<engine::ui::Canvas>(kOrdenCanvasMenusCarrera);
+  kit::SonidoPulsacion(escena);
+  engine::Object& lienzo = kit::Lienzo(escena, "CanvasMenusCarrera", kOrdenCanvasMenusCarrera);
 
   MenusCarrera menus;
-  std::array<engine::ui::Button*, 4> cerrar{};
-  CrearMenuNeumaticos(escena, &lienzo.transform(), menus, cerrar[0]);
-  CrearMenuConduccion(escena, &lienzo.transform(), menus, cerrar[1]);
-  CrearMenuAjustes(escena, &lienzo.transform(), menus, cerrar[2]);
-  CrearMenuEstado(escena, &lienzo.transform(), menus, cerrar[3]);
+  std::array<ui::Button*, 4> cerrar{};
+  CrearMenuNeumaticos(escena, lienzo, menus, cerrar[0]);
+  CrearMenuConduccion(escena, lienzo, menus, cerrar[1]);
+  CrearMenuAjustes(escena, lienzo, menus, cerrar[2]);
+  CrearMenuEstado(escena, lienzo, menus, cerrar[3]);
   menus.botones_cerrar = cerrar;
 
   auto& textos = escena.CreateObject("TextoEscenasJugables", &lienzo.transform()).AddComponent<TextoEscenasJugables>();

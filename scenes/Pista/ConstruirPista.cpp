@@ -78,8 +78,9 @@ DatosPista ConstruirPista(engine::Scene& escena, int indice_trazado) {
   // Facing the next node already here, so the scene reads right even before the nodes awake.
   for (Waypoint* w : nodos) w->transform().LookAt(w->GetNext()->transform().position());
 
-  PintarCarretera(escena, CrearCarretera(escena, std::move(plan.carretera)));
-  ConstruirDecorado(escena, plan.decorado);
+  engine::Object& carretera = CrearCarretera(escena, std::move(plan.carretera));
+  PintarCarretera(escena, carretera);
+  ConstruirDecorado(escena, plan.decorado, &carretera);
 
   engine::Object& parrilla = escena.CreateObject(kNombreParrilla);
   for (int k = 0; k < kNumeroPlazasParrilla; ++k) {

@@ -16,7 +16,7 @@
 #include "engine/resources/Mesh.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/resources/Texture.hpp"
-#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
+#include "game/LogicaEscenas/EdicionCoches/GestionadorTexturasEscena.hpp"
 #include "scenes/Pista/SemaforoPortico.hpp"
 
 namespace scenes {
@@ -27,8 +27,6 @@ using engine::Vec3;
 
 // The scene whose STANDARD races run on dirt, and that class. The scene's track-appearance
 // manager follows the same rule; until it exists the road takes these pictures here.
-constexpr std::string_view kEscenaTierra = "EscenaJuego_0";
-constexpr int kClaseTierra = 0;
 
 // Every piece the game's art must hold for the set to be built.
 constexpr std::string_view kMallasDecorado[] = {assets::kGrassMesh,      assets::kKerbMesh,     assets::kGrandstandMesh,
@@ -59,9 +57,88 @@ void Colocar(engine::Object& objeto, const PiezaDecorado& pieza) {
   objeto.transform().SetRotation(engine::QuatLookRotation(pieza.adelante));
 }
 
+constexpr float kAlturaCarteles = 2.0f;       // units above the advertising board they stand on
+constexpr float kAnchoCartelNombre = 0.6f;     // of a board's width: a name's picture is 4:1
+constexpr float kAnchoCartelIcono = 0.15f;     // of a board's width: the icon is square
+constexpr float kAlturaFocos = 11.0f;          // units above a grandstand
+constexpr float kEscalaFocos = 0.5f;           // of a board's width
+const engine::Color kColorFocos = engine::Color::FromBytes(255, 244, 214);
+// The road edge's looks on the dirt-and-asphalt layout; the first is the edge's own colour.
+const std::vector<engine::Color> kColoresBordeCarretera = {
+    engine::Color::FromBytes(235, 235, 235), engine::Color::FromBytes(214, 40, 40),
+    engine::Color::FromBytes(250, 196, 20), engine::Color::FromBytes(30, 110, 220)};
+
+template <typename T>
+std::vector<std::shared_ptr<T>> CargarTodos(engine::Resources& recursos, std::string_view prefijo, int numero) {
+  std::vector<std::shared_ptr<T>> todos;
+  for (int i = 0; i < numero; ++i) todos.push_back(recursos.Load<T>(assets::IndexedPath(prefijo, i)));
+  return todos;
+}
+
+engine::Object& Cartel(engine::Scene& escena, std::string nombre, engine::Transform& padre, const PiezaDecorado& pieza,
+                       float altura, float ancho, float escala, std::shared_ptr<engine::Mesh> malla,
+                       std::shared_ptr<engine::Material> material) {
+  engine::Object& cartel = CrearPieza(escena, std::move(nombre), padre, std::move(malla), std::move(material));
+  Colocar(cartel, pieza);
+  cartel.transform().SetPosition(pieza.posicion + Vec3(0.0f, altura, 0.0f));
+  cartel.transform().SetLocalScale(Vec3(ancho * escala, escala, escala));
+  return cartel;
+}
+
+// "Escenario": the race scene's look (GestionadorTexturasEscena), with the boards that show the
+// circuit, the floodlights of a rainy race and the road's materials it repaints.
+void ConstruirEscenario(engine::Scene& escena, const PlanDecorado& plan, engine::Transform& decorado,
+                        engine::Object* carretera, std::shared_ptr<engine::Material> publicidad,
+                        std::shared_ptr<engine::Material> nombre_circuito, std::shared_ptr<engine::Mesh> tablero) {
+  engine::Resources& recursos = escena.engine().resources();
+  engine::Object& objeto = escena.CreateObject(kNombreEscenario);
+  auto& aspecto = objeto.AddComponent<GestionadorTexturasEscena>();
+
+  auto* renderer = carretera ? carretera->GetComponent<engine::MeshRenderer>() : nullptr;
+  if (renderer && renderer->materials.size() >= 3) {
+    aspecto.material_carretera = renderer->materials[0];
+    aspecto.material_asfalto_boxes = renderer->materials[1];
+    aspecto.material_borde_carretera = renderer->materials[2];
+  }
+  aspecto.array_texturas_carretera = CargarTodos<engine::Texture>(recursos, assets::kAsphaltPrefix, assets::kAsphaltTextures);
+  aspecto.array_texturas_carretera_tierra = CargarTodos<engine::Texture>(recursos, assets::kDirtPrefix, assets::kDirtTextures);
+  aspecto.textura_asfalto_boxes = recursos.Load<engine::Texture>(assets::kPitAsphaltTexture);
+  aspecto.textura_tierra_boxes = recursos.Load<engine::Texture>(assets::kPitDirtTexture);
+  aspecto.array_colores_borde_carretera = kColoresBordeCarretera;
+  aspecto.material_publicidad = std::move(publicidad);
+  aspecto.array_texturas_publicidad = CargarTodos<engine::Texture>(recursos, assets::kAdBoardPrefix, assets::kAdBoards);
+  aspecto.array_texturas_circuitos = CargarTodos<engine::Texture>(recursos, assets::kCircuitIconPrefix, assets::kCircuits);
+  aspecto.array_texturas_nombres_circuitos =
+      CargarTodos<engine::Texture>(recursos, assets::kCircuitNameBoardPrefix, assets::kCircuits);
+
+  // Over the first two boards of the front stretch: the circuit's name, and its icon.
+  aspecto.textos_circuito_actual.push_back(nombre_circuito);
+  auto icono = std::make_shared<engine::Material>("MaterialIconoCircuito", std::string(assets::kShaderUnlit));
+  aspecto.material_iconos_circuito_actual = icono;
+  if (plan.publicidad.size() >= 2) {
+    auto cartel_nombre = std::make_shared<engine::Material>("MaterialCartelNombre", std::string(assets::kShaderUnlit));
+    aspecto.textos_circuito_actual.push_back(cartel_nombre);
+    Cartel(escena, "CartelNombreCircuito", decorado, plan.publicidad[0], kAlturaCarteles, kAnchoCartelNombre, 2.0f,
+           tablero, cartel_nombre);
+    Cartel(escena, "CartelIconoCircuito", decorado, plan.publicidad[1], kAlturaCarteles, kAnchoCartelIcono, 3.0f,
+           tablero, icono);
+  }
+
+  // Floodlights over the grandstands, lit for a rainy race.
+  engine::Object& focos = escena.CreateObject("LucesNublado", &decorado);
+  auto luz = std::make_shared<engine::Material>("MaterialFocos", std::string(assets::kShaderUnlit));
+  luz->SetColor(kColorFocos);
+  for (std::size_t k = 0; k < plan.gradas.size(); ++k) {
+    Cartel(escena, "Foco_" + std::to_string(k), focos.transform(), plan.gradas[k], kAlturaFocos, kEscalaFocos, 1.5f,
+           tablero, luz);
+  }
+  focos.SetActive(false);
+  aspecto.luces_nublado = &focos;
+}
+
 }  // namespace
 
-void ConstruirDecorado(engine::Scene& escena, const PlanDecorado& plan) {
+void ConstruirDecorado(engine::Scene& escena, const PlanDecorado& plan, engine::Object* carretera) {
   engine::Resources& recursos = escena.engine().resources();
   for (std::string_view ruta : kMallasDecorado) {
     if (!recursos.Has<engine::Mesh>(ruta)) return;
@@ -99,7 +176,9 @@ void ConstruirDecorado(engine::Scene& escena, const PlanDecorado& plan) {
   portico.transform().SetLocalScale(Vec3(plan.ancho_portico / assets::kGantryInnerSpan, 1.0f, 1.0f));
   auto& estructura = portico.AddComponent<engine::MeshRenderer>();
   estructura.mesh = malla(assets::kGantryMesh);
-  estructura.materials = {material(assets::kGantryMaterial), publicidad};
+  // The gantry's banner carries the circuit's name.
+  auto nombre_circuito = std::make_shared<engine::Material>("MaterialNombreCircuito", std::string(assets::kShaderUnlit));
+  estructura.materials = {material(assets::kGantryMaterial), nombre_circuito};
 
   engine::Object& luces = escena.CreateObject(kNombreLucesPortico, &r);
   Colocar(luces, plan.portico);
@@ -114,18 +193,18 @@ void ConstruirDecorado(engine::Scene& escena, const PlanDecorado& plan) {
     luz.transform().SetLocalPosition(assets::GantryLampPosition(k));
     semaforo.lamparas[static_cast<std::size_t>(k)] = luz.GetComponent<engine::MeshRenderer>();
   }
+
+  ConstruirEscenario(escena, plan, r, carretera, publicidad, nombre_circuito, malla(assets::kAdBoardMesh));
 }
 
 void PintarCarretera(engine::Scene& escena, engine::Object& carretera) {
   engine::Resources& recursos = escena.engine().resources();
   auto* renderer = carretera.GetComponent<engine::MeshRenderer>();
   if (!renderer || renderer->materials.size() < 2) return;
-  const bool tierra = escena.name() == kEscenaTierra && DatosCoches::GetCocheSeleccionado() == kClaseTierra;
-  const std::string superficie =
-      tierra ? assets::IndexedPath(assets::kDirtPrefix, 0) : assets::IndexedPath(assets::kAsphaltPrefix, 0);
-  const std::string_view boxes = tierra ? assets::kPitDirtTexture : assets::kPitAsphaltTexture;
+  const std::string superficie = assets::IndexedPath(assets::kAsphaltPrefix, 0);
+  const std::string_view boxes = assets::kPitAsphaltTexture;
   if (!recursos.Has<engine::Texture>(superficie) || !recursos.Has<engine::Texture>(boxes)) return;
-  // The pictures carry the surface's own colour.
+  // The pictures carry the surface's own colour; the scene's look (Escenario) may change them.
   for (std::size_t parte = 0; parte < 2; ++parte) {
     engine::Material& m = *renderer->materials[parte];
     m.SetColor(engine::Color::White());

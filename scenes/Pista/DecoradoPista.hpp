@@ -29,11 +29,17 @@ namespace scenes {
 inline constexpr const char* kNombreDecorado = "Decorado";
 inline constexpr const char* kNombreVallasPublicidad = "VallasPublicidad";
 inline constexpr const char* kNombreLucesPortico = "LucesPortico";
+inline constexpr const char* kNombreEscenario = "Escenario";
 
-void ConstruirDecorado(engine::Scene& escena, const PlanDecorado& plan);
+// With the road (`carretera`), the set also gets the race scene's look, "Escenario"
+// (GestionadorTexturasEscena): the circuit's name on the gantry's banner and on a board over the
+// front stretch's first board, its icon over the second, floodlights over the grandstands
+// ("LucesNublado", lit in rain) and the road's pictures on the dirt-and-asphalt layout.
+void ConstruirDecorado(engine::Scene& escena, const PlanDecorado& plan, engine::Object* carretera = nullptr);
 
-// The road's pictures: asphalt, or dirt where the STANDARD class races on "EscenaJuego_0", on
-// the racing surface and the pit lane; the edge bands keep their colour. Nothing without the art.
+// The road's pictures: asphalt on the racing surface and the pit lane (the scene's look puts dirt
+// where the STANDARD class races on "EscenaJuego_0"); the edge bands keep their colour. Nothing
+// without the art.
 void PintarCarretera(engine::Scene& escena, engine::Object& carretera);
 
 }  // namespace scenes

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "corvanta-sim/PoliticaUsuario.hpp"
+#include "driver/PoliticaUsuario.hpp"
 #include "corvanta-sim/SimRace.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
@@ -47,7 +47,7 @@ Recorrido Correr(bool presentacion) {
   testing_support::Harness h(opciones);
   engine::Engine& motor = h.engine();
   EXPECT_TRUE(motor.scenes().LoadNow(sim::PrepararCarrera(motor, sim::OpcionesCarrera{})));
-  auto politica = sim::CrearPolitica("default");
+  auto politica = driver::CrearPolitica("default");
   const auto& coches = Referencias::script_instanciador_players->GetScriptsCochesPlayers();
   Recorrido r;
   while (motor.time().now() < kSegundos) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corvanta-sim/SimCli.hpp"
+#include "corvanta-sim/ValidacionCli.hpp"
 #include "tests/support/SimRun.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "tests/support/Harness.hpp"
@@ -84,4 +85,23 @@ TEST(SimRace, BadValuesAreUsageErrorsBeforeAnythingRuns) {
     EXPECT_NE(r.err.find("error"), std::string::npos);
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.sqlite3")) << "nothing ran";
+}
+
+// At the longest frame the simulator accepts, a race is still the same game: the ENDURANCE race at
+// Madison (35 laps) ends in about its usual time, every car with its usual 4 to 6 stops.
+TEST(SimRace, AtTheLongestFrameAcceptedARaceEndsWithItsUsualStops) {
+  testing_support::TempDir dir;
+  std::ostringstream dt;
+  dt << sim::kMaxFrameSeconds;
+  const SimRun r = Sim({"--data-dir", dir.path().string(), "--seed", "2", "--dt", dt.str(), "race", "--class", "1",
+                        "--circuit", "5", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["laps"], 35);
+  EXPECT_GT(j["sim_seconds"].get<double>(), 1150.0);
+  EXPECT_LT(j["sim_seconds"].get<double>(), 1400.0);
+  for (const auto& car : j["results"]) {
+    EXPECT_GE(car["pit_stops"].get<int>(), 3) << car;
+    EXPECT_LE(car["pit_stops"].get<int>(), 7) << car;
+  }
 }

@@ -1,5 +1,6 @@
 // What the window asks of the desktop: a font through fontconfig (and a clear refusal when there
-// is none), and xdg-open for a link, given the address as one plain argument.
+// is none), xdg-open for a link, given the address as one plain argument, and the desktop's file
+// chooser for a picture.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "engine/platform/Links.hpp"
+#include "engine/platform/SystemFilePicker.hpp"
 #include "engine/render/gl/FontLocator.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -82,6 +84,69 @@ TEST(LinksTest, XdgOpenGetsTheAddressAsOneUntouchedArgument) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "1|" + url);
+}
+
+// A stand-in for the desktop's chooser: records its arguments, prints `answer`, exits `status`.
+void FakeChooser(const fs::path& dir, const char* name, const std::string& answer, int status) {
+  const fs::path program = dir / name;
+  std::ofstream(program) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                         << (dir / "args.txt").string() << "'\nprintf '%s\\n' '" << answer << "'\nexit " << status
+                         << "\n";
+  fs::permissions(program, fs::perms::owner_all);
+}
+
+std::string PickWith(engine::platform::SystemFilePicker& picker, const std::string& title) {
+  std::string answer = "(none)";
+  picker.Pick({title, "image/png"}, [&answer](const std::string& path) { answer = path; });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (picker.Pending() && std::chrono::steady_clock::now() < deadline) {
+    picker.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return answer;
+}
+
+TEST(FilePickerTest, TheChooserGetsThePromptAsOneArgumentAndItsAnswerIsThePath) {
+  testing_support::TempDir dir;
+  ScopedEnv search("PATH", dir.path().string());
+  EXPECT_TRUE(engine::platform::SystemFilePicker::FindChooser().empty());
+  engine::platform::SystemFilePicker without;
+  bool answered = false;
+  without.Pick({"t", "image/png"}, [&answered](const std::string&) { answered = true; });
+  EXPECT_TRUE(without.NeedsPathEntry()) << "no chooser: the game's own path field takes the pick";
+  without.AnswerWith("/typed/path.png");
+  without.Poll();
+  EXPECT_TRUE(answered);
+
+  FakeChooser(dir.path(), "zenity", "/home/player/my car.png", 0);
+  engine::platform::SystemFilePicker picker;
+  const std::string title = "Selecciona una imagen PNG; $(id) `x`";
+  EXPECT_EQ(PickWith(picker, title), "/home/player/my car.png");
+  std::ifstream in(dir.path() / "args.txt");
+  std::stringstream args;
+  args << in.rdbuf();
+  EXPECT_EQ(args.str(), "--file-selection\n--title=" + title + "\n--file-filter=PNG | *.png *.PNG\n");
+}
+
+TEST(FilePickerTest, ClosingTheChooserCancelsAndADropAnswersInstead) {
+  testing_support::TempDir dir;
+  ScopedEnv search("PATH", dir.path().string());
+  FakeChooser(dir.path(), "kdialog", "", 1);
+  engine::platform::SystemFilePicker picker;
+  EXPECT_EQ(PickWith(picker, "t"), "");
+
+  // A chooser that would wait for ever: the dropped file answers and the dialog goes away.
+  const fs::path slow = dir.path() / "kdialog";
+  std::ofstream(slow) << "#!/bin/sh\nexec /bin/sleep 60\n";
+  fs::permissions(slow, fs::perms::owner_all);
+  engine::platform::SystemFilePicker waiting;
+  std::string answer = "(none)";
+  waiting.Pick({"t", "image/png"}, [&answer](const std::string& path) { answer = path; });
+  EXPECT_FALSE(waiting.NeedsPathEntry());
+  waiting.OfferDroppedFile("/dropped.png");
+  waiting.Poll();
+  EXPECT_EQ(answer, "/dropped.png");
+  EXPECT_FALSE(waiting.Pending());
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ if(TARGET engine_window)
     ${CMAKE_CURRENT_LIST_DIR}/XvfbDisplay.cpp
     LIBS engine_window SDL2::SDL2
   )
-  target_compile_definitions(render_tests PRIVATE CORVANTA_PROGRAM="$<TARGET_FILE:corvanta>")
+  # Wall-clock budgets hold in the optimised build only, never in a Debug or sanitizer build.
+  if(CORVANTA_SANITIZE)
+    set(optimised_build 0)
+  else()
+    set(optimised_build "$<NOT:$<CONFIG:Debug>>")
+  endif()
+  target_compile_definitions(render_tests PRIVATE CORVANTA_PROGRAM="$<TARGET_FILE:corvanta>"
+                             CORVANTA_OPTIMISED_BUILD=${optimised_build})
   add_dependencies(render_tests corvanta)
 endif()

@@ -1,6 +1,6 @@
 // A whole ENDURANCE season, race by race: on each of the sixteen circuits a twenty-car championship
-// race of the circuit's own lap count runs to its end headless, with the weather drawn as the race
-// preparation draws it and a scripted user. Every car's tyres wear, most computer cars stop for
+// race of the circuit's own lap count runs to its end headless, prepared as the race preparation
+// prepares it (the weather drawn), with the game's scripted user. Every car's tyres wear, most computer cars stop for
 // new ones, no car ever stops making progress, and the race ends with the user's last lap.
 
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "game/Principales/ClimaCarreraPrevia.hpp"
+#include "driver/PoliticaUsuario.hpp"
+#include "driver/PreparacionCarrera.hpp"
 #include "tests/scenes/ObservadorCarrera.hpp"
-#include "tests/support/AvisosCarrera.hpp"
 #include "tests/unit/game/Principales/FixtureCarrera.hpp"
 
 namespace carrera_test {
@@ -30,28 +30,20 @@ TEST_P(CampeonatoResistenciaTest, TheRaceRunsItsLapsToTheEndWithTyreWearStopsAnd
   // Each circuit its own draws, the weather among them.
   h.engine().random().Seed(kSemillaBase + static_cast<std::uint64_t>(circuito));
   RegistrarEscenasCarrera();
-  DatosGenerales::modo = kModoCarrera;
-  DatosCoches::SetCocheSeleccionado(kClaseResistencia);
-  DatosGenerales::SetCarreraActual(circuito, kClaseResistencia);
-  ClimaCarreraPrevia::SortearClimaCarrera(h.engine().random());
-  const bool lluvia_salida = DatosGenerales::clima == static_cast<int>(Clima::lluvioso) && DatosGenerales::lloviendo;
-  DatosCoches::neumaticos_seleccionados =
-      static_cast<int>(lluvia_salida ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
-  ASSERT_TRUE(h.Load(DatosGenerales::CarreraACargar()));
+  ASSERT_TRUE(h.Load(driver::PrepararCarreraCampeonato(h.engine(), kClaseResistencia, circuito, 0)));
   h.Step();
   const int vueltas = DatosGenerales::GetNumeroVueltasCircuito(circuito, kClaseResistencia);
   ASSERT_EQ(DatosGenerales::numero_vueltas_circuito, vueltas) << "the race takes the circuit's lap count";
 
-  UsuarioPrueba usuario;
-  ObservadorCarrera observador(instanciador().GetScriptsCochesPlayers());
+  const auto usuario = driver::CrearPolitica("default");
+  ObservadorCarrera observador(instanciador().GetScriptsCochesPlayers(), Referencias::script_control_coche_usuario);
   std::array<float, kNumeroCoches> peor_estado_neumaticos{};
   peor_estado_neumaticos.fill(100.0f);
   const double limite = vueltas * kSegundosPorVueltaMaximo;
   const auto inicio = std::chrono::steady_clock::now();
   long fotogramas = 0;
   while (!logica().GetFinalCarrera()) {
-    testing_support::CerrarAvisosCarrera(h.engine());
-    usuario.AntesDelFotograma(coche(0), logica(), ahora());
+    usuario->AntesDelFotograma(h.engine());
     h.Step();
     ++fotogramas;
     observador.DespuesDelFotograma(ahora());
@@ -82,10 +74,11 @@ TEST_P(CampeonatoResistenciaTest, TheRaceRunsItsLapsToTheEndWithTyreWearStopsAnd
 
   std::printf(
       "[ race ] ENDURANCE circuit %2d (%s): %d laps, %s, %.0f s of race in %.2f s wall; %.1f stops per car, "
-      "%d collisions, %d overtaking lane changes\n",
+      "%d collisions, %d overtaking lane changes, lock unchecked %d frames after the user's lane changes\n",
       circuito, DatosGenerales::GetNombreCircuitoActual(circuito).c_str(), vueltas,
       DatosGenerales::clima == static_cast<int>(Clima::lluvioso) ? "rainy" : "dry", ahora(), pared,
-      static_cast<double>(paradas) / kNumeroCoches, observador.TotalColisiones(), observador.TotalAdelantamientos());
+      static_cast<double>(paradas) / kNumeroCoches, observador.TotalColisiones(), observador.TotalAdelantamientos(),
+      observador.fotogramas_cruce_usuario);
 }
 
 INSTANTIATE_TEST_SUITE_P(TodosLosCircuitos, CampeonatoResistenciaTest,

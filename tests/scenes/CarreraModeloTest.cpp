@@ -96,7 +96,7 @@ class CarreraModeloTest : public FixtureCarrera {
 TEST_F(CarreraModeloTest, ComputerCarsOvertakeOneAtATimeUnderTheRaceWideLock) {
   CargarEscena();
   HastaLaSalida();
-  ObservadorCarrera observador(instanciador().GetScriptsCochesPlayers());
+  ObservadorCarrera observador(instanciador().GetScriptsCochesPlayers(), Referencias::script_control_coche_usuario);
   struct Adelantamiento {
     int coche;
     const ControlCoche* seguido;
@@ -270,6 +270,44 @@ TEST_F(CarreraModeloTest, AComputerCarPitsForItsPlannedTyresAndReturnsToItsBaseL
     EXPECT_TRUE(gestionador(kCoche).GetColisionActivada());
     EXPECT_TRUE(c.colider->enabled());
   }
+}
+
+// A collision that ends as a computer car heads for the pit entry leaves it in lane 3, the apron.
+// It still takes the pit lane from the centre line, and after its stop it goes back to the lane it
+// raced in, never to the apron, where it would run on at pit-lane speed with its contacts off.
+TEST_F(CarreraModeloTest, AComputerCarThatHeadsForThePitEntryOutOfACollisionLeavesThePitsToARacingLane) {
+  constexpr int kCoche = 11;
+  constexpr int kCarrilCarrera = 2;
+  CargarEscena();
+  HastaLaSalida();
+  h.RunSeconds(20.0f);
+  ControlCoche& c = coche(kCoche);
+  Waypoint* entrada = EntradaPitlane();
+  const Waypoint* antes = Anterior(entrada);
+  // Where and as the collision step leaves it: in lane 3, its active node the pit entry.
+  c.transform().SetPosition(antes->PuntoCarril(ControlCoche::carril_pitlane));
+  c.transform().SetRotation(antes->transform().rotation());
+  c.PegarAlSuelo();
+  c.waypoint_activo = entrada;
+  c.tiempo_adelantamiento = 1e6f;
+  c.SetCarrilActual(kCarrilCarrera);
+  c.carril_actual = ControlCoche::carril_pitlane;
+  estrategia(kCoche).SetEfectuarParada(true);
+  h.Step(1);
+  EXPECT_EQ(c.GetCarrilActual(), ControlCoche::carril_central) << "it reaches the branch on the centre line";
+  EXPECT_EQ(c.carril_base, kCarrilCarrera);
+
+  ASSERT_TRUE(HastaLaParada(kCoche, 60.0f));
+  ASSERT_TRUE(h.RunUntil([&] { return c.GetWaypointActivo()->GetPuntoSalidaPitLane(); }, 60 * 30));
+  EXPECT_EQ(c.GetCarrilActual(), kCarrilCarrera);
+  ASSERT_TRUE(h.RunUntil([&] { return !c.GetWaypointActivo()->GetPuntoSalidaPitLane(); }, 60 * 10));
+  h.Step(2);
+  EXPECT_TRUE(gestionador(kCoche).GetColisionActivada());
+  EXPECT_TRUE(c.colider->enabled());
+  // Back up to racing speed, well above the pit lane's.
+  h.RunSeconds(15.0f);
+  EXPECT_NE(c.GetCarrilActual(), ControlCoche::carril_pitlane);
+  EXPECT_GT(c.GetVelocidad(), c.velocidad_pitlane + 5.0f);
 }
 
 TEST_F(CarreraModeloTest, TheUsersCarWaitsOnTheApronAfterItsStopUntilALaneIsChosen) {

@@ -19,7 +19,8 @@
 #include "game/Principales/ControlCamara.hpp"
 #include "tests/support/AllocationCounter.hpp"
 #include "tests/scenes/ObservadorCarrera.hpp"
-#include "tests/support/AvisosCarrera.hpp"
+#include "driver/PoliticaUsuario.hpp"
+#include "game/GUI/ControlCocheUsuario.hpp"
 #include "tests/unit/game/Principales/FixtureCarrera.hpp"
 
 namespace carrera_test {
@@ -84,8 +85,10 @@ class CarreraTest : public FixtureCarrera {
     const ControlCoche& c = coche(i);
     const bool en_bucle =
         std::find(circuito.nodos.begin(), circuito.nodos.end(), c.GetWaypointActivo()) != circuito.nodos.end();
+    // The user's lane changes are the lane buttons'.
+    const bool cambiando = c.adelantando || (i == 0 && Referencias::script_control_coche_usuario->GetAdelantando());
     const bool fuera =
-        !en_bucle || c.adelantando || c.GetColisionando() || c.GetCarrilActual() == ControlCoche::carril_pitlane;
+        !en_bucle || cambiando || c.GetColisionando() || c.GetCarrilActual() == ControlCoche::carril_pitlane;
     double& desde = estable_desde_[static_cast<std::size_t>(i)];
     if (fuera) desde = ahora() + kSegundosVueltaAlCarril;
     return ahora() >= desde;
@@ -98,11 +101,10 @@ class CarreraTest : public FixtureCarrera {
     const auto inicio = std::chrono::steady_clock::now();
     std::array<int, kCoches> distancias_previas = Distancias();
     std::array<int, kCoches> posiciones_previas = Posiciones();
-    UsuarioPrueba usuario;
+    const auto usuario = driver::CrearPolitica("default");
     estable_desde_.fill(0.0);
     while (!logica().GetFinalCarrera()) {
-      testing_support::CerrarAvisosCarrera(h.engine());
-      usuario.AntesDelFotograma(coche(0), logica(), ahora());
+      usuario->AntesDelFotograma(h.engine());
       h.Step();
       if (++r.frames > 60 * 60 * 10) {
         ADD_FAILURE() << "the race never ended";
@@ -116,11 +118,11 @@ class CarreraTest : public FixtureCarrera {
         vistas[0] = d[0];
         ComprobarClasificacion(vistas, posiciones, Diferencias());
       }
-      // Every car keeps to its lane once the field is under way (in the first seconds it moves over
-      // from the centre of its grid slot).
+      // Every car keeps to its lane once it has crossed the start line (before, it runs up from its
+      // grid slot toward the line).
       for (int i = 0; i < kCoches; ++i) {
         const bool en_carril = EnSuCarril(i, circuito);
-        if (r.frames % 15 != 0 || ahora() <= 12.0 || !en_carril) continue;
+        if (r.frames % 15 != 0 || coche(i).GetDistanciaRecorrida() <= 1 || !en_carril) continue;
         ControlCoche& c = coche(i);
         r.peor_carril =
             std::max(r.peor_carril, pista_prueba::DistanciaACarril(circuito, c.GetWaypointActivo(), c.GetCarrilActual(),
@@ -300,19 +302,23 @@ TEST_F(CarreraTest, AWholeRaceWithStopsCrashesAndRainAllocatesNothing) {
   ASSERT_TRUE(h.Load("EscenaJuego_0"));
   h.Step();
   DatosGenerales::numero_vueltas_circuito = kVueltas;
-  UsuarioPrueba usuario;
-  ObservadorCarrera observador(instanciador().GetScriptsCochesPlayers());
+  const auto usuario = driver::CrearPolitica("default");
+  ObservadorCarrera observador(instanciador().GetScriptsCochesPlayers(), Referencias::script_control_coche_usuario);
   HastaLaSalida();
   h.RunSeconds(3.0f);  // past the lights' own timed sequences
 
   std::size_t asignaciones = 0;
+  int salidas_apron = 0;  // the user's car waited on the apron lane, then took a lane of the track
+  bool en_apron = false;
   while (!logica().GetFinalCarrera()) {
-    testing_support::CerrarAvisosCarrera(h.engine());
-    usuario.AntesDelFotograma(coche(0), logica(), ahora());
+    usuario->AntesDelFotograma(h.engine());
     const std::size_t antes = testing_support::AllocationsSoFar();
     h.Step();
     if (!logica().GetFinalCarrera()) asignaciones += testing_support::AllocationsSoFar() - antes;
     observador.DespuesDelFotograma(ahora());
+    const bool en_apron_ahora = coche(0).GetCarrilActual() == ControlCoche::carril_pitlane;
+    if (en_apron && !en_apron_ahora) ++salidas_apron;
+    en_apron = en_apron_ahora;
     ASSERT_LT(ahora(), 3600.0) << "the race never ended";
   }
   EXPECT_EQ(asignaciones, 0u);
@@ -325,7 +331,7 @@ TEST_F(CarreraTest, AWholeRaceWithStopsCrashesAndRainAllocatesNothing) {
   EXPECT_FLOAT_EQ(DatosGenerales::record_pitstop, 2.9f) << "the gauge and the record of a user's stop";
   EXPECT_GT(observador.TotalColisiones(), 0);
   EXPECT_GT(observador.TotalAdelantamientos(), 0);
-  EXPECT_GE(usuario.cambios_carril, 1) << "the user's car came off the apron";
+  EXPECT_GE(salidas_apron, 1) << "the user's car came off the apron";
   EXPECT_TRUE(Referencias::script_clima_carrera->GetLluviaFinalizada()) << "the rain came and went";
   EXPECT_TRUE(Referencias::script_clima_carrera->GetPistaSeca());
   EXPECT_EQ(observador.coches_parados, 0);

@@ -1,8 +1,7 @@
 #pragma once
-// Helpers for whole races headless: a scripted user who pits when its tyres, tank or engine ask
-// for it and picks the centre lane when its car waits on the apron, and an observer that follows
-// every car frame by frame (collisions and lane changes begun, stops, progress) and checks the
-// race-wide lane-change lock.
+// For whole races headless: an observer that follows every car frame by frame (collisions and
+// lane changes begun, stops, progress) and checks the race-wide lane-change lock of the computer
+// cars. The user is the game's scripted user (driver/PoliticaUsuario.hpp).
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "game/ControlVehiculos/DepositoGasolina.hpp"
 #include "game/ControlVehiculos/Neumaticos.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
+#include "game/GUI/ControlCocheUsuario.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/GameLogic.hpp"
@@ -20,53 +20,14 @@ namespace carrera_test {
 
 inline constexpr int kNumeroCoches = GameLogic::numero_coches;
 
-// The user as a player would play without the race HUD: it presses the pit button when the car
-// needs tyres, fuel or an engine, and once its car waits on the apron after a stop or a crash it
-// presses the centre-lane button (which takes the lane-change flag for 3 s, as the buttons do).
-class UsuarioPrueba {
- public:
-  static constexpr float neumaticos_para_parar = 25.0f;  // percent
-  static constexpr float gasolina_para_parar = 20.0f;    // percent
-  static constexpr float duracion_cambio_carril = 3.0f;  // s the lane buttons hold the flag
-  static constexpr int carril_elegido = 1;
-
-  // Called before every frame.
-  void AntesDelFotograma(ControlCoche& coche, const GameLogic& logica, double ahora) {
-    if (cambiando_carril_ && ahora - inicio_cambio_ > duracion_cambio_carril) {
-      cambiando_carril_ = false;
-      DatosCoches::coche_adelantando = false;
-    }
-    const bool quedan_vueltas = logica.GetLap() < DatosGenerales::numero_vueltas_circuito;
-    const bool necesita_parar = coche.script_neumaticos->GetEstadoNeumaticos() < neumaticos_para_parar ||
-                                coche.script_deposito_gasolina->GetEstadoDepositoGasolina() < gasolina_para_parar ||
-                                coche.GetFalloMotor();
-    if (!coche.GetIrABoxes() && quedan_vueltas && necesita_parar) coche.SetIrABoxes(true);
-
-    const Waypoint* activo = coche.GetWaypointActivo();
-    const bool en_apron = coche.GetCarrilActual() == ControlCoche::carril_pitlane && !coche.GetColisionando() &&
-                          !activo->GetEstamosPitLane() && !activo->GetPuntoSalidaPitLane();
-    if (en_apron && !cambiando_carril_ && !DatosCoches::coche_adelantando) {
-      coche.SetCarrilActual(carril_elegido);
-      DatosCoches::coche_adelantando = true;
-      cambiando_carril_ = true;
-      inicio_cambio_ = ahora;
-      ++cambios_carril;
-    }
-  }
-
-  int cambios_carril = 0;
-
- private:
-  bool cambiando_carril_ = false;
-  double inicio_cambio_ = 0.0;
-};
-
 // Follows the field of a championship race.
 class ObservadorCarrera {
  public:
   static constexpr double intervalo_avance = 30.0;  // s of game time in which every car must pass a node
 
-  explicit ObservadorCarrera(const std::array<ControlCoche*, kNumeroCoches>& coches) : coches_(coches) {}
+  // `usuario`: the user's lane buttons, whose lane changes the lock does not bind.
+  ObservadorCarrera(const std::array<ControlCoche*, kNumeroCoches>& coches, const ControlCocheUsuario* usuario)
+      : coches_(coches), usuario_(usuario) {}
 
   // Called after every frame.
   void DespuesDelFotograma(double ahora) {
@@ -85,8 +46,18 @@ class ObservadorCarrera {
       }
       en_parada_[k] = c.GetEnParada();
     }
-    // One computer car at a time changes lanes, and only under the race-wide flag.
-    if (cambiando > 1 || (cambiando == 1 && !DatosCoches::coche_adelantando)) ++violaciones_bloqueo;
+    // One computer car at a time changes lanes, and only under the race-wide flag. A lane button
+    // acts whoever holds the flag, as a player's press does, and the user's change clears the flag
+    // when it ends: once the user's change has overlapped a computer car's, the lock is checked
+    // again only when no car changes lanes any more.
+    const bool usuario_cambiando = usuario_ && usuario_->GetAdelantando();
+    if (usuario_cambiando && cambiando > 0) cruce_con_usuario_ = true;
+    if (cambiando == 0 && !usuario_cambiando) cruce_con_usuario_ = false;
+    if (cruce_con_usuario_) {
+      ++fotogramas_cruce_usuario;
+    } else if (cambiando > 1 || (cambiando == 1 && !DatosCoches::coche_adelantando)) {
+      ++violaciones_bloqueo;
+    }
 
     if (ahora >= siguiente_control_) {
       for (int i = 0; i < kNumeroCoches; ++i) {
@@ -111,6 +82,7 @@ class ObservadorCarrera {
   std::array<int, kNumeroCoches> colisiones{};
   std::array<int, kNumeroCoches> adelantamientos{};
   int violaciones_bloqueo = 0;
+  int fotogramas_cruce_usuario = 0;  // frames the lock went unchecked after a user's lane change
   int coches_parados = 0;
   int controles = 0;
   float tiempo_minimo_parada = 1e9f;
@@ -124,6 +96,8 @@ class ObservadorCarrera {
   }
 
   std::array<ControlCoche*, kNumeroCoches> coches_;
+  const ControlCocheUsuario* usuario_;
+  bool cruce_con_usuario_ = false;
   std::array<bool, kNumeroCoches> colisionando_{};
   std::array<bool, kNumeroCoches> adelantando_{};
   std::array<bool, kNumeroCoches> en_parada_{};

@@ -1,33 +1,20 @@
 #include "tests/support/AvisosCarrera.hpp"
 
-#include <array>
-#include <string>
-
+#include "engine/core/Object.hpp"
 #include "game/GUI/GUICarrera.hpp"
 #include "game/Principales/Referencias.hpp"
-#include "scenes/Hud/ConstruirMenusCarrera.hpp"
-#include "tests/support/UiDriver.hpp"
 
 namespace testing_support {
 
-bool CerrarAvisosCarrera(engine::Engine& engine, bool menu_neumaticos) {
-  GUICarrera* gui = Referencias::script_gui_carrera;
-  if (!gui) return false;
-  const int panel = gui->GetPanelInformacionVisible();
-  if (panel >= 0 && panel < GUICarrera::numero_paneles_informacion) {
-    // Named once: the closer runs inside race frames that must not allocate.
-    static const std::array<std::string, GUICarrera::numero_paneles_informacion> kCerrar = [] {
-      std::array<std::string, GUICarrera::numero_paneles_informacion> nombres;
-      for (std::size_t i = 0; i < nombres.size(); ++i) nombres[i] = "BotonCerrarPanelInformacion_" + std::to_string(i);
-      return nombres;
-    }();
-    return PressButton(engine, kCerrar[static_cast<std::size_t>(panel)]);
+CerradorAvisosCarrera::CerradorAvisosCarrera() : usuario_(driver::CrearPolitica("none")) {}
+
+void CerradorAvisosCarrera::Update() {
+  if (!cerrar_menu_neumaticos) {
+    // While the tyre menu is open the race is paused: nothing else to close until it is answered.
+    const GUICarrera* gui = Referencias::script_gui_carrera;
+    if (gui && gui->menu_estrategia_neumaticos && gui->menu_estrategia_neumaticos->activeInHierarchy()) return;
   }
-  if (!menu_neumaticos) return false;
-  const engine::Object* neumaticos = gui->menu_estrategia_neumaticos;
-  if (neumaticos && neumaticos->activeInHierarchy())
-    return PressButton(engine, scenes::kBotonCerrarEstrategiaNeumaticos);
-  return false;
+  usuario_->AntesDelFotograma(engine());
 }
 
 }  // namespace testing_support

@@ -2,18 +2,10 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/TextField.hpp"
 
 namespace testing_support {
-
-bool PressButton(engine::Engine& engine, std::string_view object_name_or_path) {
-  engine::Object* object = engine.scenes().Find(object_name_or_path);
-  if (!object) return false;
-  engine::ui::Button* button = object->GetComponent<engine::ui::Button>();
-  return button && button->Press();
-}
 
 std::string LabelText(engine::Engine& engine, std::string_view object_name_or_path) {
   engine::Object* object = engine.scenes().Find(object_name_or_path);
@@ -34,13 +26,7 @@ bool Tap(engine::Engine& engine, engine::Vec2 canvas_point) {
 
 bool IsShown(engine::Engine& engine, std::string_view object_name_or_path) {
   const engine::Object* object = engine.scenes().Find(object_name_or_path);
-  if (!object) return false;
-  for (const auto& c : object->components()) {
-    const bool graphic =
-        dynamic_cast<const engine::ui::Label*>(c.get()) || dynamic_cast<const engine::ui::Image*>(c.get());
-    if (graphic && !c->isActiveAndEnabled()) return false;
-  }
-  return true;
+  return object && driver::IsShown(*object);
 }
 
 }  // namespace testing_support

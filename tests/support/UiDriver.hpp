@@ -5,14 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "driver/ButtonPress.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace testing_support {
 
-// Presses the Button of the named object (a name, or a path from a root, among active objects of
-// the active scene, then the surviving one). False when there is no such button or it cannot be
-// pressed (not interactable, disabled).
-bool PressButton(engine::Engine& engine, std::string_view object_name_or_path);
+// Presses the button of the named object (a name, or a path from a root) as a player's tap would,
+// through the game's one way of pressing a button by name (driver/ButtonPress.hpp). False when
+// there is no such button on screen or it cannot be pressed (not interactable, disabled).
+using driver::PressButton;
 
 // The raw text (markup included) of the named object's Label, or of the first Label inside it
 // (a button's caption); empty when there is none.

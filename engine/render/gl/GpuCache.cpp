@@ -41,6 +41,7 @@ void GpuCache::Upload(const engine::Texture& texture, TextureEntry& entry) {
 
 GLuint GpuCache::Texture(const std::shared_ptr<engine::Texture>& texture, GLuint fallback) {
   if (!texture || texture->empty()) return fallback;
+  texture->EnsurePixels();
   auto [it, inserted] = textures_.try_emplace(texture.get());
   TextureEntry& entry = it->second;
   // An expired owner means a new picture now lives at a freed one's address.

@@ -57,6 +57,7 @@ MeshPass::MeshPass(const GlApi& gl, GpuCache& cache, const ShaderProgram& progra
   u_.fog_color = program_.Uniform("u_fog_color");
   u_.fog = program_.Uniform("u_fog");
   u_.camera_position = program_.Uniform("u_camera_position");
+  u_.unlit = program_.Uniform("u_unlit");
   items_.reserve(kExpectedItems);
   visible_.reserve(kExpectedItems);
   instance_data_.reserve(kExpectedItems * kFloatsPerInstance);
@@ -94,6 +95,7 @@ void MeshPass::Collect(std::span<Scene* const> scenes) {
         item.radius = gpu->radius * scale;
         item.layer = r->layer();
         item.transparent = material->transparent();
+        item.unlit = material->unlit();
         items_.push_back(item);
       }
     }
@@ -110,6 +112,7 @@ void MeshPass::DrawBatch(const Item& first, std::size_t instance_offset, std::si
                             ByteOffset(base + column * 4 * sizeof(float)));
   }
   gl_.VertexAttribPointer(kAttribTint, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(base + 16 * sizeof(float)));
+  gl_.Uniform1f(u_.unlit, first.unlit ? 1.0f : 0.0f);
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindTexture(GL_TEXTURE_2D, first.main);
   gl_.ActiveTexture(GL_TEXTURE1);
@@ -126,7 +129,11 @@ void MeshPass::Draw(const CameraView& view, const Lighting& lighting, DrawCounte
     const Item& item = items_[i];
     if (!view.camera->SeesLayer(item.layer)) continue;
     if (!SphereVisible(planes, item.center, item.radius)) continue;
-    visible_.push_back({static_cast<std::uint32_t>(i), glm::length(item.center - view.position)});
+    // See-through surfaces are drawn farthest first. Seen through a flat (orthographic) view, such
+    // as a map from above, what is farther is what lies deeper along the view, however far aside.
+    const float distance = view.camera->orthographic ? glm::dot(item.center - view.position, view.forward)
+                                                     : glm::length(item.center - view.position);
+    visible_.push_back({static_cast<std::uint32_t>(i), distance});
   }
   if (visible_.empty()) return;
 
@@ -136,7 +143,8 @@ void MeshPass::Draw(const CameraView& view, const Lighting& lighting, DrawCounte
     const Item& y = items_[b.item];
     if (x.transparent != y.transparent) return !x.transparent;
     if (x.transparent) return a.distance > b.distance;
-    return std::tie(x.mesh, x.index_start, x.main, x.decal) < std::tie(y.mesh, y.index_start, y.main, y.decal);
+    return std::tie(x.mesh, x.index_start, x.main, x.decal, x.unlit) <
+           std::tie(y.mesh, y.index_start, y.main, y.decal, y.unlit);
   });
   instance_data_.clear();
   for (const Visible& v : visible_) {
@@ -176,7 +184,8 @@ void MeshPass::Draw(const CameraView& view, const Lighting& lighting, DrawCounte
       while (end < visible_.size()) {
         const Item& next = items_[visible_[end].item];
         if (next.transparent || next.mesh != first.mesh || next.index_start != first.index_start ||
-            next.index_count != first.index_count || next.main != first.main || next.decal != first.decal)
+            next.index_count != first.index_count || next.main != first.main || next.decal != first.decal ||
+            next.unlit != first.unlit)
           break;
         ++end;
       }

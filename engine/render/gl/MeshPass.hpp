@@ -52,6 +52,7 @@ class MeshPass {
     float radius;  // world units
     int layer;
     bool transparent;
+    bool unlit;
   };
   struct Visible {
     std::uint32_t item;
@@ -62,7 +63,7 @@ class MeshPass {
 
   struct Uniforms {
     GLint view = -1, projection = -1, main = -1, decal = -1, light_direction = -1, light_color = -1, ambient = -1,
-          fog_color = -1, fog = -1, camera_position = -1;
+          fog_color = -1, fog = -1, camera_position = -1, unlit = -1;
   };
 
   const GlApi& gl_;

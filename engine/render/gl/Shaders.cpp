@@ -42,11 +42,16 @@ uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform vec3 u_fog_color;
 uniform vec4 u_fog;  // x mode (0 none, 1 linear, 2 exponential, 3 squared), y start, z end, w density
+uniform float u_unlit;  // 1: the surface shows its own colour, without light or fog
 out vec4 frag_color;
 void main() {
   vec4 albedo = v_color * texture(u_main, v_uv);
   vec4 decal = texture(u_decal, v_uv);
   albedo.rgb = mix(albedo.rgb, decal.rgb, decal.a);
+  if (u_unlit > 0.5) {
+    frag_color = albedo;
+    return;
+  }
   vec3 n = normalize(v_normal);
   // Surfaces are seen from both sides: the side facing the camera is the one lit.
   if (dot(n, u_camera_position - v_world_position) < 0.0) n = -n;

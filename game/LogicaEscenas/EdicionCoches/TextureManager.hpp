@@ -9,7 +9,9 @@
 // them from the class and team numbers); a name with a path separator, or anything but letters,
 // digits, '_' and '-', is refused.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -18,7 +20,33 @@ struct Texture;
 
 class TextureManager {
  public:
+  using Textura = std::shared_ptr<engine::Texture>;
+  using Completada = std::function<void(bool carga_efectuada_con_exito, Textura textura_cargada)>;
+
+  // The picker's prompt and what it may pick.
+  static constexpr const char* titulo_selector = "Selecciona una imagen PNG";
+  static constexpr const char* tipo_imagen = "image/png";
+
   TextureManager() = delete;
+
+  // Imports a picture from the player's files as `nombre_textura`: asks the picture picker, brings
+  // the picture to power-of-two sides within the limit, stores it as PNG and answers
+  // `completada` exactly once, later: (true, the texture) or (false, none) when the player
+  // cancelled or the file is not a readable PNG within the limits. A picture already stored under
+  // the name is replaced only by a successful import.
+  static void CargarTexturaYGuardar(std::string nombre_textura, int max_texture_size, Completada completada);
+  // Forgets an import still waiting for the picker, without answering it (its screen closed).
+  static void CancelarImportacion();
+  // The import of an already chosen file, as the picker's answer runs it; none on failure.
+  static Textura ImportarArchivo(const std::string& ruta, std::string_view nombre_textura, int max_texture_size);
+
+  // The largest side an import keeps: max_texture_size when it is 1..1023, otherwise 1024.
+  static int LimiteImportacion(int max_texture_size);
+  // A copy whose sides are powers of two: the longer side becomes maxSize, the shorter one keeps
+  // the proportions (rounded half to even), then each side goes up to the next power of two.
+  static engine::Texture ResizeTextureToPOT(const engine::Texture& source, int maxSize);
+  // A copy resampled to the given size; an empty picture when the size cannot be made.
+  static engine::Texture ResizeTexture(const engine::Texture& source, int targetWidth, int targetHeight);
 
   // The stored picture `nombre_textura`, brought down to max_textura_carrocerias on its longer
   // side when larger; null when there is no such file or it cannot be read as a picture.

@@ -1,12 +1,17 @@
 #include "game/Principales/DatosPersistentes/Coche.hpp"
 
+#include <string>
 #include <utility>
 
+#include "engine/core/Engine.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "engine/resources/Material.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/resources/Texture.hpp"
 #include "game/LogicaEscenas/EdicionCoches/TextureManager.hpp"
 #include "game/LogicaEscenas/EdicionCoches/VariablesGlobalesTexturasCargadas.hpp"
 #include "game/Principales/DatosPersistentes/AlmacenDatos.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 
 namespace {
 
@@ -50,6 +55,18 @@ void Coche::EstablecerTexturas(Textura textura_predeterminada) {
   }
 }
 
+Coche::Textura Coche::GetTexturaPintada() const {
+  if (textura_carroceria != textura_carroceria_predeterminada || !AlmacenDatos::Vinculado()) return textura_carroceria;
+  engine::Resources& recursos = AlmacenDatos::Motor().resources();
+  std::string ruta(DatosCoches::ruta_librea_equipo);
+  ruta += std::to_string(indice_coche);
+  ruta += '_';
+  ruta += std::to_string(indice_piloto);
+  if (!recursos.Has<engine::Texture>(ruta)) return textura_carroceria;
+  Textura propia = recursos.Load<engine::Texture>(ruta);
+  return propia ? propia : textura_carroceria;
+}
+
 void Coche::ResetearCarroceria() {
   textura_carroceria = textura_carroceria_predeterminada;
   indice_color_carroceria = indice_color_carroceria_predeterminado;
@@ -75,4 +92,12 @@ int Coche::GetIndiceColorCarroceriaGuardado() const {
 void Coche::LiberarTexturasCarroceria() {
   textura_carroceria_predeterminada.reset();
   textura_carroceria.reset();
+}
+
+void Coche::PintarMaterial(engine::Material& material) const {
+  material.SetTexture(propiedad_textura_librea, GetTexturaPintada());
+  const int color = indice_color_carroceria >= 0 && indice_color_carroceria < numero_colores_carroceria
+                        ? indice_color_carroceria
+                        : indice_color_carroceria_predeterminado;
+  material.SetColor(engine::Material::kColor, DatosCoches::array_colores_carrocerias[static_cast<std::size_t>(color)]);
 }

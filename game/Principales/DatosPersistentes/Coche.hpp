@@ -9,16 +9,20 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
+class Material;
 struct Texture;
-}
+}  // namespace engine
 
 class Coche {
  public:
   using Textura = std::shared_ptr<engine::Texture>;
 
   static constexpr int numero_colores_carroceria = 10;  // entries of the body-colour table
+  // The body material's property that takes the livery picture.
+  static constexpr std::string_view propiedad_textura_librea = "_DecTex";
 
   // Class c (0-2), team p (0 the user's team, k the computer car of race index k), whether the
   // team's texture may be replaced by a gallery picture. Reads the saved colour (team mod 10 when
@@ -39,11 +43,20 @@ class Coche {
   int GetIndiceColorCarroceriaGuardado() const;
 
   const Textura& GetTexturaCarroceria() const { return textura_carroceria; }
+  // The picture the team's car wears on the track and in the garage: the player's imported
+  // picture when the team has one; otherwise the team's own race livery (its colours of stripes,
+  // its sponsors and its race number), so the field can be told apart; the class's default when
+  // no such livery exists.
+  Textura GetTexturaPintada() const;
   void SetTexturaCarroceria(Textura textura) { textura_carroceria = std::move(textura); }
   int GetIndiceColorCarroceria() const { return indice_color_carroceria; }
   bool GetTexturaEditable() const { return textura_editable; }
   // Drops both textures (the record keeps its class, team and colour).
   void LiberarTexturasCarroceria();
+
+  // Paints a body material with this livery: the picture it wears (GetTexturaPintada) as its decal
+  // ("_DecTex") and the colour from the body-colour table as its tint ("_Color").
+  void PintarMaterial(engine::Material& material) const;
 
   // The record's colour key, "IndiceColorCarroceriaCoche_<class>_Piloto_<team>".
   std::string ClaveColorCarroceria() const;

@@ -81,14 +81,6 @@ std::string ClaveMantenimiento(int i, int indice_coche) {
   return clave;
 }
 
-// A stored value that the game uses as an index into a table (the class played, an upgrade level,
-// a setting, a maintenance state). A damaged or edited save may hold anything; a value outside
-// [minimo, maximo] reads as the key's default, exactly as a missing key does.
-int LeerIndice(std::string_view clave, int por_defecto, int minimo, int maximo) {
-  const int valor = Prefs().GetInt(clave, por_defecto);
-  return (valor < minimo || valor > maximo) ? por_defecto : valor;
-}
-
 template <class T, std::size_t N>
 T ElementoOPorDefecto(const std::array<T, N>& tabla, int indice, T por_defecto) {
   if (indice < 0 || static_cast<std::size_t>(indice) >= N) return por_defecto;
@@ -96,14 +88,14 @@ T ElementoOPorDefecto(const std::array<T, N>& tabla, int indice, T por_defecto) 
 }
 
 int LeerMejorasDesbloqueadas(AreaMejora area, int indice_coche) {
-  return LeerIndice(ClaveMejorasDesbloqueadas(area, indice_coche), 0, 0, DatosCoches::numero_pasos_mejora);
+  return AlmacenDatos::LeerIndice(ClaveMejorasDesbloqueadas(area, indice_coche), 0, 0, DatosCoches::numero_pasos_mejora);
 }
 void GuardarMejorasDesbloqueadas(AreaMejora area, int indice_coche, int valor) {
   Prefs().SetInt(ClaveMejorasDesbloqueadas(area, indice_coche), valor);
 }
 
 int LeerAjuste(std::string_view prefijo, int indice_coche) {
-  return LeerIndice(Clave(prefijo, indice_coche), DatosCoches::ajuste_predeterminado, 0,
+  return AlmacenDatos::LeerIndice(Clave(prefijo, indice_coche), DatosCoches::ajuste_predeterminado, 0,
                     DatosCoches::numero_ajustes - 1);
 }
 
@@ -183,7 +175,7 @@ void DatosCoches::RegistrarTexturasPorDefecto(engine::Resources& resources) {
 // ---- Classes ----
 
 int DatosCoches::GetCocheSeleccionado() {
-  return LeerIndice(clave_coche_seleccionado, coche_seleccionado_inicial, 0, numero_clases_coche - 1);
+  return AlmacenDatos::LeerIndice(clave_coche_seleccionado, coche_seleccionado_inicial, 0, numero_clases_coche - 1);
 }
 void DatosCoches::SetCocheSeleccionado(int i) { Prefs().SetInt(clave_coche_seleccionado, i); }
 
@@ -201,7 +193,7 @@ int DatosCoches::GetCosteDesbloqueoCoche(int indice_coche) {
 // ---- Upgrades ----
 
 int DatosCoches::GetNivelMejoraCoche(int indice_coche, int indice_mejora) {
-  return LeerIndice(ClaveNivelMejora(indice_mejora, indice_coche), 0, 0, numero_pasos_mejora);
+  return AlmacenDatos::LeerIndice(ClaveNivelMejora(indice_mejora, indice_coche), 0, 0, numero_pasos_mejora);
 }
 void DatosCoches::SetNivelMejoraCoche(int indice_coche, int indice_mejora, int nivel_mejora) {
   Prefs().SetInt(ClaveNivelMejora(indice_mejora, indice_coche), nivel_mejora);
@@ -271,7 +263,7 @@ void DatosCoches::SetAjustesAerodinamicaGuardado(int indice_ajuste_aerodinamica,
 // ---- Maintenance ----
 
 int DatosCoches::GetEstadoMantenimiento(int i, int indice_coche) {
-  return LeerIndice(ClaveMantenimiento(i, indice_coche), estado_mantenimiento_perfecto, 0,
+  return AlmacenDatos::LeerIndice(ClaveMantenimiento(i, indice_coche), estado_mantenimiento_perfecto, 0,
                     estado_mantenimiento_perfecto);
 }
 void DatosCoches::SetEstadoMantenimiento(int i, int valor, int indice_coche) {

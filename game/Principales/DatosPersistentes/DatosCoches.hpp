@@ -46,6 +46,9 @@ class DatosCoches {
 
   // Resource path of the default body texture of a class: this prefix + the class number.
   static constexpr std::string_view ruta_textura_carroceria_predeterminada = "TexturasCochesLibreas/TexturaCoche_";
+  // Resource path of a team's own race livery (its stripes, its sponsors and its race number, team
+  // + 1): this prefix + class + "_" + team, e.g. "Cars/Livery1_7".
+  static constexpr std::string_view ruta_librea_equipo = "Cars/Livery";
 
   // ---- Prices ----
 

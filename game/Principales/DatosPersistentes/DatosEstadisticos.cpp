@@ -19,6 +19,8 @@ constexpr std::string_view prefijo_carreras_ganadas_campeonato = "CarrerasGanada
 constexpr std::string_view prefijo_campeonatos_ganados = "CampeonatosGanados_Coche";
 constexpr std::string_view prefijo_millas = "MillasRealizadas_Coche";
 constexpr std::string_view prefijo_velocidad_maxima = "VelocidadMaximaConseguida_Coche";
+// Miles a career can have driven, far beyond any: whole miles still fit an int.
+constexpr float millas_maximas = 1.0e9f;
 
 // A speed band: a record strictly above `umbral` mph earns the milestone `valor_guardado` (which
 // unlocks achievement `indice_logro`), unless that achievement is unlocked already. Highest first.
@@ -61,7 +63,10 @@ std::string ClaveLogro(int indice, int indice_coche) {
   return clave;
 }
 
-int LeerContador(std::string_view prefijo, int indice_coche) { return Prefs().GetInt(Clave(prefijo, indice_coche), 0); }
+// Counts (races, wins, championships) a damaged save put out of range are brought into it.
+int LeerContador(std::string_view prefijo, int indice_coche) {
+  return AlmacenDatos::LeerAcotado(Clave(prefijo, indice_coche), 0, 0, AlmacenDatos::contador_maximo);
+}
 void GuardarContador(std::string_view prefijo, int indice_coche, int valor) {
   Prefs().SetInt(Clave(prefijo, indice_coche), valor);
 }
@@ -108,14 +113,15 @@ void DatosEstadisticos::SetCampeonatosGanados(int c, int indice_coche) {
 }
 
 float DatosEstadisticos::GetMillasRealizadas(int indice_coche) {
-  return Prefs().GetFloat(Clave(prefijo_millas, indice_coche), 0.0f);
+  return AlmacenDatos::LeerAcotado(Clave(prefijo_millas, indice_coche), 0.0f, 0.0f, millas_maximas);
 }
 void DatosEstadisticos::SetMillasRealizadas(float k, int indice_coche) {
   Prefs().SetFloat(Clave(prefijo_millas, indice_coche), k);
 }
 
 int DatosEstadisticos::GetVelocidadMaximaconseguida(int indice_coche) {
-  return LeerContador(prefijo_velocidad_maxima, indice_coche);
+  return AlmacenDatos::LeerAcotado(Clave(prefijo_velocidad_maxima, indice_coche), 0, 0,
+                                   bandas_velocidad[0].valor_guardado);
 }
 void DatosEstadisticos::SetVelocidadMaximaconseguida(int v, int indice_coche) {
   GuardarContador(prefijo_velocidad_maxima, indice_coche, v);

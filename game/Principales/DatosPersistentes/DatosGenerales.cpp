@@ -36,6 +36,8 @@ namespace {
 // ---- Keys and their defaults ----
 constexpr std::string_view clave_dinero = "Money";
 constexpr int dinero_inicial = 50000;
+// Money far beyond any career, in debt or in credit, leaving room for every sum the screens make.
+constexpr int dinero_limite = 1000000000;
 constexpr std::string_view clave_dificultad = "Dificultad";
 constexpr int dificultad_maxima = 2;  // professional
 constexpr std::string_view clave_idioma = "Idioma";
@@ -49,7 +51,10 @@ constexpr std::string_view prefijo_sede_formacion_ingenieros = "MejorasSedeForma
 constexpr std::string_view prefijo_sede_formacion_mecanicos = "MejorasSedeFormacionMecanicosDesbloqueada";
 constexpr std::string_view clave_tiempo_parada_boxes = "TiempoParadaBoxes";
 constexpr float tiempo_parada_boxes_inicial = 4.0f;  // seconds
+// Both training facilities complete: 4.0 - 0.05 x 32 steps.
+constexpr float tiempo_parada_boxes_minimo = 2.4f;  // seconds
 constexpr std::string_view clave_nivel_desarrollo = "NivelDesarrolloEquipo";
+constexpr int nivel_desarrollo_maximo = 4 * DatosGenerales::numero_mejoras_sede;  // every facility step
 constexpr std::string_view prefijo_carrera_actual = "NumeroCarreraActual_Coche";
 // The car store's key of the class being played (default 0, STANDARD). Read here directly so the
 // general store does not depend on the car store for one value.
@@ -76,14 +81,6 @@ std::string ClavePuntuacion(int indice_player, int indice_circuito, int indice_c
 
 bool LeerBooleano(std::string_view clave) { return Prefs().GetInt(clave, 0) != 0; }
 void GuardarVerdadero(std::string_view clave) { Prefs().SetInt(clave, entero_verdadero); }
-
-// A stored value that the game uses as an index into a table (difficulty, language, season
-// position). A damaged or edited save may hold anything; a value outside [minimo, maximo] reads as
-// the key's default, exactly as a missing key does.
-int LeerIndice(std::string_view clave, int por_defecto, int minimo, int maximo) {
-  const int valor = Prefs().GetInt(clave, por_defecto);
-  return (valor < minimo || valor > maximo) ? por_defecto : valor;
-}
 
 // Table lookups never read outside their table: an index outside it gives `por_defecto`.
 template <class T, std::size_t N>
@@ -139,19 +136,25 @@ void DatosGenerales::ReiniciarValoresEnMemoria() {
 
 // ---- Persisted values ----
 
-int DatosGenerales::GetDinero() { return Prefs().GetInt(clave_dinero, dinero_inicial); }
+int DatosGenerales::GetDinero() { return AlmacenDatos::LeerAcotado(clave_dinero, dinero_inicial, -dinero_limite, dinero_limite); }
 void DatosGenerales::SetDinero(int dinero) { Prefs().SetInt(clave_dinero, dinero); }
 
-int DatosGenerales::GetDificultad() { return LeerIndice(clave_dificultad, 0, 0, dificultad_maxima); }
+int DatosGenerales::GetDificultad() { return AlmacenDatos::LeerIndice(clave_dificultad, 0, 0, dificultad_maxima); }
 void DatosGenerales::SetDificultad(int indice) { Prefs().SetInt(clave_dificultad, indice); }
 
-int DatosGenerales::GetIdiomaSeleccionadoGuardado() { return LeerIndice(clave_idioma, 0, 0, numero_idiomas - 1); }
+int DatosGenerales::GetIdiomaSeleccionadoGuardado() { return AlmacenDatos::LeerIndice(clave_idioma, 0, 0, numero_idiomas - 1); }
 void DatosGenerales::SetIdiomaSeleccionadoGuardado(int i) { Prefs().SetInt(clave_idioma, i); }
+bool DatosGenerales::GetIdiomaGuardadoValido() {
+  const int valor = Prefs().GetInt(clave_idioma, 0);
+  return valor >= 0 && valor < numero_idiomas;
+}
 
 bool DatosGenerales::GetIdiomaEstablecido() { return LeerBooleano(clave_idioma_establecido); }
 void DatosGenerales::SetIdiomaEstablecido() { GuardarVerdadero(clave_idioma_establecido); }
 
-int DatosGenerales::GetConsejosMostrados() { return Prefs().GetInt(clave_consejos_mostrados, 0); }
+int DatosGenerales::GetConsejosMostrados() {
+  return AlmacenDatos::LeerAcotado(clave_consejos_mostrados, 0, 0, AlmacenDatos::contador_maximo);
+}
 void DatosGenerales::SetConsejosMostrados(int i) { Prefs().SetInt(clave_consejos_mostrados, i); }
 
 int DatosGenerales::GetIndicadorCampeonatoMostrado(int indice_indicador) {
@@ -187,23 +190,28 @@ void DatosGenerales::SetMejorasSedeFormacionMecanicosDesbloqueadas(int indice) {
 }
 
 float DatosGenerales::GetTiempoParadaBoxes() {
-  return Prefs().GetFloat(clave_tiempo_parada_boxes, tiempo_parada_boxes_inicial);
+  return AlmacenDatos::LeerAcotado(clave_tiempo_parada_boxes, tiempo_parada_boxes_inicial, tiempo_parada_boxes_minimo,
+                     tiempo_parada_boxes_inicial);
 }
 void DatosGenerales::SetTiempoParadaBoxes(float t) { Prefs().SetFloat(clave_tiempo_parada_boxes, t); }
 
-int DatosGenerales::GetNivelDesarrolloEquipo() { return Prefs().GetInt(clave_nivel_desarrollo, 0); }
+int DatosGenerales::GetNivelDesarrolloEquipo() {
+  return AlmacenDatos::LeerAcotado(clave_nivel_desarrollo, 0, 0, nivel_desarrollo_maximo);
+}
 void DatosGenerales::SetNivelDesarrolloEquipo(int n) { Prefs().SetInt(clave_nivel_desarrollo, n); }
 
 int DatosGenerales::GetCarreraActual(int indice_coche) {
   // 0-15 in a season and 16 after its last race; anything else is a damaged save.
-  return LeerIndice(Clave(prefijo_carrera_actual, indice_coche), 0, 0, numero_circuitos);
+  return AlmacenDatos::LeerIndice(Clave(prefijo_carrera_actual, indice_coche), 0, 0, numero_circuitos);
 }
 void DatosGenerales::SetCarreraActual(int c, int indice_coche) {
   Prefs().SetInt(Clave(prefijo_carrera_actual, indice_coche), c);
 }
 
 int DatosGenerales::GetPuntuacionesPlayers(int indice_player, int indice_circuito, int indice_coche) {
-  return Prefs().GetInt(ClavePuntuacion(indice_player, indice_circuito, indice_coche), 0);
+  // A race scores at most the winner's points.
+  return AlmacenDatos::LeerAcotado(ClavePuntuacion(indice_player, indice_circuito, indice_coche), 0, 0,
+                     array_puntuaciones_conseguidas[0]);
 }
 void DatosGenerales::SetPuntuacionesPlayers(int indice_player, int indice_circuito, int indice_coche, int puntuacion) {
   Prefs().SetInt(ClavePuntuacion(indice_player, indice_circuito, indice_coche), puntuacion);
@@ -241,7 +249,8 @@ int DatosGenerales::GetPuntuacionPosicion(int posicion) {
 }
 
 std::string DatosGenerales::CarreraACargar() {
-  return EscenaCarreraSegunCircuito(GetCarreraActual(Prefs().GetInt(clave_coche_seleccionado, 0)));
+  return EscenaCarreraSegunCircuito(
+      GetCarreraActual(AlmacenDatos::LeerIndice(clave_coche_seleccionado, 0, 0, numero_clases_coche - 1)));
 }
 
 std::string DatosGenerales::CarreraEntrenamientoACargar() {

@@ -97,6 +97,9 @@ class DatosGenerales {
   static int GetDificultad();  // 0 amateur, 1 advanced, 2 professional
   static void SetDificultad(int indice);
   static int GetIdiomaSeleccionadoGuardado();  // 0 Spanish, 1 English
+  // Whether the stored language names one (or none is stored): a damaged value reads as Spanish
+  // above, and the screens that apply the language leave it alone instead.
+  static bool GetIdiomaGuardadoValido();
   static void SetIdiomaSeleccionadoGuardado(int i);
   static bool GetIdiomaEstablecido();  // the main menu has been opened once
   static void SetIdiomaEstablecido();

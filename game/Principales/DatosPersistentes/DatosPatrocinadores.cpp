@@ -1,7 +1,6 @@
 #include "game/Principales/DatosPersistentes/DatosPatrocinadores.hpp"
 
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -51,14 +50,15 @@ std::string Clave(std::string_view prefijo, int indice_slot) {
   return clave;
 }
 
-// A stored value that the game uses as an index or a state (sponsor index, slot state, cycle
-// counter, races left). A damaged or edited save may hold anything; a value outside
-// [minimo, maximo] reads as the key's default, exactly as a missing key does.
-int LeerAcotado(std::string_view clave, int por_defecto, int minimo, int maximo) {
-  const int valor = Prefs().GetInt(clave, por_defecto);
-  return (valor < minimo || valor > maximo) ? por_defecto : valor;
+// The longest contract of the catalogue, in races: no contract has more races left.
+constexpr int DuracionContratoMaxima() {
+  int maxima = 0;
+  for (const Catalogo& slot : DatosPatrocinadores::array_catalogo_patrocinadores) {
+    for (const int carreras : slot.tiempos_contratos) maxima = carreras > maxima ? carreras : maxima;
+  }
+  return maxima;
 }
-constexpr int sin_limite = std::numeric_limits<int>::max();
+constexpr int duracion_contrato_maxima = DuracionContratoMaxima();
 
 // Catalogue lookups never read outside the tables: any slot or sponsor outside them (such as the
 // "no sponsor" -1) gives 0.
@@ -79,7 +79,7 @@ void DatosPatrocinadores::ReiniciarValoresEnMemoria() { indice_slot_activo = 0; 
 
 int DatosPatrocinadores::GetEstadoSlot(int indice_slot) {
   const int por_defecto = indice_slot == slot_inicial ? estado_slot_contratado : estado_slot_vacio;
-  return LeerAcotado(Clave(prefijo_estado, indice_slot), por_defecto, estado_slot_vacio, estado_slot_contratado);
+  return AlmacenDatos::LeerIndice(Clave(prefijo_estado, indice_slot), por_defecto, estado_slot_vacio, estado_slot_contratado);
 }
 void DatosPatrocinadores::SetEstadoSlot(int indice_slot, int valor) {
   Prefs().SetInt(Clave(prefijo_estado, indice_slot), valor);
@@ -87,7 +87,7 @@ void DatosPatrocinadores::SetEstadoSlot(int indice_slot, int valor) {
 
 int DatosPatrocinadores::GetPatrocinadorActualSlot(int indice_slot) {
   const int por_defecto = indice_slot == slot_inicial ? patrocinador_inicial : sin_patrocinador;
-  return LeerAcotado(Clave(prefijo_patrocinador, indice_slot), por_defecto, sin_patrocinador,
+  return AlmacenDatos::LeerIndice(Clave(prefijo_patrocinador, indice_slot), por_defecto, sin_patrocinador,
                      numero_patrocinadores_slot - 1);
 }
 void DatosPatrocinadores::SetPatrocinadorActualSlot(int indice_slot, int indice_patrocinador) {
@@ -96,20 +96,20 @@ void DatosPatrocinadores::SetPatrocinadorActualSlot(int indice_slot, int indice_
 
 int DatosPatrocinadores::GetExpiracionContratoSlot(int indice_slot) {
   const int por_defecto = indice_slot == slot_inicial ? carreras_contrato_inicial : 0;
-  return LeerAcotado(Clave(prefijo_expiracion, indice_slot), por_defecto, 0, sin_limite);
+  return AlmacenDatos::LeerIndice(Clave(prefijo_expiracion, indice_slot), por_defecto, 0, duracion_contrato_maxima);
 }
 void DatosPatrocinadores::SetExpiracionContratoSlot(int indice_slot, int valor) {
   Prefs().SetInt(Clave(prefijo_expiracion, indice_slot), valor);
 }
 
 int DatosPatrocinadores::GetContadorAparicionOfertasSlot(int indice_slot) {
-  return LeerAcotado(Clave(prefijo_contador, indice_slot), 0, 0, sin_limite);
+  return AlmacenDatos::LeerIndice(Clave(prefijo_contador, indice_slot), 0, 0, espera_maxima_tras_contrato);
 }
 void DatosPatrocinadores::SetContadorAparicionOfertasSlot(int indice_slot, int valor) {
   Prefs().SetInt(Clave(prefijo_contador, indice_slot), valor);
 }
 
-int DatosPatrocinadores::GetReseteoCicloPatrocinadores() { return LeerAcotado(clave_ciclo, 0, 0, ciclo_maximo); }
+int DatosPatrocinadores::GetReseteoCicloPatrocinadores() { return AlmacenDatos::LeerIndice(clave_ciclo, 0, 0, ciclo_maximo); }
 void DatosPatrocinadores::SetReseteoCicloPatrocinadores(int v) { Prefs().SetInt(clave_ciclo, v); }
 
 // ---- Catalogue ----

@@ -81,7 +81,7 @@ void DatosPilotos::SetPilotoContratado(int indice) {
 }
 
 int DatosPilotos::GetValorHabilidadPilotos(int indice_habilidad, int indice_piloto) {
-  return Prefs().GetInt(ClaveHabilidad(indice_habilidad, indice_piloto), 0);
+  return AlmacenDatos::LeerAcotado(ClaveHabilidad(indice_habilidad, indice_piloto), 0, 0, nivel_maximo_habilidad);
 }
 void DatosPilotos::SetValorHabilidadPilotos(int indice_habilidad, int indice_piloto, int valor_habilidad) {
   Prefs().SetInt(ClaveHabilidad(indice_habilidad, indice_piloto), valor_habilidad);
@@ -95,7 +95,7 @@ bool DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(int indice_piloto)
 }
 
 int DatosPilotos::GetExperienciaDisponiblePiloto(int indice_piloto) {
-  return Prefs().GetInt(Clave(prefijo_experiencia, indice_piloto), 0);
+  return AlmacenDatos::LeerAcotado(Clave(prefijo_experiencia, indice_piloto), 0, 0, AlmacenDatos::contador_maximo);
 }
 void DatosPilotos::SetExperienciaDisponiblePiloto(int indice_piloto, int exp) {
   Prefs().SetInt(Clave(prefijo_experiencia, indice_piloto), exp);

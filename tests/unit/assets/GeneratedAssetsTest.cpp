@@ -111,9 +111,13 @@ void ExpectSameAsSecondGeneration(engine::Resources& first) {
   for (const AssetEntry& e : assets::GeneratedAssetCatalog()) {
     SCOPED_TRACE(e.path);
     switch (e.kind) {
-      case AssetKind::Picture:
-        EXPECT_EQ(again.Load<engine::Texture>(e.path)->rgba, first.Load<engine::Texture>(e.path)->rgba);
+      case AssetKind::Picture: {
+        auto a = again.Load<engine::Texture>(e.path), b = first.Load<engine::Texture>(e.path);
+        a->EnsurePixels();
+        b->EnsurePixels();
+        EXPECT_EQ(a->rgba, b->rgba);
         break;
+      }
       case AssetKind::Mesh: {
         auto a = again.Load<engine::Mesh>(e.path), b = first.Load<engine::Mesh>(e.path);
         EXPECT_EQ(a->positions, b->positions);
@@ -143,6 +147,7 @@ TEST_F(GeneratedAssetsTest, EveryPathLoadsWithSaneDataAndTheSameBytesEveryTime) 
         auto texture = resources_->Load<engine::Texture>(e.path);
         auto sprite = resources_->Load<engine::Sprite>(e.path);
         ASSERT_TRUE(texture && sprite);
+        texture->EnsurePixels();  // pictures painted on first need, as the renderer would
         ExpectSanePicture(*texture, *sprite);
         break;
       }

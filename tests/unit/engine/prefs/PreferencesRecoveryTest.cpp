@@ -1,9 +1,12 @@
 // The career file under stress: a process killed mid-season, a file damaged on disk, and the
 // start-up backups that bring the newest good copy back.
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,9 +15,11 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "tests/unit/engine/prefs/TempFolder.hpp"
 
@@ -251,6 +256,180 @@ TEST(PreferencesBackups, TheWriteAheadLogOfADamagedStoreMovesAsideWithIt) {
   const fs::path aside = dir / corrupt.begin()->first;
   EXPECT_EQ(ReadBytes(fs::path(aside.string() + "-wal")), wal);
   EXPECT_EQ(ReadBytes(fs::path(aside.string() + "-shm")), shm);
+}
+
+// The store's warnings while it is alive.
+class CapturedWarnings {
+ public:
+  CapturedWarnings() {
+    engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+      if (level >= engine::LogLevel::Warn) lines_.emplace_back(line);
+    });
+  }
+  ~CapturedWarnings() { engine::Log::SetSink({}); }
+  CapturedWarnings(const CapturedWarnings&) = delete;
+  CapturedWarnings& operator=(const CapturedWarnings&) = delete;
+
+  int Mentioning(std::string_view text) const {
+    int count = 0;
+    for (const std::string& line : lines_) count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+  }
+  std::string All() const {
+    std::string all;
+    for (const std::string& line : lines_) all += line + "\n";
+    return all;
+  }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// A start killed between moving a damaged store aside and bringing its copy back left no store at
+// all: the next start must bring the career back from the backups, not begin an empty one that
+// later starts rotate into them.
+TEST(PreferencesBackups, AMissingStoreBesideGoodBackupsIsRestoredFromTheNewest) {
+  TempFolder folder;
+  const fs::path dir = folder.path();
+  PlaySessions(dir, 1, 4);  // backups hold sessions 3, 2, 1
+  fs::rename(dir / kStore, dir / "prefs.sqlite3.corrupt-x");
+  {
+    CapturedWarnings warnings;
+    EXPECT_EQ(Preferences::Open(dir)->GetInt("session", -1), 3);
+    EXPECT_GE(warnings.Mentioning("prefs.backup-1"), 1) << warnings.All();
+  }
+  for (int start = 0; start < 3; ++start) EXPECT_EQ(Preferences::Open(dir)->GetInt("session", -1), 3);
+  for (int n = 1; n <= 3; ++n) EXPECT_GE(SessionIn(Backup(dir, n)), 1) << "backup " << n << " holds a career";
+}
+
+// A store that holds nothing (a fresh one, whatever made it) is never copied into the backups:
+// they keep the career.
+TEST(PreferencesBackups, AnEmptyStoreIsNeverBackedUpOverACareer) {
+  TempFolder folder, elsewhere;
+  const fs::path dir = folder.path();
+  PlaySessions(dir, 1, 4);
+  Preferences::Open(elsewhere.path()).reset();  // an empty store of the current schema
+  fs::copy_file(elsewhere.path() / kStore, dir / kStore, fs::copy_options::overwrite_existing);
+  const std::vector<std::string> backups_before = {ReadBytes(Backup(dir, 1)), ReadBytes(Backup(dir, 2)),
+                                                   ReadBytes(Backup(dir, 3))};
+  for (int start = 0; start < 4; ++start) Preferences::Open(dir).reset();
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(ReadBytes(Backup(dir, n)), backups_before[static_cast<std::size_t>(n - 1)]);
+  EXPECT_EQ(SessionIn(Backup(dir, 1)), 3);
+}
+
+// Every file of a folder with the size and a digest of its bytes, to show a start changed nothing.
+std::map<std::string, std::string> FolderContents(const fs::path& dir) {
+  std::map<std::string, std::string> contents;
+  for (const std::string& name : FileNames(dir)) {
+    const std::string bytes = fs::is_directory(dir / name) ? std::string("<folder>") : ReadBytes(dir / name);
+    contents.emplace(name, std::to_string(bytes.size()) + " bytes, digest " +
+                               std::to_string(std::hash<std::string>{}(bytes)));
+  }
+  return contents;
+}
+
+// Writes a schema version into a closed store's header (big-endian at offset 60), as a newer
+// version of the game would leave it.
+void WriteSchemaVersion(const fs::path& file, int version) {
+  std::string bytes = ReadBytes(file);
+  ASSERT_GE(bytes.size(), 100u);
+  for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(63 - i)] = static_cast<char>((version >> (8 * i)) & 0xff);
+  WriteBytes(file, bytes);
+}
+
+// A career saved by a newer version of the game: this version cannot read it, so it must neither
+// play it as an empty career nor change a byte of it.
+TEST(PreferencesVersions, AStoreFromANewerVersionIsRefusedAndLeftUntouched) {
+  TempFolder folder;
+  const fs::path dir = folder.path();
+  PlaySessions(dir, 1, 3);
+  WriteSchemaVersion(dir / kStore, 2);
+  const auto before = FolderContents(dir);
+
+  CapturedWarnings warnings;
+  auto prefs = Preferences::Open(dir);
+  EXPECT_EQ(prefs->Access(), Preferences::StoreAccess::kRefused);
+  EXPECT_NE(prefs->AccessNotice().find("newer version"), std::string::npos) << prefs->AccessNotice();
+  EXPECT_EQ(Preferences::Refusal(dir), prefs->AccessNotice());
+  prefs->SetInt("session", 99);  // a program that ignored the refusal still writes nothing
+  prefs.reset();
+  EXPECT_EQ(FolderContents(dir), before);
+  EXPECT_TRUE(Preferences::Refusal(folder.path() / "no-career-yet").empty());
+}
+
+// Runs `start` in a child process that cannot write to `dir` (a root test run drops to an
+// unprivileged user first, since root writes anywhere) and returns what it reported, or "skip:
+// <why>" when this machine cannot make such a folder.
+std::string InFolderItCannotWrite(const fs::path& dir, const std::function<std::string()>& start) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return "skip: no pipe";
+  chmod(dir.c_str(), 0555);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_fds[0]);
+    std::string report;
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      report = "skip: cannot drop root privileges to make a folder read-only";
+    } else if (const int probe = open((dir / "probe").c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600); probe >= 0) {
+      close(probe);
+      unlink((dir / "probe").c_str());
+      report = "skip: the folder stays writable for this user";
+    } else {
+      report = start();
+    }
+    const char* data = report.data();
+    std::size_t left = report.size();
+    while (left > 0) {
+      const ssize_t written = write(pipe_fds[1], data, left);
+      if (written <= 0) break;
+      data += written;
+      left -= static_cast<std::size_t>(written);
+    }
+    _exit(0);
+  }
+  close(pipe_fds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(dir.c_str(), 0755);
+  if (!WIFEXITED(status)) return "the child was killed by signal " + std::to_string(WTERMSIG(status));
+  return report;
+}
+
+// The career in a folder the game may not write to (a read-only disk, a copied-in save without
+// write permission): it loads and plays, and the player is told once that progress stays unsaved.
+TEST(PreferencesAccess, AReadOnlyFolderLoadsTheCareerAndSaysOnceThatNothingIsSaved) {
+  TempFolder folder;
+  const fs::path dir = folder.path();
+  PlaySessions(dir, 1, 3);
+  fs::permissions(folder.path().parent_path(), fs::perms::others_exec, fs::perm_options::add);
+  const auto before = FolderContents(dir);
+
+  const std::string report = InFolderItCannotWrite(dir, [&] {
+    CapturedWarnings warnings;
+    auto prefs = Preferences::Open(dir);
+    std::ostringstream out;
+    out << "session " << prefs->GetInt("session", -1) << "\n";
+    out << "history " << (prefs->GetString("history") == History(3) ? "kept" : "lost") << "\n";
+    prefs->SetInt("session", 4);
+    prefs->SetString("history", History(4));
+    out << "after " << prefs->GetInt("session", -1) << "\n";
+    out << "read-only " << (prefs->Access() == Preferences::StoreAccess::kReadOnly ? "yes" : "no") << "\n";
+    out << "notices " << warnings.Mentioning("cannot be saved") << "\n";
+    out << "warnings " << warnings.Mentioning("") << "\n" << warnings.All();
+    return out.str();
+  });
+  if (report.starts_with("skip: ")) GTEST_SKIP() << report.substr(6);
+  EXPECT_NE(report.find("session 3\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("history kept\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("after 4\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("read-only yes\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("notices 1\nwarnings 1\n"), std::string::npos) << report;
+  EXPECT_EQ(FolderContents(dir), before);
 }
 
 }  // namespace

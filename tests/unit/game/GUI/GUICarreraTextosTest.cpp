@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/resources/Sprite.hpp"
+#include "game/Utilidades/Utilidades.hpp"
 #include "tests/unit/game/GUI/FixtureHud.hpp"
 
 namespace hud_test {
@@ -66,6 +67,8 @@ TEST_P(GUICarreraTextosTest, TheLapCounterShowsLapOneBeforeTheStartAndStopsAtThe
   ASSERT_EQ(Texto("TextoVuelta"), "Lap: " + ultima + " | " + vueltas);
   h.RunSeconds(2.0f);
   ASSERT_FALSE(Visible("HudMensaje"));
+  // The race is over: the screen that follows it is held off, so the counter stays to be read.
+  Utilidades::cargando_escena = true;
   logica().lap = DatosGenerales::numero_vueltas_circuito + 1;
   h.RunSeconds(5.1f);
   EXPECT_EQ(Texto("TextoVuelta"), "Lap: " + ultima + " | " + vueltas);

@@ -7,10 +7,7 @@ corvanta_add_test(gui_carrera_tests LABEL unit SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BarrasEstadoCocheTest.cpp
 )
 corvanta_add_test(gui_carrera_escena_tests LABEL scene SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/HudEscenaTest.cpp
-)
-# Its own program: the allocation counter replaces operator new for the whole executable.
-corvanta_add_test(gui_carrera_memoria_tests LABEL scene SOURCES
   ${CORVANTA_ALLOCATION_COUNTER}
+  ${CMAKE_CURRENT_LIST_DIR}/HudEscenaTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudMemoriaTest.cpp
 )

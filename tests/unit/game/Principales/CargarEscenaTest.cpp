@@ -69,4 +69,17 @@ TEST_F(CargarEscenaTest, WithNoDelayTheSceneChangesAtTheEndOfTheNextFrame) {
   EXPECT_EQ(Activa(), "DestinoB");
 }
 
+TEST_F(CargarEscenaTest, ASequenceEndedBeforeItLoadsLeavesLaterLoadsFree) {
+  // The button's panel is hidden during the wait: its sequence ends with it, loading nothing.
+  llamador->Pedir("DestinoA", 0.5f);
+  llamador->object().SetActive(false);
+  EXPECT_FALSE(Utilidades::cargando_escena);
+  h.RunSeconds(0.6f);
+  EXPECT_EQ(Activa(), "Origen");
+  llamador->object().SetActive(true);
+  llamador->Pedir("DestinoB", 0.0f);
+  h.Step();
+  EXPECT_EQ(Activa(), "DestinoB");
+}
+
 }  // namespace

@@ -225,9 +225,11 @@ TEST_F(GameLogicTest, RetiringFromLastPlaceChangesNobodyElse) {
   for (int i = 1; i < kCoches; ++i) EXPECT_EQ(coche(i).GetPosicion(), i - 1);
 }
 
-TEST_F(GameLogicTest, TheEndAsksForTheAdvertisementSceneFiveSecondsLater) {
+TEST_F(GameLogicTest, TheEndAsksForTheAdvertisementSceneFiveSecondsLaterWhereTheScreenMaySleepAgain) {
   bool intermedia_cargada = false;
   h.engine().scenes().Register(GameLogic::escena_intermedia, [&](engine::Scene&) { intermedia_cargada = true; });
+  // Nobody touches the screen during a race: it is kept awake from the race's first frame.
+  EXPECT_EQ(h.engine().screen().sleepTimeout(), engine::SleepTimeout::NeverSleep);
   HastaLaSalida();
   logica().FinalizarCarrera();
   EXPECT_TRUE(Utilidades::cargando_escena);
@@ -239,6 +241,7 @@ TEST_F(GameLogicTest, TheEndAsksForTheAdvertisementSceneFiveSecondsLater) {
   EXPECT_EQ(h.engine().scenes().ActiveName(), GameLogic::escena_intermedia);
   EXPECT_FALSE(Utilidades::cargando_escena);
   EXPECT_EQ(Referencias::script_gamelogic, nullptr) << "the registry goes with its scene";
+  EXPECT_EQ(h.engine().screen().sleepTimeout(), engine::SleepTimeout::SystemSetting);
 }
 
 TEST_F(GameLogicTest, AMissingNextSceneIsReportedAndTheRaceSceneStays) {

@@ -141,7 +141,11 @@ TEST_F(InstanciadorPlayersTest, EveryCarWearsItsTeamsLiveryOnItsClasssBodyParts)
       ASSERT_NE(material, nullptr);
       EXPECT_EQ(ip.array_materiales_coches_ia[static_cast<std::size_t>(q)], material);
       const Coche& equipo = equipos[static_cast<std::size_t>(q + 1)];
-      EXPECT_EQ(material->GetTexture("_DecTex"), equipo.GetTexturaCarroceria()) << "team " << q + 1;
+      // A team without an imported picture races in its own livery, with its race number.
+      const auto& librea = material->GetTexture("_DecTex");
+      EXPECT_EQ(librea, equipo.GetTexturaPintada()) << "team " << q + 1;
+      ASSERT_NE(librea, nullptr);
+      EXPECT_EQ(librea->name, "Livery" + std::to_string(clase) + "_" + std::to_string(q + 1));
       EXPECT_EQ(material->GetColor("_Color"),
                 DatosCoches::array_colores_carrocerias[static_cast<std::size_t>(equipo.GetIndiceColorCarroceria())]);
       engine::Object* objeto = h.Find("PlayerIA_" + std::to_string(q));
@@ -160,7 +164,8 @@ TEST_F(InstanciadorPlayersTest, EveryCarWearsItsTeamsLiveryOnItsClasssBodyParts)
         << "team 4's chosen colour";
     // The user's car is repainted in place, on the material its template wears.
     const auto& propio = ip.array_materiales_modelo_coche_player[static_cast<std::size_t>(clase)];
-    EXPECT_EQ(propio->GetTexture("_DecTex"), equipos[0].GetTexturaCarroceria());
+    EXPECT_EQ(propio->GetTexture("_DecTex"), equipos[0].GetTexturaPintada());
+    EXPECT_EQ(propio->GetTexture("_DecTex")->name, "Livery" + std::to_string(clase) + "_0");
     EXPECT_EQ(propio->GetColor("_Color"),
               DatosCoches::array_colores_carrocerias[static_cast<std::size_t>(equipos[0].GetIndiceColorCarroceria())]);
     const auto* renderer_player = h.Find("Player")

@@ -157,11 +157,24 @@ TEST_P(PistaTest, CadaRutaCuentaCadaPosicionadorUnaVezYLaVueltaSeCierraEnLaSalid
   const int posicionadores = static_cast<int>(
       std::count_if(todos_.begin(), todos_.end(), [](const Waypoint* w) { return w->GetEsPosicionador(); }));
   EXPECT_EQ(posicionadores, datos_.numero_posicionadores);
-  ASSERT_GE(posicionadores, 2);
+
+  // Every node that both routes pass is a positioning node, and no other: the standings follow
+  // the cars node by node wherever the routes run together, which is most of the lap.
+  const std::vector<Waypoint*> principal = Ruta(false);
+  const std::vector<Waypoint*> boxes = Ruta(true);
+  const std::set<const Waypoint*> por_boxes(boxes.begin(), boxes.end());
+  int compartidos = 0;
+  for (const Waypoint* w : principal) {
+    const bool compartido = por_boxes.count(w) > 0;
+    compartidos += compartido ? 1 : 0;
+    EXPECT_EQ(w->GetEsPosicionador(), compartido) << w->object().name();
+  }
+  EXPECT_EQ(compartidos, posicionadores);
+  EXPECT_GT(posicionadores, datos_.numero_waypoints / 2);
 
   for (bool ir_a_boxes : {false, true}) {
     SCOPED_TRACE(ir_a_boxes ? "ruta por boxes" : "ruta principal");
-    const std::vector<Waypoint*> ruta = Ruta(ir_a_boxes);
+    const std::vector<Waypoint*> ruta = ir_a_boxes ? boxes : principal;
     ASSERT_FALSE(ruta.empty());
     std::map<const Waypoint*, int> pasos;
     for (const Waypoint* w : ruta) pasos[w] += w->GetEsPosicionador() ? 1 : 0;
@@ -266,7 +279,7 @@ TEST_P(PistaTest, LosBoxesVanParalelosALaRectaPorDentro) {
 TEST_P(PistaTest, LaParrillaEstaDetrasDeLaSalidaEnElCarrilDeCadaPlaza) {
   const Vec3 adelante = inicio_->GetAdelante();
   float anterior = 0.0f;
-  std::map<int, float> ultima_en_carril;
+  std::map<int, Vec3> ultima_en_carril;
   for (int k = 0; k < 20; ++k) {
     SCOPED_TRACE("plaza " + std::to_string(k));
     engine::Object* plaza = harness().Find("PuntoInicioPlayers_" + std::to_string(k));
@@ -283,10 +296,12 @@ TEST_P(PistaTest, LaParrillaEstaDetrasDeLaSalidaEnElCarrilDeCadaPlaza) {
     EXPECT_GT(glm::length(inicio_->PuntoCarril(carril) - p), kAlcance + 1.0f);
     EXPECT_GT(detras, anterior);
     anterior = detras;
+    // Out of reach of the forward rays of the car behind while the field stands: 10 units past
+    // its nose, 2.4 ahead of its centre, to the tail of this car, 2.3 behind its centre.
     if (ultima_en_carril.count(carril)) {
-      EXPECT_GE(detras - ultima_en_carril[carril], 7.0f);
+      EXPECT_GT(glm::length(p - ultima_en_carril[carril]), 10.0f + 2.4f + 2.3f);
     }
-    ultima_en_carril[carril] = detras;
+    ultima_en_carril[carril] = p;
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "tests/unit/game/ControlVehiculos/Modelo/FixtureModelo.hpp"
 
 namespace modelo_test {
@@ -98,6 +101,21 @@ TEST_F(RendimientoCocheTest, TheBaseSpeedComesFromTheCareer) {
     EXPECT_NEAR(DatosCoches::velocidad_base_coches, c.esperada, 1e-4f) << c.caso;
     EXPECT_EQ(player.reduccion_mal_mantenimiento, 0.0f) << c.caso << ": everything maintained";
   }
+}
+
+// Skills a damaged or edited save holds far outside 0-100 count as the nearest end of the range,
+// and the term itself stays a plain number whatever it is given.
+TEST_F(RendimientoCocheTest, StoredSkillsOutOfRangeCountAsTheNearestEnd) {
+  const int piloto = 2;
+  DatosPilotos::SetPilotoContratado(piloto);
+  DatosPilotos::SetValorHabilidadPilotos(0, piloto, INT_MIN);
+  DatosPilotos::SetValorHabilidadPilotos(1, piloto, INT_MAX);
+  DatosPilotos::SetValorHabilidadPilotos(3, piloto, 250);
+  EXPECT_FLOAT_EQ(RendimientoCoche::EstablecerParametroHabilidadesPiloto(),
+                  RendimientoCoche::ParametroHabilidadesPiloto(0, 100, 100));
+  const float extremo = RendimientoCoche::ParametroHabilidadesPiloto(INT_MIN, INT_MAX, INT_MAX);
+  EXPECT_TRUE(std::isfinite(extremo));
+  EXPECT_GT(extremo, 0.0f);
 }
 
 TEST_F(RendimientoCocheTest, TheMaintenancePenaltyIsReadWithTheBase) {

@@ -22,15 +22,15 @@
 #include "game/Menus/ReceptorMenusEstrategia.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
 #include "scenes/Hud/ConstruirMenusCarrera.hpp"
+#include "scenes/Kit/Tema.hpp"
 #include "tests/support/UiDriver.hpp"
 #include "tests/unit/game/ControlVehiculos/Modelo/FixtureModelo.hpp"
 
 namespace menus_test {
 
-// The colours the menu builder gives a card at rest and a chosen one.
-inline const engine::Color kColorCara = engine::Color::FromBytes(40, 46, 58);
-inline const engine::Color kColorSeleccion = engine::Color::FromBytes(30, 110, 170);
-inline const engine::Color kColorAcento = engine::Color::FromBytes(255, 196, 0);
+// The colours the menu builder gives a card, tab or setting at rest and a chosen one.
+inline const engine::Color kColorCara = scenes::tema::boton_normal.cara;
+inline const engine::Color kColorSeleccion = scenes::tema::seleccion;
 
 // What the race-preparation screen would be told, in order.
 class ReceptorPrueba : public engine::Component, public ReceptorMenusEstrategia {

@@ -6,9 +6,9 @@
 namespace menus_test {
 namespace {
 
-const engine::Color kVerde = engine::Color::FromBytes(70, 200, 110);
-const engine::Color kGris = engine::Color::FromBytes(200, 204, 212);
-const engine::Color kRojo = engine::Color::FromBytes(230, 80, 70);
+const engine::Color kVerde = scenes::tema::exito;
+const engine::Color kGris = scenes::tema::texto;
+const engine::Color kRojo = scenes::tema::peligro;
 
 class MenuAjustesCarrera : public FixtureMenusCarrera {
  protected:
@@ -17,10 +17,10 @@ class MenuAjustesCarrera : public FixtureMenusCarrera {
   void EsperarMarcado(int a, int s) {
     for (int k = 0; k < MenuAjustesCoche::numero_ajustes; ++k) {
       const std::string boton = "BotonAjuste_" + std::string(kAreas[a]) + "_" + std::to_string(k);
-      engine::Object* objeto = menus.panel_ajustes_coche->FindChild("Tarjeta/PanelAjustes_" + std::to_string(a) +
-                                                                    "/Fila_" + std::to_string(k) + "/" + boton);
+      engine::Object* objeto = menus.panel_ajustes_coche->FindChild(
+          "Tarjeta/Contenido/PanelAjustes_" + std::to_string(a) + "/Fila_" + std::to_string(k) + "/" + boton);
       ASSERT_NE(objeto, nullptr) << boton;
-      EXPECT_EQ(objeto->GetComponent<engine::ui::Image>()->color, k == s ? kColorAcento : kColorCara) << boton;
+      EXPECT_EQ(objeto->GetComponent<engine::ui::Image>()->color, k == s ? kColorSeleccion : kColorCara) << boton;
     }
   }
   static constexpr std::array<const char*, 4> kAreas = {"Motor", "Transmision", "Suspension", "Aerodinamica"};
@@ -80,14 +80,14 @@ TEST_F(MenuAjustesCarrera, TabsShowOneAreaAtATimeAndAFreshClassHasSet2MarkedEver
   ASSERT_TRUE(Mostrado("PanelAjustesCoche"));
   for (int a = 0; a < 4; ++a) EsperarMarcado(a, 1);
   EXPECT_TRUE(Mostrado("PanelAjustes_0"));
-  EXPECT_EQ(menu().array_botones_abrir_paneles[0]->color, kColorAcento);
+  EXPECT_EQ(menu().array_botones_abrir_paneles[0]->color, kColorSeleccion);
 
   ASSERT_TRUE(Pulsar("BotonPanelAjustes_2"));
   EXPECT_EQ(menu().indice_panel_actual, 2);
   for (int a = 0; a < 4; ++a) {
     EXPECT_EQ(Mostrado("PanelAjustes_" + std::to_string(a)), a == 2) << a;
     EXPECT_EQ(menu().array_botones_abrir_paneles[static_cast<std::size_t>(a)]->color,
-              a == 2 ? kColorAcento : kColorCara);
+              a == 2 ? kColorSeleccion : kColorCara);
   }
   ASSERT_TRUE(Pulsar("BotonCerrarMenuAjustesCoche"));
   EXPECT_EQ(escala(), 1.0f);
@@ -167,7 +167,7 @@ TEST_F(MenuAjustesDesarrollo, OutsideTheRaceAChoiceIsSavedForTheClassBeingPlayed
   Cargar([&](engine::Scene& escena) {
     engine::Object& o = escena.CreateObject("MenuAjustesCoche");
     menu = &o.AddComponent<MenuAjustesCoche>();
-    menu->color_boton_set_activado = kColorAcento;
+    menu->color_boton_set_activado = kColorSeleccion;
     menu->color_boton_set_desactivado = kColorCara;
     for (int s = 0; s < 3; ++s) {
       menu->array_botones_seleccionados_suspension[static_cast<std::size_t>(s)] =
@@ -179,7 +179,7 @@ TEST_F(MenuAjustesDesarrollo, OutsideTheRaceAChoiceIsSavedForTheClassBeingPlayed
   });
   h.Step();
   // The saved setting shows marked as the screen opens.
-  EXPECT_EQ(menu->array_botones_seleccionados_suspension[0]->color, kColorAcento);
+  EXPECT_EQ(menu->array_botones_seleccionados_suspension[0]->color, kColorSeleccion);
   EXPECT_EQ(menu->array_botones_seleccionados_suspension[1]->color, kColorCara);
 
   menu->BotonAbrirPanel(MenuAjustesCoche::panel_suspension);
@@ -187,7 +187,7 @@ TEST_F(MenuAjustesDesarrollo, OutsideTheRaceAChoiceIsSavedForTheClassBeingPlayed
   EXPECT_EQ(DatosCoches::GetAjustesSuspensionGuardado(2), 2);
   EXPECT_EQ(DatosCoches::GetAjustesSuspensionGuardado(0), 1);
   EXPECT_EQ(DatosCoches::GetAjustesMotorGuardado(2), 1);
-  EXPECT_EQ(menu->array_botones_seleccionados_suspension[2]->color, kColorAcento);
+  EXPECT_EQ(menu->array_botones_seleccionados_suspension[2]->color, kColorSeleccion);
   EXPECT_EQ(menu->array_botones_seleccionados_suspension[0]->color, kColorCara);
 }
 

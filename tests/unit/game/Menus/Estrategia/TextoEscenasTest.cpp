@@ -35,7 +35,7 @@ class TextosMenusCarrera : public FixtureMenusCarrera, public testing::WithParam
 };
 
 TEST_P(TextosMenusCarrera, TyreCardsShowTheCompoundAndItsThreeRatings) {
-  const engine::Object* tarjeta = menus.panel_estrategia_neumaticos->FindChild("Tarjeta");
+  const engine::Object* tarjeta = menus.panel_estrategia_neumaticos->FindChild("Tarjeta/Contenido");
   const std::array<const char*, 6> es = {"Super Blandos",      "Blandos",       "Medios", "Duros",
                                          "Lluvia Intermedios", "Lluvia Extrema"};
   const std::array<const char*, 6> en = {"Super Soft", "Soft", "Medium", "Hard", "Intermediate", "Wet"};
@@ -49,7 +49,7 @@ TEST_P(TextosMenusCarrera, TyreCardsShowTheCompoundAndItsThreeRatings) {
 }
 
 TEST_P(TextosMenusCarrera, StyleCardsShowTitleDescriptionAndRatings) {
-  const engine::Object* tarjeta = menus.panel_estrategia_conduccion->FindChild("Tarjeta");
+  const engine::Object* tarjeta = menus.panel_estrategia_conduccion->FindChild("Tarjeta/Contenido");
   const std::array<const char*, 3> es = {"Conservador", "Equilibrado", "Agresivo"};
   const std::array<const char*, 3> en = {"Conservative", "Balanced", "Aggressive"};
   const std::array<const TextoJuego::TextosIdiomas*, 3> descripciones = {
@@ -66,11 +66,11 @@ TEST_P(TextosMenusCarrera, StyleCardsShowTitleDescriptionAndRatings) {
 }
 
 TEST_P(TextosMenusCarrera, SetupTabsAndEachAreasColumnHeadings) {
-  const engine::Object* tarjeta = menus.panel_ajustes_coche->FindChild("Tarjeta");
-  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustes_0/Texto"), En("MOTOR", "ENGINE"));
-  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustes_1/Texto"), En("TRANSMISIÓN", "TRANSMISSION"));
-  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustes_2/Texto"), En("SUSPENSIÓN", "SUSPENSION"));
-  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustes_3/Texto"), En("AERODINÁMICA", "AERODYNAMICS"));
+  const engine::Object* tarjeta = menus.panel_ajustes_coche->FindChild("Tarjeta/Contenido");
+  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustesPestanas/BotonPanelAjustes_0/Texto"), En("MOTOR", "ENGINE"));
+  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustesPestanas/BotonPanelAjustes_1/Texto"), En("TRANSMISIÓN", "TRANSMISSION"));
+  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustesPestanas/BotonPanelAjustes_2/Texto"), En("SUSPENSIÓN", "SUSPENSION"));
+  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustesPestanas/BotonPanelAjustes_3/Texto"), En("AERODINÁMICA", "AERODYNAMICS"));
   const char* velocidad = En("Velocidad máxima", "Top speed");
   const char* aceleracion = En("Aceleración", "Acceleration");
   const char* agarre = En("Agarre", "Grip");
@@ -90,7 +90,7 @@ TEST_P(TextosMenusCarrera, SetupTabsAndEachAreasColumnHeadings) {
 }
 
 TEST_P(TextosMenusCarrera, CarStatusTitlesAndFigureCaptions) {
-  const engine::Object* tarjeta = menus.panel_estado_coche->FindChild("Tarjeta");
+  const engine::Object* tarjeta = menus.panel_estado_coche->FindChild("Tarjeta/Contenido");
   EXPECT_EQ(TextoEn(tarjeta, "TituloAjuste_0"), En("MOTOR:", "ENGINE:"));
   EXPECT_EQ(TextoEn(tarjeta, "TituloAjuste_1"), En("TRANSMISIÓN:", "TRANSMISSION:"));
   EXPECT_EQ(TextoEn(tarjeta, "TituloAjuste_2"), En("SUSPENSIÓN:", "SUSPENSION:"));
@@ -109,7 +109,7 @@ TEST_P(TextosMenusCarrera, CarStatusTitlesAndFigureCaptions) {
 }
 
 TEST_P(TextosMenusCarrera, TheRaceBinderShowsTheStyleDescriptionsOfTheStyleMenu) {
-  const engine::Object* tarjeta = menus.panel_estrategia_conduccion->FindChild("Tarjeta");
+  const engine::Object* tarjeta = menus.panel_estrategia_conduccion->FindChild("Tarjeta/Contenido");
   EXPECT_EQ(menus.texto_escenas_jugables->guitext_descripcion_mapa_motor_agresivo,
             tarjeta->FindChild("BotonSeleccionConduccion_2/Descripcion")->GetComponent<engine::ui::Label>());
 }

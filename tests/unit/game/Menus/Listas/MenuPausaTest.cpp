@@ -12,6 +12,10 @@
 #include "game/GUI/GUICarrera.hpp"
 #include "game/GUI/MensajeCentralInformacion.hpp"
 #include "game/Menus/MenuAbandonarEtapa.hpp"
+#include "game/Menus/MenuListadoClasificacion.hpp"
+#include "game/Menus/MenuListadoEntrenamiento.hpp"
+#include "game/Principales/Cronometro.hpp"
+#include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
 #include "game/Principales/GestionadorSonido.hpp"
 #include "scenes/Hud/ConstruirHudCarrera.hpp"
 #include "tests/support/AllocationCounter.hpp"
@@ -179,8 +183,10 @@ TEST_F(MenuPausaTest, WithTheHudThePanelsAreSwitchedByIt) {
   ASSERT_TRUE(Pulsar("BotonCerrarPanelInformacion_0"));
   HastaPosicionIntermedia();
 
-  gui.array_paneles_informacion[1]->SetActive(true);  // a warning was up
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  // A warning was up when the pause came (its shield keeps taps off the pause button: the pause
+  // button's own handler).
+  gui.array_paneles_informacion[1]->SetActive(true);
+  menu().BotonSalir();
   EXPECT_TRUE(PausaMostrada());
   EXPECT_FALSE(gui.array_paneles_informacion[1]->activeSelf());
   ASSERT_TRUE(Pulsar("BotonContinuar"));
@@ -199,6 +205,42 @@ TEST_F(MenuPausaTest, WithTheHudThePanelsAreSwitchedByIt) {
   EXPECT_TRUE(gui.gui_final_carrera->activeSelf());
   EXPECT_EQ(coche(0).GetPosicion(), GameLogic::posicion_ultima);
   EXPECT_EQ(DatosGenerales::GetPuntuacionesPlayers(0, 0, 0), 0);
+}
+
+// Beside continue and retire the pause menu shows the table of the race's mode: the championship
+// standings of the class in a championship race (the stored points, best total first), the laps of
+// the run in training, filled again each time the menu opens so the latest lap is listed.
+TEST_F(MenuPausaTest, ThePauseMenuShowsTheStandingsInARaceAndTheLapTableInTraining) {
+  DatosGenerales::SetPuntuacionesPlayers(3, 0, 0, 17);
+  CargarCarreraReal(kModoCarrera);
+  HastaLaSalida();
+  EXPECT_EQ(h.Find("MenuListadoEntrenamiento"), nullptr);
+  ASSERT_TRUE(Pulsar("BotonPausa"));
+  EXPECT_TRUE(testing_support::IsShown(h.engine(), "MenuListadoClasificacion"));
+  std::array<MenuListadoClasificacion::TextosFila, MenuListadoClasificacion::numero_filas> clasificacion;
+  Componente<MenuListadoClasificacion>("MenuListadoClasificacion").LeerFilas(clasificacion);
+  EXPECT_EQ(clasificacion[0][MenuListadoClasificacion::columna_piloto], DatosPilotos::GetNombresPilotosIA(2));
+  EXPECT_EQ(clasificacion[0][MenuListadoClasificacion::columna_total], "17");
+  ASSERT_TRUE(Pulsar("BotonContinuar"));
+  EXPECT_FALSE(testing_support::IsShown(h.engine(), "MenuListadoClasificacion"));
+
+  CargarCarreraReal(kModoEntrenamiento);
+  HastaLaSalida();
+  EXPECT_EQ(h.Find("MenuListadoClasificacion"), nullptr);
+  auto primera_fila = [this] {
+    std::array<MenuListadoEntrenamiento::TextosFila, MenuListadoEntrenamiento::numero_filas> filas;
+    Componente<MenuListadoEntrenamiento>("MenuListadoEntrenamiento").LeerFilas(filas);
+    return filas[0];
+  };
+  DatosGenerales::GuardarDatosVueltaEntrenamiento(0, 41.5f, 2, 0, 1, 1, 1);
+  ASSERT_TRUE(Pulsar("BotonPausa"));
+  EXPECT_TRUE(testing_support::IsShown(h.engine(), "MenuListadoEntrenamiento"));
+  EXPECT_EQ(primera_fila()[MenuListadoEntrenamiento::columna_vuelta], "1");
+  ASSERT_TRUE(Pulsar("BotonContinuar"));
+  DatosGenerales::GuardarDatosVueltaEntrenamiento(1, 39.25f, 2, 0, 1, 1, 1);
+  ASSERT_TRUE(Pulsar("BotonPausa"));
+  EXPECT_EQ(primera_fila()[MenuListadoEntrenamiento::columna_vuelta], "2") << "the new fastest lap";
+  EXPECT_EQ(primera_fila()[MenuListadoEntrenamiento::columna_tiempo], Cronometro::FormatearTiempo(39.25f));
 }
 
 // The views, sounds and menus add nothing to allocate in a race frame.

@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "game/Principales/GestionadorSonido.hpp"
 #include "game/Principales/MiniMap.hpp"
 #include "game/Principales/MusicaFondo.hpp"
@@ -92,10 +93,11 @@ TEST_F(MinimapaTest, TheSceneNamePicksTheMapZoomAndMarkerSize) {
   }
 }
 
-// On the generated tracks, which spread wider than the table's zoom of the first two layouts, the
-// race scene opens the zoom until every node of the track is on the map, and the markers grow in
-// proportion; the third layout keeps its zoom.
-TEST_F(MinimapaTest, EveryRaceSceneShowsItsWholeTrack) {
+// On the generated tracks, which spread wider than the table's zoom, the race scene opens the zoom
+// until every node of the track lies well inside the map, clear of the frame drawn over its edge,
+// and the markers grow in proportion.
+TEST_F(MinimapaTest, EveryRaceSceneShowsItsWholeTrackInsideTheFrame) {
+  constexpr float kBorde = 0.08f;  // of the map's side: the frame's rim and half a marker
   for (int trazado = 0; trazado < MiniMap::numero_mapas; ++trazado) {
     const std::string nombre = "EscenaJuego_" + std::to_string(trazado);
     SCOPED_TRACE(nombre);
@@ -110,14 +112,12 @@ TEST_F(MinimapaTest, EveryRaceSceneShowsItsWholeTrack) {
     const engine::Camera& camara = *minimapa().camara;
     const float tabla = MiniMap::configuraciones_defecto[static_cast<std::size_t>(trazado)].tamano_ortografico;
     EXPECT_GE(camara.orthographic_size, tabla);
-    if (trazado == 2) {
-      EXPECT_EQ(camara.orthographic_size, tabla);
-    }
     EXPECT_NEAR(static_cast<float>(minimapa().size_punto) / camara.orthographic_size, 0.1f, 0.002f);
     EXPECT_TRUE(minimapa().circuitos_minimapas[static_cast<std::size_t>(trazado)]->activeSelf());
     for (engine::Transform* nodo : Objeto("Waypoints").transform().children()) {
       const engine::Vec3 v = camara.WorldToViewportPoint(nodo->position(), 1.0f);
-      EXPECT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f) << nodo->object().name();
+      EXPECT_TRUE(v.x > kBorde && v.x < 1.0f - kBorde && v.y > kBorde && v.y < 1.0f - kBorde)
+          << nodo->object().name() << " at " << v.x << ", " << v.y;
     }
   }
 }
@@ -143,7 +143,14 @@ TEST_F(MinimapaTest, MarkersFollowTheirCars) {
       EXPECT_FLOAT_EQ(m.y, alturas[static_cast<std::size_t>(k)]) << k;
     }
   }
-  // The user's marker is drawn over the others, and no two markers share a height.
+  // The user's marker is drawn over the others and larger than them, and no two markers share a
+  // height.
+  auto lado_dibujado = [](const engine::Object& marcador) {
+    const auto* dibujo = marcador.GetComponentInChildren<engine::MeshRenderer>();
+    return dibujo ? dibujo->transform().lossyScale().x : 0.0f;
+  };
+  EXPECT_GE(lado_dibujado(Marcador(0)), 1.5f * lado_dibujado(Marcador(1)));
+  EXPECT_GT(lado_dibujado(Marcador(1)), 0.0f);
   for (int k = 1; k < 20; ++k) {
     EXPECT_GT(alturas[0], alturas[static_cast<std::size_t>(k)]);
     if (k > 1) {

@@ -80,7 +80,7 @@ TEST_F(DatosGeneralesTest, ReiniciarCampeonatoTouchesOnlyItsClass) {
     DatosGenerales::SetCarreraActual(16, clase);
     for (int player = 0; player < 20; ++player) {
       for (int circuito = 0; circuito < 16; ++circuito) {
-        DatosGenerales::SetPuntuacionesPlayers(player, circuito, clase, 1 + player + clase);
+        DatosGenerales::SetPuntuacionesPlayers(player, circuito, clase, 1 + player / 2 + clase);
       }
     }
   }
@@ -95,8 +95,8 @@ TEST_F(DatosGeneralesTest, ReiniciarCampeonatoTouchesOnlyItsClass) {
   for (int player = 0; player < 20; ++player) {
     for (int circuito = 0; circuito < 16; ++circuito) {
       ASSERT_EQ(DatosGenerales::GetPuntuacionesPlayers(player, circuito, 1), 0);
-      ASSERT_EQ(DatosGenerales::GetPuntuacionesPlayers(player, circuito, 0), 1 + player);
-      ASSERT_EQ(DatosGenerales::GetPuntuacionesPlayers(player, circuito, 2), 3 + player);
+      ASSERT_EQ(DatosGenerales::GetPuntuacionesPlayers(player, circuito, 0), 1 + player / 2);
+      ASSERT_EQ(DatosGenerales::GetPuntuacionesPlayers(player, circuito, 2), 3 + player / 2);
     }
   }
   EXPECT_EQ(DatosGenerales::GetDinero(), 777);

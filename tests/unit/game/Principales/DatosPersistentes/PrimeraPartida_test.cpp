@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/Principales/GameLogic.hpp"
 #include "tests/unit/game/Principales/DatosPersistentes/FixtureAlmacenes.hpp"
 
 namespace {
@@ -240,11 +243,77 @@ INSTANTIATE_TEST_SUITE_P(
         IndiceDanado{"EstadoSlot_2", -1, [] { return DatosPatrocinadores::GetEstadoSlot(2); }, 0},
         IndiceDanado{"ExpiracionContratoSlot_0", -4, [] { return DatosPatrocinadores::GetExpiracionContratoSlot(0); },
                      3},
+        IndiceDanado{"ExpiracionContratoSlot_2", INT_MAX,
+                     [] { return DatosPatrocinadores::GetExpiracionContratoSlot(2); }, 0},
         IndiceDanado{"ContadorSlot_1", -1, [] { return DatosPatrocinadores::GetContadorAparicionOfertasSlot(1); }, 0},
+        IndiceDanado{"ContadorSlot_4", 5, [] { return DatosPatrocinadores::GetContadorAparicionOfertasSlot(4); }, 0},
         IndiceDanado{"ReseteoCicloPatrocinadores", 121,
                      [] { return DatosPatrocinadores::GetReseteoCicloPatrocinadores(); }, 0},
         IndiceDanado{"ReseteoCicloPatrocinadores", INT_MAX,
                      [] { return DatosPatrocinadores::GetReseteoCicloPatrocinadores(); }, 0}));
+
+// A stored quantity that feeds a sum (money, a skill, a count) is brought to the nearest end of
+// its range instead, so no sum the game makes with it can overflow.
+struct CantidadDanada {
+  const char* clave;
+  int valor;
+  int (*leer)();
+  int esperado;
+};
+void PrintTo(const CantidadDanada& caso, std::ostream* os) { *os << caso.clave << " = " << caso.valor; }
+
+class CantidadesDanadas : public FixtureAlmacenes, public ::testing::WithParamInterface<CantidadDanada> {};
+
+TEST_P(CantidadesDanadas, AreBroughtIntoTheirRange) {
+  const CantidadDanada& caso = GetParam();
+  prefs().SetInt(caso.clave, caso.valor);
+  EXPECT_EQ(caso.leer(), caso.esperado) << caso.clave << " = " << caso.valor;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrimeraPartida, CantidadesDanadas,
+    ::testing::Values(
+        CantidadDanada{"Money", INT_MAX, [] { return DatosGenerales::GetDinero(); }, 1000000000},
+        CantidadDanada{"Money", INT_MIN, [] { return DatosGenerales::GetDinero(); }, -1000000000},
+        CantidadDanada{"Money", -5000, [] { return DatosGenerales::GetDinero(); }, -5000},
+        CantidadDanada{"Valor_Habilidad_2_Piloto_0", 101, [] { return DatosPilotos::GetValorHabilidadPilotos(2, 0); },
+                       100},
+        CantidadDanada{"Valor_Habilidad_0_Piloto_8", INT_MIN,
+                       [] { return DatosPilotos::GetValorHabilidadPilotos(0, 8); }, 0},
+        CantidadDanada{"ExperienciaDisponiblePiloto_3", INT_MAX,
+                       [] { return DatosPilotos::GetExperienciaDisponiblePiloto(3); }, 100000000},
+        CantidadDanada{"ExperienciaDisponiblePiloto_3", -1,
+                       [] { return DatosPilotos::GetExperienciaDisponiblePiloto(3); }, 0},
+        CantidadDanada{"PUNTUACION_PLAYER_0_CIRCUITO_3_COCHE_1", 99,
+                       [] { return DatosGenerales::GetPuntuacionesPlayers(0, 3, 1); }, 20},
+        CantidadDanada{"PUNTUACION_PLAYER_19_CIRCUITO_15_COCHE_2", -3,
+                       [] { return DatosGenerales::GetPuntuacionesPlayers(19, 15, 2); }, 0},
+        CantidadDanada{"NivelDesarrolloEquipo", 65, [] { return DatosGenerales::GetNivelDesarrolloEquipo(); }, 64},
+        CantidadDanada{"ConsejosMostrados", -1, [] { return DatosGenerales::GetConsejosMostrados(); }, 0},
+        CantidadDanada{"CarrerasTotalesJuego_Coche0", INT_MAX,
+                       [] { return DatosEstadisticos::GetCarrerasTotalesJuego(0); }, 100000000},
+        CantidadDanada{"CampeonatosGanados_Coche2", -7, [] { return DatosEstadisticos::GetCampeonatosGanados(2); }, 0},
+        CantidadDanada{"VelocidadMaximaConseguida_Coche1", 999,
+                       [] { return DatosEstadisticos::GetVelocidadMaximaconseguida(1); }, 251},
+        CantidadDanada{"PuntosTotalesGlobales", INT_MAX, [] { return GameLogic::GetPuntosTotalesGlobales(); },
+                       100000000}));
+
+TEST_F(PrimeraPartida, DamagedFloatsReadInRangeAndNeverAsANonNumber) {
+  const float infinito = std::numeric_limits<float>::infinity();
+  const float no_numero = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<std::pair<float, float>> paradas = {
+      {1.0f, 2.4f}, {100.0f, 4.0f}, {3.1f, 3.1f}, {infinito, 4.0f}, {-infinito, 4.0f}, {no_numero, 4.0f}};
+  for (const auto& [guardado, esperado] : paradas) {
+    prefs().SetFloat("TiempoParadaBoxes", guardado);
+    EXPECT_FLOAT_EQ(DatosGenerales::GetTiempoParadaBoxes(), esperado) << guardado;
+  }
+  const std::vector<std::pair<float, float>> millas = {
+      {-5.0f, 0.0f}, {1.0e30f, 1.0e9f}, {12.5f, 12.5f}, {infinito, 0.0f}, {no_numero, 0.0f}};
+  for (const auto& [guardado, esperado] : millas) {
+    prefs().SetFloat("MillasRealizadas_Coche1", guardado);
+    EXPECT_FLOAT_EQ(DatosEstadisticos::GetMillasRealizadas(1), esperado) << guardado;
+  }
+}
 
 TEST_F(PrimeraPartida, DamagedValuesNeverReachOutsideATable) {
   // Values in range are read as they are.
@@ -262,12 +331,18 @@ TEST_F(PrimeraPartida, DamagedValuesNeverReachOutsideATable) {
   EXPECT_EQ(DatosPatrocinadores::GetDineroEtapaPatrocinadores(), 6000);
   EXPECT_EQ(DatosPatrocinadores::GetDineroObjetivoPatrocinadores(0), 0);
 
-  // Skill values far out of range saturate the salary instead of overflowing.
+  // Skill values far out of range count as the maximum, 100, in the salary and the hiring cost.
   for (int habilidad = 0; habilidad < DatosPilotos::numero_habilidades; ++habilidad) {
     DatosPilotos::SetValorHabilidadPilotos(habilidad, 0, INT_MAX);
   }
-  EXPECT_EQ(DatosPilotos::GetSueldoPiloto(0), INT_MAX);
-  EXPECT_EQ(DatosPilotos::GetCosteContratacionPiloto(0), INT_MAX);
+  EXPECT_EQ(DatosPilotos::GetSueldoPiloto(0), 7300);
+  EXPECT_EQ(DatosPilotos::GetCosteContratacionPiloto(0), 92500);
+  EXPECT_TRUE(DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(0));
+
+  // Money at the top of an int takes a sponsor's advance without overflowing.
+  prefs().SetInt("Money", INT_MAX);
+  DatosPatrocinadores::FirmarContratoSlot(1, 0);
+  EXPECT_EQ(DatosGenerales::GetDinero(), 1000000000);
 
   // A damaged season position sends the next race to circuit 0's scene, and the race setup finds
   // its laps in the table.

@@ -1,2 +1,2 @@
-include(${CMAKE_CURRENT_LIST_DIR}/generales.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/coches.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/generales.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/coches.cmake)
