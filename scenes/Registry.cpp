@@ -12,7 +12,10 @@
 #include "game/Publicidad/AnunciosPropios.hpp"
 #include "game/Utilidades/Utilidades.hpp"
 #include "scenes/EscenaDesarrolloCoche.hpp"
+#include "scenes/EscenaDesarrolloEquipo.hpp"
 #include "scenes/EscenaJuego.hpp"
+#include "scenes/EscenaPatrocinadores.hpp"
+#include "scenes/EscenaPilotos.hpp"
 #include "scenes/EscenaMenuPrincipal.hpp"
 #include "scenes/EscenaPresentacion.hpp"
 #include "scenes/EscenaSeleccionCircuitoEntrenamiento.hpp"
@@ -59,6 +62,9 @@ void InstallGame(engine::Engine& engine) {
   RegistrarEscenaMenuPrincipal(engine.scenes());
   RegistrarEscenaSeleccionCircuitoEntrenamiento(engine.scenes());
   RegistrarEscenaDesarrolloCoche(engine.scenes());
+  RegistrarEscenaPilotos(engine.scenes());
+  RegistrarEscenaDesarrolloEquipo(engine.scenes());
+  RegistrarEscenaPatrocinadores(engine.scenes());
   RegistrarEscenaPreviaPartida(engine.scenes());
   RegistrarEscenaIntermediaIntersticial(engine.scenes());
   RegistrarEscenaResultadoPartida(engine.scenes());

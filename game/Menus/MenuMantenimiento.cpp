@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/GUI/HUDDinero.hpp"
+#include "game/GUI/LogicaIconoAlertaMantenimiento.hpp"
 #include "game/Menus/FormatoMenus.hpp"
 #include "game/Menus/MenuEstadoCoche.hpp"
 #include "game/Menus/RecursosMenus.hpp"
@@ -30,6 +31,7 @@ void MenuMantenimiento::Awake() {
 void MenuMantenimiento::OnEnable() {
   RecalcularCoste();
   EstablecerTextoCosteBotones();
+  if (script_hud_dinero_barra_superior) script_hud_dinero_barra_superior->ActualizarHUDDinero(false);
 }
 
 void MenuMantenimiento::Start() {
@@ -79,6 +81,7 @@ void MenuMantenimiento::ActualizarMenuMantenimiento() {
       }
     }
   }
+  if (script_icono_mantenimiento) script_icono_mantenimiento->ActualizarEstadoIconoMantenimiento();
 }
 
 bool MenuMantenimiento::RealizarReparacion(int indice_coche, int indice_elemento) {

@@ -23,6 +23,7 @@ class Label;
 }  // namespace engine
 
 class HUDDinero;
+class LogicaIconoAlertaMantenimiento;
 
 class MenuMantenimiento : public engine::Component {
  public:
@@ -33,7 +34,8 @@ class MenuMantenimiento : public engine::Component {
 
   // Takes the repair sound.
   void Awake() override;
-  // Each time the panel shows: the repair price on every button.
+  // Each time the panel shows: the repair price on every button, and its money display (the money
+  // may have moved since).
   void OnEnable() override;
   // Takes the class and its car picture, collects the cells of the six groups, refreshes.
   void Start() override;
@@ -72,6 +74,7 @@ class MenuMantenimiento : public engine::Component {
   engine::Color color_celda_desactivada = engine::Color::White();
   engine::AudioSource* sonido_reparar = nullptr;
   HUDDinero* script_hud_dinero_barra_superior = nullptr;
+  LogicaIconoAlertaMantenimiento* script_icono_mantenimiento = nullptr;
 
  private:
   void RecogerCeldas();

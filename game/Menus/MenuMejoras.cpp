@@ -35,6 +35,8 @@ void MenuMejoras::Awake() {
   }
 }
 
+void MenuMejoras::OnEnable() { ActualizarHUDDinero(); }
+
 void MenuMejoras::Start() {
   coche_seleccionado = DatosCoches::GetCocheSeleccionado();
   ActualizarHUDDinero();

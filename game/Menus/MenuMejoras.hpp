@@ -36,6 +36,8 @@ class MenuMejoras : public engine::Component {
 
   // Finds the click and the purchase sound.
   void Awake() override;
+  // Each time the panel shows: its money displays (the money may have moved since).
+  void OnEnable() override;
   // Refreshes the money displays, opens area 0 and writes every count.
   void Start() override;
 

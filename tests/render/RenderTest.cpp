@@ -808,7 +808,9 @@ TEST_F(RendererTest, TheRaceScenesStayWithinTheDrawCallBudget) {
   auto renderer = engine::gl::GlRenderer::Create(error);
   ASSERT_TRUE(renderer) << error;
   engine::gl::GlRenderer& gl = *renderer;
-  gl.SetDrawableSize(1280, 720);
+  // Draw calls do not depend on the picture's size: a small one keeps a software renderer quick
+  // through the 1,600 frames.
+  gl.SetDrawableSize(320, 180);
   game.engine().SetRenderer(std::move(renderer));
   for (int clase = 0; clase < 3; ++clase) {
     const std::string escena = scenes::kPrefijoEscenaCarrera + std::to_string(clase);

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "game/GUI/HUDDinero.hpp"
+#include "game/GUI/LogicaIconoAlertaExperienciaPiloto.hpp"
 #include "game/Menus/FormatoMenus.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
@@ -143,11 +144,16 @@ void LogicaEscenaMenuContratacion::ActualizarGUiexperienciaDisponible() {
   for (engine::Object* flecha : flechas_upgrade) Mostrar(flecha, experiencia_disponible > 0);
 }
 
+void LogicaEscenaMenuContratacion::ActualizarIconoExperiencia() {
+  if (script_icono_experiencia) script_icono_experiencia->ActualizarEstadoIconoExperienciaPiloto();
+}
+
 void LogicaEscenaMenuContratacion::AplicarMejoraHabilidad(int indice_habilidad) {
   if (experiencia_disponible > 0 && GastarExperiencia(indice_piloto_actual, indice_habilidad)) {
     RecursosMenus::ReproducirSonido(sonido_boton);
     RellenarPilotoActual();
     ActualizarGUiexperienciaDisponible();
+    ActualizarIconoExperiencia();
   }
   DesactivarBotonesHabilidad();
 }
@@ -163,6 +169,7 @@ void LogicaEscenaMenuContratacion::AbrirMenuContratacion() {
   indice_pilotos_disponibles = 0;
   ActualizarBotonReemplazar();
   RellenarCandidato();
+  if (script_hud_dinero_contratacion) script_hud_dinero_contratacion->ActualizarHUDDinero(false);
   RecursosMenus::ReproducirSonido(sonido_boton);
   MostrarVistas(false, true, false);
 }
@@ -190,6 +197,8 @@ void LogicaEscenaMenuContratacion::BotonIzquierdaPiloto() {
 void LogicaEscenaMenuContratacion::AbrirPanelValidacion() {
   // Too little money: the button does nothing at all.
   if (DatosGenerales::GetDinero() < coste_contratacion_piloto) return;
+  Escribir(nombre_piloto_validacion, DatosPilotos::GetNombreDefectoPilotoPlayer(indice_pilotos_disponibles));
+  Escribir(guitext_coste_validacion, FormatoMenus::Miles(coste_contratacion_piloto));
   RecursosMenus::ReproducirSonido(sonido_boton);
   MostrarVistas(false, false, true);
 }
@@ -203,6 +212,7 @@ void LogicaEscenaMenuContratacion::BotonAceptar() {
   RellenarPilotoActual();
   DesactivarBotonesHabilidad();
   ActualizarGUiexperienciaDisponible();
+  ActualizarIconoExperiencia();
   ActualizarBotonReemplazar();
 }
 

@@ -27,6 +27,7 @@ class Label;
 }  // namespace engine
 
 class HUDDinero;
+class LogicaIconoAlertaExperienciaPiloto;
 
 class LogicaEscenaMenuContratacion : public engine::Component {
  public:
@@ -113,7 +114,16 @@ class LogicaEscenaMenuContratacion : public engine::Component {
   Habilidades array_guitext_habilidades_piloto_disponible_contratacion{};
   engine::Object* boton_reemplazar = nullptr;
 
+  // Confirmation view: who would come, and for how much.
+  engine::ui::Label* nombre_piloto_validacion = nullptr;
+  engine::ui::Label* guitext_coste_validacion = nullptr;
+
   HUDDinero* script_hud_dinero_barra_superior = nullptr;
+  // The money on the hiring view, where the top bar is hidden; refreshed as the view opens.
+  HUDDinero* script_hud_dinero_contratacion = nullptr;
+  // The screen's alert of points to spend, which looks again once they are spent or the driver
+  // changes.
+  LogicaIconoAlertaExperienciaPiloto* script_icono_experiencia = nullptr;
   engine::AudioSource* sonido_boton = nullptr;
 
   int indice_piloto_actual = 0;
@@ -140,4 +150,5 @@ class LogicaEscenaMenuContratacion : public engine::Component {
   void RellenarCandidato();
   void MostrarVistas(bool principal, bool contratacion, bool validacion);
   void ActualizarBotonReemplazar();
+  void ActualizarIconoExperiencia();
 };

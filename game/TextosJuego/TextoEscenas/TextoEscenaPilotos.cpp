@@ -21,7 +21,7 @@ void TextoEscenaPilotos::EstablecerTexto() {
   TextoEscenas::EscribirTodos(array_textos_reemplazar, TextoJuego::boton_reemplazar);
   TextoEscenas::EscribirTodos(array_textos_sueldo, TextoJuego::sueldo + ":");
   TextoEscenas::Escribir(guitext_titulo_coste_contratacion, TextoJuego::titulo_coste_contratacion + ":");
-  TextoEscenas::Escribir(guitext_titulo_piloto_actual, TextoJuego::titulo_piloto_actual);
+  TextoEscenas::EscribirTodos(array_titulos_piloto_actual, TextoJuego::titulo_piloto_actual);
   TextoEscenas::Escribir(guitext_boton_aceptar, TextoJuego::boton_aceptar);
   TextoEscenas::Escribir(guitext_boton_cancelar, TextoJuego::boton_cancelar);
 }

@@ -32,7 +32,8 @@ class TextoEscenaPilotos : public engine::Component {
   Grupo array_textos_sueldo;
   // The candidate's hiring cost, followed by ":".
   engine::ui::Label* guitext_titulo_coste_contratacion = nullptr;
-  engine::ui::Label* guitext_titulo_piloto_actual = nullptr;
+  // The main view's card and the hiring view's team side.
+  Grupo array_titulos_piloto_actual;
   engine::ui::Label* guitext_boton_aceptar = nullptr;
   engine::ui::Label* guitext_boton_cancelar = nullptr;
 };

@@ -3,6 +3,7 @@
 // the garage opens on, and the show car on its turntable.
 
 #include <array>
+#include <vector>
 #include <string>
 
 #include "engine/core/Scene.hpp"
@@ -271,6 +272,45 @@ TEST_F(GarajeTest, TheShowCarWearsTheShownTeamsLiveryAndTurnsUnderADrag) {
   entrada.SetPointerHeld(false);
   h.Step();
   EXPECT_FALSE(giro->arrastrando);
+}
+
+TEST_F(GarajeTest, TheMaintenanceAlertShowsAMomentAfterTheMainPanelOpensWhileAPartIsDue) {
+  for (bool reparar : {false, true}) {
+    SCOPED_TRACE(reparar);
+    DatosCoches::SetEstadoMantenimiento(2, 7, 0);
+    Abrir(kGaraje);
+    ASSERT_TRUE(Mostrado("MenuMantenimiento"));
+    if (reparar) {
+      ASSERT_TRUE(Pulsar("BotonRealizarReparacion_2"));
+    }
+    ASSERT_TRUE(Pulsar("BotonCerrarPaneles"));
+    EXPECT_FALSE(Mostrado("IconoAlertaMantenimiento"));
+    h.RunSeconds(1.6f);
+    EXPECT_EQ(Mostrado("IconoAlertaMantenimiento"), !reparar) << "a part at 7 is due, at 8 it is not";
+  }
+}
+
+TEST_F(GarajeTest, EachPanelShowsTheMoneyAsItStandsWhenItOpens) {
+  Abrir(kGaraje);
+  ASSERT_TRUE(Pulsar("BotonMantenimiento"));
+  EXPECT_EQ(Texto("MenuMantenimiento/Tarjeta/HUDDinero"), "50,000");
+  ASSERT_TRUE(Pulsar("BotonCerrarPaneles"));
+  ASSERT_TRUE(Pulsar("BotonUpgrade"));
+  ASSERT_TRUE(Pulsar("BotonComprarMejora_0"));
+  ASSERT_TRUE(Pulsar("BotonCerrarPaneles"));
+  EXPECT_EQ(Texto("BarraSuperior/HUDDinero"), "49,000");
+  ASSERT_TRUE(Pulsar("BotonMantenimiento"));
+  EXPECT_EQ(Texto("MenuMantenimiento/Tarjeta/HUDDinero"), "49,000");
+}
+
+TEST_F(GarajeTest, TheBackButtonGoesThroughTheAdvertisementSceneToTheMainMenu) {
+  std::vector<std::string> cargadas;
+  h.engine().scenes().OnSceneLoaded([&cargadas](engine::Scene& escena) { cargadas.push_back(escena.name()); });
+  Abrir(kGaraje);
+  ASSERT_TRUE(Pulsar("CodigoBotonAtras"));
+  ASSERT_TRUE(h.RunUntil([this] { return h.scene().name() == "EscenaMenuPrincipal"; }, 600));
+  ASSERT_GE(cargadas.size(), 3u);
+  EXPECT_EQ(cargadas[cargadas.size() - 2], "EscenaIntermediaIntersticial");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(DificultadTest, TheStoredDifficultyIsPaintedAndAPressStoresAndRepaints) {
   DatosGenerales::SetDificultad(1);
   Cargar();
   const engine::Color normal = menu->color_normal;
-  EXPECT_EQ(normal, scenes::tema::boton_tarjeta.cara) << "the first button's own colour";
+  EXPECT_EQ(normal, scenes::tema::superficie_elevada) << "the first button's own colour";
   EXPECT_EQ(Color(0), normal);
   EXPECT_EQ(Color(1), menu->color_seleccion);
   EXPECT_EQ(Color(2), normal);
