@@ -58,7 +58,7 @@ void ConstruirEscenaLogros(engine::Scene& escena) {
     ui::Label& titulo = kit::Etiqueta(escena, "Titulo", caja.object(),
                                       {{kLadoIcono + tema::separacion, 0.0f},
                                        {ancho_celda - kLadoIcono - 2.0f * tema::separacion, kAltoCelda - tema::separacion_pequena}},
-                                      "", tema::texto_detalle);
+                                      "", {tema::letra_detalle, tema::texto});
     titulo.word_wrap = true;
     comprobador.array_textos_logros[k] = &titulo;
     textos.array_titulos_logros[k] = &titulo;

@@ -330,6 +330,7 @@ int EjecutarTemporada(const OpcionesGlobales& globales, const OpcionesTemporada&
   config.data_dir = engine::ResolveDataDir(globales.data_dir);
   config.seed = globales.seed;
   config.fixed_delta = globales.dt;
+  config.presentation = false;  // nobody watches: what only shows the game is left out
   // The game's development log lines are not the simulator's output: warnings and errors only.
   engine::Log::SetLevel(engine::LogLevel::Warn);
   engine::Engine motor(config);
