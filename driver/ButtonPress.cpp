@@ -5,6 +5,8 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/RectLayout.hpp"
+#include "engine/ui/TextField.hpp"
 
 namespace driver {
 namespace {
@@ -22,6 +24,7 @@ void AllButtons(engine::Engine& engine, std::vector<engine::ui::Button*>& out) {
 
 bool Visible(const engine::ui::Button& button) { return button.isActiveAndEnabled() && IsShown(button.object()); }
 
+
 std::string OnScreenList(engine::Engine& engine) {
   std::vector<engine::ui::Button*> buttons;
   VisibleButtons(engine, buttons);
@@ -30,7 +33,11 @@ std::string OnScreenList(engine::Engine& engine) {
   for (const engine::ui::Button* b : buttons) {
     list += ' ';
     list += b->object().name();
-    if (!b->CanPress()) list += " (locked)";
+    if (!b->CanPress()) {
+      list += " (locked)";
+    } else if (!TapReaches(engine, b->object())) {
+      list += " (covered)";
+    }
   }
   return list;
 }
@@ -45,6 +52,15 @@ bool IsShown(const engine::Object& object) {
     if (graphic && !c->enabled()) return false;
   }
   return true;
+}
+
+bool TapReaches(engine::Engine& engine, const engine::Object& control) {
+  const engine::Object* hit = engine::ui::HitTest(engine, engine::ui::RectLayout::RectOf(control).center());
+  if (!hit) return false;
+  const engine::ui::Control c = engine::ui::ControlOf(*hit);
+  const engine::Component* reached = c.button;
+  if (!reached) reached = c.field;
+  return reached && &reached->object() == &control;
 }
 
 std::string ObjectPath(const engine::Object& object) {
@@ -66,22 +82,27 @@ void VisibleButtons(engine::Engine& engine, std::vector<engine::ui::Button*>& ou
 bool PressButton(engine::Engine& engine, std::string_view name_or_path, std::string* error) {
   std::vector<engine::ui::Button*> all;
   AllButtons(engine, all);
-  bool known = false, shown = false;
+  bool known = false, shown = false, covered = false;
   for (engine::ui::Button* b : all) {
     if (!Named(b->object(), name_or_path)) continue;
     known = true;
     if (!Visible(*b)) continue;
     shown = true;
     if (!b->CanPress()) continue;
+    if (!TapReaches(engine, b->object())) {
+      covered = true;
+      continue;
+    }
     engine::ui::EndEditing(engine);
     // Pressing can still fail when ending the editing hid the button.
     if (b->Press()) return true;
   }
   if (error) {
     const std::string name(name_or_path);
-    const std::string why = !known   ? "there is no button '" + name + "'"
-                            : !shown ? "the button '" + name + "' is not on screen"
-                                     : "the button '" + name + "' cannot be pressed now";
+    const std::string why = !known     ? "there is no button '" + name + "'"
+                            : !shown   ? "the button '" + name + "' is not on screen"
+                            : covered  ? "the button '" + name + "' is covered by another widget"
+                                       : "the button '" + name + "' cannot be pressed now";
     *error = why + "; " + OnScreenList(engine);
   }
   return false;

@@ -22,6 +22,10 @@ namespace driver {
 // it has one) enabled.
 bool IsShown(const engine::Object& object);
 
+// Whether a tap at the middle of the control (a button's or a text field's object) reaches it,
+// not a panel or another control drawn over it.
+bool TapReaches(engine::Engine& engine, const engine::Object& control);
+
 // The object's path from its root, "Canvas/PanelPausa/BotonContinuar".
 std::string ObjectPath(const engine::Object& object);
 
@@ -30,9 +34,9 @@ std::string ObjectPath(const engine::Object& object);
 void VisibleButtons(engine::Engine& engine, std::vector<engine::ui::Button*>& out);
 
 // Taps the button of that object name (or path from a root, "Canvas/Comprar"): the first shown
-// button of that name that can be pressed. A tap ends the editing of any text field first. False
-// when there is none; then `error`, when given, says why (unknown, hidden, not pressable now) and
-// names the buttons on screen.
+// button of that name that can be pressed and that a tap reaches. A tap ends the editing of any
+// text field first. False when there is none; then `error`, when given, says why (unknown,
+// hidden, covered, not pressable now) and names the buttons on screen.
 bool PressButton(engine::Engine& engine, std::string_view name_or_path, std::string* error = nullptr);
 
 }  // namespace driver

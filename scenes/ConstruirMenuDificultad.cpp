@@ -12,6 +12,8 @@ namespace {
 
 namespace ui = engine::ui;
 constexpr float kAltoTitulo = 40.0f;
+// A face that stands out from the card it sits on.
+constexpr tema::EstiloBoton kEstiloBoton{tema::superficie_elevada, tema::texto};
 
 }  // namespace
 
@@ -26,13 +28,8 @@ MenuDificultadConstruido ConstruirMenuDificultad(engine::Scene& escena, engine::
   for (int i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
     kit::Boton b = kit::CrearBoton(escena, *m.raiz, {"BotonSeleccionDificultad", i}, kit::Lugar::Lleno(), {},
-                                   [menu, i] { menu->BotonSeleccionDificultad(i); }, tema::boton_tarjeta);
-    // An equal share of the row each, with a gap between neighbours.
-    auto* layout = b.objeto->GetComponent<ui::RectLayout>();
-    layout->anchor_min = {static_cast<float>(i) / n, 0.0f};
-    layout->anchor_max = {static_cast<float>(i + 1) / n, 1.0f};
-    layout->size = {i + 1 < n ? -tema::separacion : 0.0f, 0.0f};
-    layout->position = {i + 1 < n ? -tema::separacion * 0.5f : 0.0f, 0.0f};
+                                   [menu, i] { menu->BotonSeleccionDificultad(i); }, kEstiloBoton);
+    kit::ColocarEnFila(*b.objeto, i, n);
     m.menu->array_botones_dificultad[k] = b.cara;
     engine::Object& titulo = kit::Nodo(escena, "Titulo", *b.objeto, kit::Lugar::Lleno());
     titulo.GetComponent<ui::RectLayout>()->Stretch({tema::separacion, tema::separacion}, {tema::separacion, 0.0f});
@@ -46,7 +43,7 @@ MenuDificultadConstruido ConstruirMenuDificultad(engine::Scene& escena, engine::
     engine::Object& descripcion = kit::Nodo(escena, "Descripcion", *b.objeto, kit::Lugar::Lleno());
     descripcion.GetComponent<ui::RectLayout>()->Stretch({tema::separacion, kAltoTitulo + tema::separacion * 1.5f},
                                                         {tema::separacion, tema::separacion});
-    auto& d = descripcion.AddComponent<ui::Label>("", tema::texto_secundario);
+    auto& d = descripcion.AddComponent<ui::Label>("", tema::texto);
     d.font_size = tema::letra_detalle;
     d.word_wrap = true;
     m.textos->array_descripciones[k] = &d;

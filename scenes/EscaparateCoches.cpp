@@ -26,6 +26,7 @@ using engine::Vec3;
 constexpr float kCampoVision = 30.0f;          // degrees, vertical
 constexpr float kAlturaCamara = 3.2f;          // units above the turntable
 constexpr float kVelocidadGiro = 18.0f;        // degrees per second
+constexpr float kGiroInicial = 215.0f;         // degrees about the vertical when the screen opens
 constexpr float kAlturaMedioCoche = 0.7f;      // units: where the camera aims on the car
 constexpr float kAnguloLuz = 40.0f;            // degrees below the horizon
 constexpr float kGiroLuz = 30.0f;              // degrees about the vertical
@@ -63,6 +64,8 @@ GestionadorCocheMenu& ConstruirEscaparateCoches(engine::Scene& escena, const Opc
                                         0.0f));
 
   engine::Object& plato = escena.CreateObject("PlatoGiratorio");
+  // The car first shows its front three-quarters, then turns on.
+  plato.transform().SetEulerAngles(Vec3(0.0f, kGiroInicial, 0.0f));
   plato.AddComponent<Rotor>().velocidad_rotacion = kVelocidadGiro;
   const std::shared_ptr<const AparienciaCoches> apariencia = CrearAparienciaCoches(recursos);
   engine::Object& gestor_objeto = escena.CreateObject("GestionadorCocheMenu");

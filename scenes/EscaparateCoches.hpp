@@ -14,7 +14,7 @@ namespace scenes {
 struct OpcionesEscaparate {
   // Where the car stands on screen: the canvas point (1280 × 720) the middle of the car is seen at.
   engine::Vec2 punto_pantalla{640.0f, 400.0f};
-  float distancia = 14.0f;  // units from the camera to the car
+  float distancia = 15.5f;  // units from the camera to the car
 };
 
 GestionadorCocheMenu& ConstruirEscaparateCoches(engine::Scene& escena, const OpcionesEscaparate& opciones = {});

@@ -15,10 +15,12 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/TextField.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "game/GUI/BarrasEstadoCoche.hpp"
 #include "game/GUI/LogicaIconoAlertaMantenimiento.hpp"
 #include "game/Genericos/GiroExpositor.hpp"
+#include "game/LogicaEscenas/EdicionCoches/LogicaPanelEdicionCoche.hpp"
 #include "game/LogicaEscenas/LogicaEscenaDesarrolloCoche.hpp"
 #include "game/Menus/MenuAjustesCoche.hpp"
 #include "game/Menus/MenuMantenimiento.hpp"
@@ -466,8 +468,16 @@ void CrearMenuMantenimiento(Garaje& g, int clase) {
   }
 }
 
-// ---- Livery editor (its own screen fills this place) ----
+// ---- Livery editor ----
 
+constexpr float kAltoTarjetaLibrea = 648.0f - 2.0f * tema::margen;
+constexpr float kLadoFlecha = 64.0f;
+constexpr float kAltoFilaLibrea = 62.0f;
+constexpr float kLadoColor = 72.0f;
+constexpr int kColoresPorFila = 5;
+
+// The livery card on the right of the show car: the team shown with its arrows, load, colours and
+// reset on the main page; the colour table on the colour page; the warning of a failed import.
 void CrearPanelEdicion(Garaje& g) {
   engine::Scene& escena = g.escena;
   LogicaEscenaDesarrolloCoche* logica = g.logica;
@@ -475,10 +485,101 @@ void CrearPanelEdicion(Garaje& g) {
   logica->panel_edicion = &panel;
   kit::Tarjeta t = kit::CrearTarjeta(
       escena, "TarjetaLibrea", panel,
-      {{-tema::margen, tema::margen}, {kAnchoTarjetaCoche, 648.0f - 2.0f * tema::margen}, {1.0f, 0.0f}, {1.0f, 0.0f}},
+      {{-tema::margen, tema::margen}, {kAnchoTarjetaCoche, kAltoTarjetaLibrea}, {1.0f, 0.0f}, {1.0f, 0.0f}},
       TextoJuego::boton_cargar_librea);
   g.textos->guitext_boton_cargar_librea = t.titulo;
   kit::CrearBotonCerrar(escena, *t.raiz, {"BotonCerrarPaneles"}, [logica] { logica->BotonCerrarPaneles(); });
+
+  auto& l = panel.AddComponent<LogicaPanelEdicionCoche>();
+  l.script_logica_escena_seleccion_coche = logica;
+  LogicaPanelEdicionCoche* p = &l;
+  engine::Object& contenido = *t.contenido;
+  const float ancho = kAnchoTarjetaCoche - tema::margen;
+
+  // Main page.
+  engine::Object& principal = kit::Nodo(escena, "PanelPrincipalEdicion", contenido, Lugar::Lleno());
+  l.panel_principal_edicion = &principal;
+  kit::CrearBoton(escena, principal, {"BotonFlechaIzquierdaPiloto"}, {{0.0f, 0.0f}, {kLadoFlecha, kLadoFlecha}}, "<",
+                  [p] { p->BotonFlechaIzquierdaPiloto(); });
+  kit::CrearBoton(escena, principal, {"BotonFlechaDerechaPiloto"},
+                  {{0.0f, 0.0f}, {kLadoFlecha, kLadoFlecha}, {1.0f, 0.0f}, {1.0f, 0.0f}}, ">",
+                  [p] { p->BotonFlechaDerechaPiloto(); });
+  l.indice_coche_panel = &kit::Etiqueta(escena, "NumeroEquipo", principal,
+                                        {{0.0f, 0.0f}, {ancho - 2.0f * kLadoFlecha, kLadoFlecha * 0.5f}, {0.5f, 0.0f},
+                                         {0.5f, 0.0f}},
+                                        "1", tema::texto_titulo, ui::HorizontalAlignment::Center);
+  l.nombre_piloto = &kit::Etiqueta(escena, "NombrePiloto", principal,
+                                   {{0.0f, kLadoFlecha * 0.5f}, {ancho - 2.0f * kLadoFlecha, kLadoFlecha * 0.5f},
+                                    {0.5f, 0.0f}, {0.5f, 0.0f}},
+                                   "", tema::texto_cuerpo, ui::HorizontalAlignment::Center);
+  float y = kLadoFlecha + tema::margen;
+  kit::Boton cargar = kit::CrearBoton(escena, principal, {"BotonCargarTexturaCarroceria"},
+                                      {{0.0f, y}, {ancho, kAltoFilaLibrea}}, TextoJuego::boton_cargar_librea,
+                                      [p] { p->BotonCargarTexturaCarroceria(); }, tema::boton_principal);
+  (void)cargar;
+  y += kAltoFilaLibrea + tema::separacion;
+  // The game's own path field, shown while the picker waits for a typed path.
+  engine::Object& fila = kit::Nodo(escena, "FilaRutaTextura", principal, {{0.0f, y}, {ancho, kAltoFilaLibrea}});
+  engine::Object& campo_objeto =
+      kit::Nodo(escena, "CampoRutaTextura", fila, {{0.0f, 0.0f}, {ancho - 120.0f - tema::separacion, kAltoFilaLibrea}});
+  campo_objeto.AddComponent<ui::Image>(tema::superficie_resaltada);
+  ui::Label& texto_campo =
+      kit::Etiqueta(escena, "Texto", campo_objeto, Lugar::Lleno(tema::separacion), "", tema::texto_cuerpo);
+  auto& campo = campo_objeto.AddComponent<ui::TextField>();
+  campo.text_label = &texto_campo;
+  campo.on_end_edit.AddListener([p](const std::string&) { p->BotonConfirmarRutaTextura(); });
+  l.campo_ruta_textura = &campo;
+  kit::CrearBoton(escena, fila, {"BotonConfirmarRutaTextura"},
+                  {{0.0f, 0.0f}, {120.0f, kAltoFilaLibrea}, {1.0f, 0.0f}, {1.0f, 0.0f}}, "OK",
+                  [p] { p->BotonConfirmarRutaTextura(); });
+  l.fila_ruta_textura = &fila;
+  y += kAltoFilaLibrea + tema::separacion;
+  // The colour page's button shows the colour table; the reset button the sign of going back.
+  const float ancho_colores = ancho - kAltoFilaLibrea - tema::separacion;
+  kit::Boton abrir_colores =
+      kit::CrearBoton(escena, principal, {"BotonPanelEdicionColores", 0}, {{0.0f, y}, {ancho_colores, kAltoFilaLibrea}},
+                      "", [p] { p->BotonPanelEdicionColores(0); });
+  const float muestra = (ancho_colores - 2.0f * tema::separacion) / Coche::numero_colores_carroceria;
+  for (int i = 0; i < Coche::numero_colores_carroceria; ++i) {
+    kit::Panel(escena, "Muestra_" + std::to_string(i), *abrir_colores.objeto,
+               {{tema::separacion + static_cast<float>(i) * muestra, tema::separacion},
+                {muestra - 4.0f, kAltoFilaLibrea - 2.0f * tema::separacion}},
+               DatosCoches::array_colores_carrocerias[static_cast<std::size_t>(i)])
+        .raycast_target = false;
+  }
+  kit::CrearBoton(escena, principal, {"ResetearCarroceriaEquipo"},
+                  {{0.0f, y}, {kAltoFilaLibrea, kAltoFilaLibrea}, {1.0f, 0.0f}, {1.0f, 0.0f}}, "\u21BA",
+                  [p] { p->ResetearCarroceriaEquipo(); }, tema::boton_peligro);
+  kit::Boton comunidad = kit::CrearBoton(escena, principal, {"BotonDiscord"},
+                                         {{0.0f, 0.0f}, {ancho, kAltoFilaLibrea}, {0.0f, 1.0f}, {0.0f, 1.0f}},
+                                         TextoJuego::boton_unete_a_discord, [p] { p->BotonDiscord(); });
+  g.textos->guitext_boton_unete_a_discord = comunidad.texto;
+
+  // Colour page: the colour table's ten buttons.
+  engine::Object& colores = kit::Nodo(escena, "PanelEdicionColores", contenido, Lugar::Lleno());
+  l.panel_edicion_colores = &colores;
+  const float paso = (ancho - kLadoColor) / static_cast<float>(kColoresPorFila - 1);
+  for (int i = 0; i < Coche::numero_colores_carroceria; ++i) {
+    const float x = static_cast<float>(i % kColoresPorFila) * paso;
+    const float fy = static_cast<float>(i / kColoresPorFila) * (kLadoColor + tema::margen);
+    kit::Boton b = kit::CrearBoton(escena, colores, {"BotonColor", i}, {{x, fy}, {kLadoColor, kLadoColor}}, "",
+                                   [p, i] { p->BotonColor(i); });
+    l.array_botones_colores.push_back(b.cara);
+  }
+  kit::CrearBoton(escena, colores, {"BotonCerrarPanelesLibrea"},
+                  {{0.0f, 0.0f}, {ancho, kAltoFilaLibrea}, {0.0f, 1.0f}, {0.0f, 1.0f}}, TextoJuego::boton_atras,
+                  [p] { p->BotonCerrarPaneles(); });
+  colores.SetActive(false);
+
+  // Warning page of a failed import.
+  engine::Object& aviso = kit::Nodo(escena, "PanelAvisoTexturaIncorrecta", contenido, Lugar::Lleno());
+  l.panel_aviso_textura_incorrecta = &aviso;
+  g.textos->guitext_info_carga_textura =
+      &kit::Parrafo(escena, "InfoCargaTextura", aviso, {{0.0f, 0.0f}, {ancho, 200.0f}}, TextoJuego::info_carga_textura);
+  kit::CrearBoton(escena, aviso, {"BotonCerrarAvisoLibrea"},
+                  {{0.0f, 0.0f}, {ancho, kAltoFilaLibrea}, {0.0f, 1.0f}, {0.0f, 1.0f}}, TextoJuego::boton_atras,
+                  [p] { p->BotonCerrarPaneles(); });
+  aviso.SetActive(false);
   panel.SetActive(false);
 }
 

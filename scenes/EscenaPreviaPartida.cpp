@@ -31,6 +31,7 @@
 #include "game/TextosJuego/TextoEscenas/TextoMenuTutorialControles.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
 #include "game/Utilidades/NombresEscenas.hpp"
+#include "scenes/ConstruirMenuDificultad.hpp"
 #include "scenes/Kit/Kit.hpp"
 
 namespace scenes {
@@ -64,7 +65,7 @@ const Vec2 kCartaNeumatico{178.0f, 380.0f};
 const Vec2 kTarjetaConduccion{1100.0f, 500.0f};
 const Vec2 kCartaConduccion{340.0f, 380.0f};
 const Vec2 kTarjetaTutorial{1000.0f, 500.0f};
-const Vec2 kTarjetaDificultad{1040.0f, 320.0f};
+const Vec2 kTarjetaDificultad{1040.0f, 260.0f};
 
 // How each compound and style rates on its card (share of a full bar): compounds in TipoNeumatico
 // order, pace on a dry track, wear and grip; styles in TipoConduccion order, pace and tyre wear.
@@ -176,11 +177,15 @@ void CrearMenuConduccion(engine::Scene& escena, engine::Object& padre, LogicaEsc
 // The race controls' help: the three lanes with the car in each, and the way into the pits.
 void CrearMenuTutorial(engine::Scene& escena, engine::Object& padre, LogicaEscenaPreviaPartida& logica) {
   kit::Tarjeta t = kit::CrearTarjeta(escena, "MenuTutorial", padre,
-                                     Lugar::Centro(kTarjetaTutorial, {0.0f, -kAltoBarraInferior * 0.5f}), " ");
+                                     Lugar::Centro(kTarjetaTutorial, {0.0f, -kAltoBarraInferior * 0.5f}), {});
   logica.menu_tutorial = t.raiz;
   auto& textos = t.raiz->AddComponent<TextoMenuTutorialControles>();
-  textos.guitext_titulo_tutorial = t.titulo;
-  engine::Object& c = *t.contenido;
+  // The title takes two lines.
+  textos.guitext_titulo_tutorial = &kit::Etiqueta(escena, "Titulo", *t.contenido,
+                                                  {{tema::separacion, 0.0f}, {kTarjetaTutorial.x - 2.0f * tema::margen, 68.0f}}, "",
+                                                  tema::texto_subtitulo);
+  engine::Object& c = kit::Nodo(escena, "Carriles", *t.contenido,
+                                {{0.0f, 76.0f}, {kTarjetaTutorial.x - tema::margen, kTarjetaTutorial.y - 100.0f}});
   const std::array<ui::Label**, 3> carriles = {&textos.guitext_titulo_carril_externo, &textos.guitext_titulo_carril_central,
                                                &textos.guitext_titulo_carril_interno};
   const float alto_fila = 92.0f;
@@ -375,10 +380,12 @@ void ConstruirEscenaPreviaPartida(engine::Scene& escena) {
   CrearMenuNeumaticos(escena, *p.gui_escena, logica);
   CrearMenuConduccion(escena, *p.gui_escena, logica);
   CrearMenuTutorial(escena, *p.gui_escena, logica);
-  kit::Tarjeta panel_dificultad = kit::CrearTarjeta(
-      escena, "PanelDificultad", *p.gui_escena, Lugar::Centro(kTarjetaDificultad, {0.0f, -kAltoBarraInferior * 0.5f}), {});
-  logica.menu_dificultad = panel_dificultad.raiz;
-  panel_dificultad.raiz->SetActive(false);
+  // The three difficulty cards stand on the screen's backdrop, like the strategy cards.
+  engine::Object& panel_dificultad = kit::Nodo(escena, "PanelDificultad", *p.gui_escena,
+                                               Lugar::Centro(kTarjetaDificultad, {0.0f, -kAltoBarraInferior * 0.5f}));
+  ConstruirMenuDificultad(escena, panel_dificultad, Lugar::Lleno());
+  logica.menu_dificultad = &panel_dificultad;
+  panel_dificultad.SetActive(false);
 
   logica.mensaje_loading = &kit::Etiqueta(escena, "MensajeLoading", *p.gui_escena, Lugar::Centro({600.0f, 60.0f}),
                                           TextoJuego::cargando, tema::texto_titulo, ui::HorizontalAlignment::Center)

@@ -2,6 +2,8 @@
 
 #include "corvanta-sim/SimBatch.hpp"
 #include "corvanta-sim/SimRace.hpp"
+#include "corvanta-sim/SimUi.hpp"
+#include "corvanta-sim/SimSeason.hpp"
 #include "corvanta-sim/ValidacionCli.hpp"
 #include "driver/PoliticaUsuario.hpp"
 
@@ -100,6 +102,11 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   OpcionesBatch opciones_batch;
   auto* batch = AnadirComandoBatch(app, opciones_batch);
+  OpcionesUi ui_opciones;
+  auto* ui = RegistrarComandoUi(app, ui_opciones);
+
+  OpcionesTemporada opciones_temporada;
+  auto* season = AnadirComandoTemporada(app, opciones_temporada);
 
   try {
     app.parse(argc, argv);
@@ -119,6 +126,8 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (frames->parsed()) return Frames(options, scene, count, out);
   if (race->parsed()) return EjecutarCarrera(options, carrera, out, err);
   if (batch->parsed()) return EjecutarBatch(options, opciones_batch, out, err);
+  if (ui->parsed()) return EjecutarUi(options, ui_opciones, out, err);
+  if (season->parsed()) return EjecutarTemporada(options, opciones_temporada, out, err);
   err << app.help();
   return kExitUsage;
 }

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corvanta-sim/EstadisticasCarrera.hpp"
+#include "corvanta-sim/HuellaCarrera.hpp"
 #include "driver/PoliticaUsuario.hpp"
 #include "driver/PreparacionCarrera.hpp"
 #include "engine/core/Engine.hpp"
@@ -47,6 +48,15 @@ struct Resultado {
 
 }  // namespace
 
+engine::EngineConfig ConfiguracionMotor(const OpcionesGlobales& globales) {
+  engine::EngineConfig config;
+  config.data_dir = engine::ResolveDataDir(globales.data_dir);
+  config.seed = globales.seed;
+  config.fixed_delta = globales.dt;
+  engine::Log::SetLevel(engine::LogLevel::Warn);
+  return config;
+}
+
 // What the race preparation would do before launching a championship race.
 std::string PrepararCarrera(engine::Engine& motor, const OpcionesCarrera& o) {
   return driver::PrepararCarreraCampeonato(motor, o.clase, o.circuito, o.dificultad);
@@ -58,25 +68,20 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& o, 
     err << "error: no user policy named '" << o.politica << "'\n";
     return 2;
   }
-  engine::EngineConfig config;
-  config.data_dir = engine::ResolveDataDir(globales.data_dir);
-  config.seed = globales.seed;
-  config.fixed_delta = globales.dt;
+  engine::EngineConfig config = ConfiguracionMotor(globales);
   // Nobody watches a settled race: wheels, engine notes, the camera and the minimap stay still.
   config.presentation = false;
-  // The game's development log lines are not the simulator's output: warnings and errors only.
-  engine::Log::SetLevel(engine::LogLevel::Warn);
   engine::Engine motor(config);
   return CorrerCarrera(motor, o, out, err);
 }
 
-int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& o, std::ostream& out, std::ostream& err) {
+int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& o, std::ostream& out, std::ostream& err,
+                  HuellaCarrera* huella) {
   auto politica = driver::CrearPolitica(o.politica);
   if (!politica) {
     err << "error: no user policy named '" << o.politica << "'\n";
     return 2;
   }
-  engine::Log::SetLevel(engine::LogLevel::Warn);
   scenes::InstallGame(motor);
   const std::string escena = PrepararCarrera(motor, o);
   if (!motor.scenes().LoadNow(escena) || !Referencias::script_gamelogic) {
@@ -106,6 +111,7 @@ int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& o, std::ostream&
     politica->AntesDelFotograma(motor);
     motor.Step();
     estadisticas.DespuesDelFotograma(motor.time().now());
+    if (huella) huella->Fotograma(coches);
     ++fotogramas;
     if (o.progreso && (fotogramas & 1023) == 0) {
       const double transcurrido = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();

@@ -10,15 +10,22 @@
 
 namespace engine {
 class Engine;
+struct EngineConfig;
 }
 
 namespace sim {
+
+class HuellaCarrera;
 
 struct OpcionesGlobales {
   std::string data_dir;
   std::uint64_t seed = 1;
   float dt = 1.0f / 60.0f;
 };
+
+// The engine of a simulator command: its data folder, seed and frame time. The game's development
+// log lines are not the simulator's output: this also leaves warnings and errors only.
+engine::EngineConfig ConfiguracionMotor(const OpcionesGlobales& globales);
 
 struct OpcionesCarrera {
   int clase = 0;       // 0 STANDARD, 1 ENDURANCE, 2 HIGH SPEED
@@ -38,7 +45,9 @@ int EjecutarCarrera(const OpcionesGlobales& globales, const OpcionesCarrera& opc
 
 // The same race on an engine already made, whose preferences store holds the career the race is
 // to read (the seed and frame time are the engine's): installs the game, prepares and runs the
-// race to its end and prints its result. Returns the exit code.
-int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& opciones, std::ostream& out, std::ostream& err);
+// race to its end and prints its result; with a fingerprint, every frame goes into it too.
+// Returns the exit code.
+int CorrerCarrera(engine::Engine& motor, const OpcionesCarrera& opciones, std::ostream& out, std::ostream& err,
+                  HuellaCarrera* huella = nullptr);
 
 }  // namespace sim

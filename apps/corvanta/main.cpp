@@ -91,6 +91,12 @@ int Run(const Options& options, Clock::time_point started) {
   // Declared after the window, so it goes first: the renderer frees its GL objects while the
   // context still exists.
   engine::Engine engine(config);
+  // A career that cannot be saved this session (a folder the game may not write) is said in the
+  // window's caption for as long as it lasts, besides the one log line.
+  if (engine.prefs().Access() == engine::Preferences::StoreAccess::kReadOnly ||
+      engine.prefs().Access() == engine::Preferences::StoreAccess::kMemoryOnly) {
+    window->SetTitle("Corvanta - progress cannot be saved this session");
+  }
   engine.SetRenderer(std::move(renderer));
   engine.SetGalleryPicker(std::make_unique<engine::platform::SystemFilePicker>());
   engine.links().SetOpener(&engine::platform::OpenLink);

@@ -13,7 +13,7 @@
 namespace engine {
 
 enum class Key : std::uint8_t {
-  Digit1, Digit2, Digit3, P, C, Escape, Enter, Backspace, Plus, Minus, F11, Space, Count
+  Digit1, Digit2, Digit3, P, C, Escape, Enter, Backspace, Plus, Minus, F11, Space, Tab, Count
 };
 
 class Input {

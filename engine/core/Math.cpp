@@ -14,8 +14,16 @@ Quat Turn(float radians, const Vec3& axis) {
   return glm::angleAxis(radians, axis);
 }
 
+// Exactly the identity, zeros without sign (what Turn gives for a turn of +0).
+bool IsIdentity(const Quat& q) {
+  return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && !std::signbit(q.x) && !std::signbit(q.y) &&
+         !std::signbit(q.z);
+}
+
 float WrapDegrees(float radians) {
-  float w = std::fmod(glm::degrees(radians), 360.0f);
+  // fmod gives back an angle of less than a turn exactly as it is: only a larger one needs it.
+  float w = glm::degrees(radians);
+  if (!(std::fabs(w) < 360.0f)) w = std::fmod(w, 360.0f);
   if (w < 0.0f) w += 360.0f;
   if (w >= 360.0f) w -= 360.0f;
   return w;
@@ -33,6 +41,10 @@ Quat QuatFromEuler(const Vec3& degrees) {
   const Quat qx = Turn(r.x, Vec3(1.0f, 0.0f, 0.0f));
   const Quat qy = Turn(r.y, Vec3(0.0f, 1.0f, 0.0f));
   const Quat qz = Turn(r.z, Vec3(0.0f, 0.0f, 1.0f));
+  // A heading alone (a car's, every frame): the products with the identity would give back qy
+  // itself, whatever the sign of its cosine, as long as its sine is not negative (then they would
+  // turn its zero components' signs).
+  if (IsIdentity(qx) && IsIdentity(qz) && !std::signbit(qy.y) && !std::isnan(qy.w)) return qy;
   return qy * qx * qz;
 }
 

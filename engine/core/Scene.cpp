@@ -36,6 +36,10 @@ std::size_t Scene::ComponentCount() const {
                                                 [](const Component* c) { return c && !c->destroyed_; }));
 }
 
+PositionTable& Scene::NewPositionTable(std::size_t count) {
+  return *position_tables_.emplace_back(std::make_unique<PositionTable>(count));
+}
+
 Object& Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<Object>(*this, std::move(name), engine_.NextInstanceId()));
   Object& o = *objects_.back();
@@ -285,6 +289,7 @@ void Scene::TransferTo(Object& root, Scene& destination) {
     destination.objects_.push_back(std::move(*it));
     objects_.erase(it);
     o->scene_ = &destination;
+    o->transform().MirrorPosition(nullptr);  // its table stays with this scene
     for (auto& c : o->components_) {
       auto r = std::find(registry_.begin(), registry_.end(), c.get());
       if (r != registry_.end()) registry_.erase(r);

@@ -57,6 +57,10 @@ class Scene {
       if (auto* t = dynamic_cast<T*>(c); t && (include_inactive || c->isActiveAndEnabled())) out.push_back(t);
     }
   }
+  // A table of `count` positions for objects of this scene to copy theirs into
+  // (Transform::MirrorPosition); the scene keeps it as long as any of its objects.
+  PositionTable& NewPositionTable(std::size_t count);
+
   // Root objects in creation order.
   void RootObjects(std::vector<Object*>& out) const;
   std::size_t ObjectCount() const { return objects_.size(); }
@@ -94,6 +98,8 @@ class Scene {
 
   Engine& engine_;
   std::string name_;
+  // Before the objects: they outlive every object that copies its position into them.
+  std::vector<std::unique_ptr<PositionTable>> position_tables_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> registry_;        // creation order; null where destroyed
   // The components whose class has its own Update / LateUpdate, in creation order: the frame

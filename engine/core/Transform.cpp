@@ -8,6 +8,26 @@
 
 namespace engine {
 
+Transform::~Transform() { StopMirror(); }
+
+void Transform::MirrorPosition(PositionTable* table, std::size_t index) {
+  StopMirror();
+  if (!table) return;
+  if (parent_) {
+    table->Clear(index);
+    return;
+  }
+  mirror_ = table;
+  mirror_index_ = index;
+  mirror_->Set(mirror_index_, local_position_);
+}
+
+void Transform::StopMirror() {
+  if (!mirror_) return;
+  mirror_->Clear(mirror_index_);
+  mirror_ = nullptr;
+}
+
 Mat4 Transform::localToWorld() const {
   Mat4 local = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
                glm::scale(Mat4(1.0f), local_scale_);
@@ -45,6 +65,7 @@ void Transform::SetParent(Transform* new_parent, bool keep_world) {
   const Vec3 world_scale = lossyScale();
   DetachFromParent();
   if (new_parent) {
+    StopMirror();
     parent_ = new_parent;
     new_parent->children_.push_back(this);
   }

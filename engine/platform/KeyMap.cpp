@@ -39,6 +39,8 @@ std::optional<Key> KeyFromSdl(std::int32_t code) {
       return Key::F11;
     case SDLK_SPACE:
       return Key::Space;
+    case SDLK_TAB:
+      return Key::Tab;
     default:
       return std::nullopt;
   }

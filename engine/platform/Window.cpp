@@ -92,6 +92,8 @@ Letterbox Window::InputLetterbox() const {
   return Letterbox::Fit(w, h);
 }
 
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
 void Window::ToggleFullscreen() {
   const bool want = !fullscreen_;
   if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {

@@ -44,6 +44,8 @@ class Window {
   // The letterbox in window coordinates, the space taps arrive in.
   Letterbox InputLetterbox() const;
   void ToggleFullscreen();
+  // The caption of the window, where a notice that lasts the whole session can stand.
+  void SetTitle(const std::string& title);
   bool fullscreen() const { return fullscreen_; }
   // Keeps the display awake, or lets it sleep after the system's idle time, as the game asks
   // (engine::Screen); called every frame, it reaches the system only when the request changes.

@@ -31,7 +31,7 @@ constexpr std::string_view kAsideInfix = ".corrupt-";
 constexpr std::string_view kBackupTemp = "prefs.backup.tmp";
 constexpr std::string_view kRestoreTemp = "prefs.sqlite3.restore-tmp";
 constexpr std::string_view kFreshTemp = "prefs.sqlite3.new-tmp";
-constexpr std::string_view kWriteProbe = "prefs.write-probe-";
+constexpr std::string_view kWriteProbe = "prefs.write-probe";
 
 constexpr std::string_view kUnsaved = "progress cannot be saved this session";
 
@@ -91,12 +91,16 @@ bool PutInPlace(const fs::path& from, const fs::path& to, const fs::path& data_d
 }
 
 // Whether this process may create files in the folder, found by trying: permission bits say
-// nothing for root, nor about a disk mounted read-only. Empty when it may; else why not.
+// nothing for root, nor about a disk mounted read-only. Empty when it may; else why not. A probe
+// a killed start left behind is removed and the try made again.
 std::string CannotWrite(const fs::path& data_dir) {
-  const fs::path probe = data_dir / (std::string(kWriteProbe) + std::to_string(::getpid()));
-  const int fd = ::open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd < 0 && errno != EEXIST) return std::strerror(errno);
-  if (fd >= 0) ::close(fd);
+  const fs::path probe = data_dir / kWriteProbe;
+  int fd = ::open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST && ::unlink(probe.c_str()) == 0) {
+    fd = ::open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+  }
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
   ::unlink(probe.c_str());
   return {};
 }

@@ -1,9 +1,11 @@
 #include "game/ControlVehiculos/DetectorCoches.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/PositionTable.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
@@ -21,6 +23,7 @@ void DetectorCoches::Start() {
   if (const InstanciadorPlayers* campo = Referencias::script_instanciador_players) {
     array_players = campo->GetPlayers();
     array_scripts_players = campo->GetScriptsCochesPlayers();
+    posiciones_coches_ = campo->GetPosicionesCoches();
   }
 }
 
@@ -33,7 +36,8 @@ void DetectorCoches::Update() {
   const float medio_largo = largoDeteccion * 0.5f;
   // The box lies within this distance of the car: a car beyond it needs no turning into the box.
   const float radio_caja_cuadrado = medio_largo * medio_largo + toleranciaLateral * toleranciaLateral;
-  for (const engine::Object* otro : array_players) {
+  for (std::uint32_t resto = CochesPosibles(origen, radio_caja_cuadrado); resto != 0; resto &= resto - 1) {
+    const engine::Object* otro = array_players[static_cast<std::size_t>(std::countr_zero(resto))];
     if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
     const engine::Vec3 diferencia = otro->transform().position() - origen;
     if (glm::dot(diferencia, diferencia) > radio_caja_cuadrado) continue;
@@ -45,16 +49,41 @@ void DetectorCoches::Update() {
   }
 }
 
+std::uint32_t DetectorCoches::CochesPosibles(const engine::Vec3& origen, float distancia_cuadrado) const {
+  constexpr std::size_t n = numero_coches;
+  if (!posiciones_coches_ || posiciones_coches_->size() != n) return (1u << n) - 1u;
+  const float* xs = posiciones_coches_->x();
+  const float* ys = posiciones_coches_->y();
+  const float* zs = posiciones_coches_->z();
+  // glm::dot(d, d) > distancia_cuadrado, spelt out in the same order of operations, for the whole
+  // field at once.
+  static constexpr std::array<std::uint32_t, n> bit = [] {
+    std::array<std::uint32_t, n> b{};
+    for (std::size_t k = 0; k < n; ++k) b[k] = 1u << k;
+    return b;
+  }();
+  std::uint32_t posibles = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const float dx = xs[k] - origen.x;
+    const float dy = ys[k] - origen.y;
+    const float dz = zs[k] - origen.z;
+    const std::uint32_t cerca = !((dx * dx + dy * dy) + dz * dz > distancia_cuadrado);
+    posibles |= bit[k] & (0u - cerca);
+  }
+  return posibles;
+}
+
 bool DetectorCoches::CocheAlAlcance(float longitud) const {
   const engine::Transform& t = transform();
   const engine::Vec3 origen = t.position();
   const engine::Vec3 adelante = t.forward();
   const float alcance = longitud + margen_alcance_rayos;
-  for (std::size_t k = 0; k < array_players.size(); ++k) {
+  // Distance first: most cars fail it, and the lane is read from another object (the car's
+  // controller).
+  for (std::uint32_t resto = CochesPosibles(origen, alcance * alcance); resto != 0; resto &= resto - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(resto));
     const engine::Object* otro = array_players[k];
     if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
-    // Distance first: it reads the car's object, already at hand; most cars fail it, and the
-    // lane is read from another object (the car's controller).
     const engine::Vec3 diferencia = otro->transform().position() - origen;
     if (glm::dot(diferencia, diferencia) > alcance * alcance) continue;
     if (glm::dot(diferencia, adelante) < -margen_detras_rayos) continue;
@@ -93,9 +122,7 @@ void DetectorCoches::EvitarColision() {
 
   const double ahora = engine().time().now();
   if (ahora <= coche.tiempo_adelantamiento || DatosCoches::coche_adelantando) return;
-  // A pit-lane run is single file: nobody pulls out there.
-  const bool en_pitlane = coche.waypoint_activo && coche.waypoint_activo->GetEstamosPitLane();
-  if (coche.soy_ia && coche.coche_delante && !coches_cerca && !en_pitlane) {
+  if (coche.soy_ia && coche.coche_delante && !coches_cerca) {
     if (coche.carril_actual == carril_externo || coche.carril_actual == carril_interno) {
       CambioDeCarril(carril_central);
     } else if (coche.carril_actual == carril_central) {

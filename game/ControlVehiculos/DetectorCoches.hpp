@@ -16,6 +16,7 @@
 // target speed, which it keeps until the drafting timer has run back down to zero.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
@@ -23,6 +24,7 @@
 
 namespace engine {
 class Object;
+class PositionTable;
 }
 
 class ControlCoche;
@@ -118,6 +120,10 @@ class DetectorCoches : public engine::Component {
                                                              engine::Vec3(0.6f, 0.7f, 2.4f)};
 
  private:
+  // One bit per race index: the cars that may lie within this squared distance of the point. The
+  // field's copy of every car's position (InstanciadorPlayers::GetPosicionesCoches) turns the
+  // others away with the very test the scans make; a car without a copy stays in.
+  std::uint32_t CochesPosibles(const engine::Vec3& origen, float distancia_cuadrado) const;
   // The speed chases `objetivo` at `factor` times the controller's normal rate.
   void Perseguir(float objetivo, float factor);
   bool LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud);
@@ -127,6 +133,7 @@ class DetectorCoches : public engine::Component {
   void MostrarHUDRebufo(bool b);
   void MostrarIconoPotenciaRebufo(bool b);
 
+  const engine::PositionTable* posiciones_coches_ = nullptr;
   engine::RaycastHit impacto_frontal_;
   bool hud_rebufo_visible_ = false;
   bool icono_potencia_rebufo_visible_ = false;

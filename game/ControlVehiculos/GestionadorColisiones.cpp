@@ -44,8 +44,11 @@ bool GestionadorColisiones::Terminada(Espera& espera) {
 
 void GestionadorColisiones::OnTriggerEnter(engine::Collider& other) {
   if (!colision_activada || !script_coche || script_coche->GetColisionando()) return;
-  // One touch of two cars reaches this volume twice, from the other car's contact volume and
-  // from its body; it is the contact volumes touching that makes a crash, so the touch counts once.
+  // It is the contact volumes touching that makes a crash. One touch of two cars reaches this
+  // volume twice, from the other car's contact volume and from its body: the body alone does not
+  // count, so a touch is one contact (its second half cannot start a second crash as the first
+  // ends), and a car whose contact volume is off in the pit lane touches nobody, as nobody
+  // touches it.
   if (!other.isTrigger()) return;
   const std::string& tag = other.object().tag();
   if (tag != tag_player && tag != tag_ia) return;

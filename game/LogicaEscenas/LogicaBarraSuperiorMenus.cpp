@@ -5,6 +5,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Label.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Utilidades/NombresEscenas.hpp"
@@ -20,6 +21,8 @@ void LogicaBarraSuperiorMenus::Start() {
   if (escena == NombresEscenas::resultado_partida || escena == NombresEscenas::menu_principal) {
     if (boton_atras) boton_atras->interactable = false;
     if (boton_home) boton_home->interactable = false;
+    if (guitext_boton_atras) guitext_boton_atras->SetColor(color_texto_deshabilitado);
+    if (guitext_boton_home) guitext_boton_home->SetColor(color_texto_deshabilitado);
   }
 }
 

@@ -13,12 +13,14 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
 
 namespace engine {
 class AudioSource;
 class Object;
 namespace ui {
 class Button;
+class Label;
 }
 }  // namespace engine
 
@@ -52,6 +54,10 @@ class LogicaBarraSuperiorMenus : public engine::Component {
   engine::Object* boton_tienda = nullptr;
   engine::ui::Button* boton_atras = nullptr;
   engine::ui::Button* boton_home = nullptr;
+  // Their captions, greyed with `color_texto_deshabilitado` where the buttons do nothing.
+  engine::ui::Label* guitext_boton_atras = nullptr;
+  engine::ui::Label* guitext_boton_home = nullptr;
+  engine::Color color_texto_deshabilitado = engine::Color(0.5f, 0.5f, 0.5f);
   std::function<void()> abrir_modo_juego;
 
  private:

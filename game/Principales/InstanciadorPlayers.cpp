@@ -21,6 +21,7 @@ void InstanciadorPlayers::Awake() {
   coche_seleccionado = DatosCoches::GetCocheSeleccionado();
   const auto clase = static_cast<std::size_t>(coche_seleccionado);
 
+  posiciones_coches_ = &scene().NewPositionTable(numero_coches);
   // Every car is created before any of them (or any later component of the scene) is awoken, so
   // the whole field exists when the race registry looks for the user's car.
   scene().BeginCreation();
@@ -47,6 +48,7 @@ void InstanciadorPlayers::CrearCoche(int indice_carrera, const engine::Prefab& p
   engine::Object& coche = scene().Instantiate(plantilla, engine::Vec3(0.0f), engine::QuatIdentity());
   coche.SetName(nombre);
   array_coches_carrera[k] = &coche;
+  coche.transform().MirrorPosition(posiciones_coches_, k);
   array_nombres_coches[k] = std::move(nombre);
   array_id_coches[k] = coche.GetInstanceID();
   array_scripts_coches[k] = coche.GetComponent<ControlCoche>();

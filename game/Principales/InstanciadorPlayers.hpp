@@ -60,6 +60,9 @@ class InstanciadorPlayers : public engine::Component {
   const std::array<engine::Object*, numero_coches>& GetPlayers() const { return array_coches_carrera; }
   const std::array<ControlCoche*, numero_coches>& GetScriptsCochesPlayers() const { return array_scripts_coches; }
   const std::array<Neumaticos*, numero_coches>& GetScriptsNeumaticosPlayers() const { return array_scripts_neumaticos; }
+  // Every car's position by race index, which each car's transform keeps up to date at every
+  // change (not a number where there is no car): the nearby-car scans read the field from here.
+  const engine::PositionTable* GetPosicionesCoches() const { return posiciones_coches_; }
   // The controller of the car whose object has this instance identifier; none when no car has it.
   ControlCoche* GetScriptCocheSegunIDObjeto(int id_car) const;
 
@@ -88,6 +91,8 @@ class InstanciadorPlayers : public engine::Component {
 
  private:
   void CrearCoche(int indice_carrera, const engine::Prefab& plantilla, std::string nombre);
+
+  engine::PositionTable* posiciones_coches_ = nullptr;
   void ColocarCoche(int indice_carrera, int ranura, int carril);
   void ColocarCochesParrilla();
   void AplicarLibreas();

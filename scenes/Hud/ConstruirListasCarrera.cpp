@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +20,6 @@
 #include "engine/resources/Sprite.hpp"
 #include "engine/resources/Texture.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectLayout.hpp"
@@ -43,6 +43,7 @@
 #include "game/Principales/ObjetoMinimap.hpp"
 #include "game/Principales/Referencias.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
+#include "scenes/Kit/Kit.hpp"
 #include "scenes/Pista/TrazadoPista.hpp"
 
 namespace scenes {
@@ -52,6 +53,9 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
+using kit::Lugar;
+namespace ui = engine::ui;
+using H = ui::HorizontalAlignment;
 
 // ---- Follow camera ----
 constexpr float kCampoVisionCamara = 60.0f;      // degrees
@@ -79,12 +83,6 @@ constexpr float kMargenMapa = 1.25f;
 // Width of the drawn track ribbon of each layout, units (wider on the zoomed-out layout so it
 // reads as well on screen).
 constexpr std::array<float, MiniMap::numero_mapas> kAnchoMapa = {26.0f, 26.0f, 64.0f};
-// A mid-grey ribbon on a near-black ground, so that the white markers of the field and the user's
-// yellow one stand out from the track itself.
-const Color kColorFondoMinimapa = Color(0.05f, 0.07f, 0.10f, 0.80f);
-const Color kColorMapa = Color::FromBytes(92, 102, 122);
-const Color kColorMarcadorIA = Color::FromBytes(240, 242, 246);
-const Color kColorMarcadorPlayer = Color::White();  // the picture carries its own yellow
 // The user's marker is drawn this much larger than the others, so it is found at a glance.
 constexpr float kEscalaMarcadorPlayer = 1.7f;
 
@@ -97,20 +95,10 @@ constexpr float kTonoAmbiente1 = 0.7f;
 constexpr float kVolumenViento = 0.25f;
 
 // ---- Screen layout (reference canvas units) ----
-constexpr float kMargen = 16.0f;
+constexpr float kMargen = tema::margen_hud;
 constexpr float kLadoBotonVista = 64.0f;
-constexpr float kTamanoLetraVelocidad = 26.0f;  // canvas units, the race speed caption
 constexpr float kSeparacionBotones = 12.0f;
-const Color kColorBoton = Color(0.10f, 0.12f, 0.16f, 0.85f);
-const Color kColorPictograma = Color::FromBytes(235, 238, 245);
-const Color kColorCamaraPictograma = Color::FromBytes(255, 196, 0);
-const Color kColorVelo = Color(0.0f, 0.0f, 0.0f, 0.6f);
-const Color kColorTarjeta = Color(0.08f, 0.09f, 0.12f, 0.96f);
-const Color kColorBotonContinuar = Color::FromBytes(40, 150, 85);
-const Color kColorBotonAbandonar = Color::FromBytes(190, 55, 45);
-const Color kColorMarcoMinimapa = Color(1.0f, 1.0f, 1.0f, 0.9f);
-const Color kColorTitulo = Color::FromBytes(255, 196, 0);
-const Color kColorCabecera = Color::FromBytes(150, 160, 180);
+constexpr tema::EstiloTexto kTextoVelocidadCarrera{tema::letra_hud_grande, tema::texto};  // the race speed
 // The pause card: the table of the race's mode on the left, the pause sign and the two buttons in
 // a column on the right.
 const Vec2 kTamanoTarjetaPausa{1200.0f, 660.0f};
@@ -119,7 +107,6 @@ constexpr float kCentroColumnaPausa = 1048.0f;  // from the card's left edge
 const Vec2 kTamanoBotonPausa{256.0f, 72.0f};
 constexpr float kYBotonContinuar = 250.0f;
 constexpr float kYBotonAbandonar = 346.0f;
-constexpr float kLetraBotonPausa = 26.0f;
 // The table beside the buttons: a compact copy of the full-screen one.
 const MedidasListado kMedidasListadoPausa = {
     .margen = {0.0f, 0.0f},
@@ -129,16 +116,11 @@ const MedidasListado kMedidasListadoPausa = {
     .letra_titulo = 24.0f,
     .inicio_cabecera = 48.0f,
     .inicio_filas = 76.0f,
-    .alto_fila = 24.0f,
-    .separacion_filas = 2.0f,
-    .letra_fila = 16.0f,
+    .alto_fila = 26.0f,
+    .letra_fila = tema::letra_tabla,
 };
 
 // ---- Lists ----
-const Color kColorPanelListado = Color(0.05f, 0.06f, 0.09f, 0.97f);
-const Color kColorFilaEntrenamiento = Color(0.16f, 0.18f, 0.23f, 1.0f);
-// The user's row of the standings, blue as in the race's side list, under white figures.
-const Color kColorFilaPlayerListado = Color(0.05f, 0.38f, 0.62f, 1.0f);
 // Column widths of the standings: position, driver, sixteen circuits, total.
 constexpr float kAnchoColumnaPosicion = 52.0f;
 constexpr float kAnchoColumnaPiloto = 250.0f;
@@ -148,31 +130,8 @@ constexpr float kAnchoColumnaTotal = 84.0f;
 constexpr std::array<float, MenuListadoEntrenamiento::numero_columnas> kAnchosColumnasEntrenamiento = {
     90.0f, 190.0f, 280.0f, 140.0f, 140.0f, 140.0f, 140.0f};
 
-std::shared_ptr<engine::Sprite> CargarSprite(engine::Resources& recursos, std::string_view ruta) {
-  return recursos.Has<engine::Sprite>(ruta) ? recursos.Load<engine::Sprite>(ruta) : nullptr;
-}
 std::shared_ptr<engine::AudioClip> CargarSonido(engine::Resources& recursos, std::string_view ruta) {
   return recursos.Has<engine::AudioClip>(ruta) ? recursos.Load<engine::AudioClip>(ruta) : nullptr;
-}
-
-engine::Object& Widget(engine::Scene& escena, std::string nombre, engine::Transform* padre) {
-  return escena.CreateObject(std::move(nombre), padre);
-}
-
-engine::ui::RectLayout& Pin(engine::Object& o, Vec2 ancla, Vec2 pivote, Vec2 tamano, Vec2 posicion) {
-  auto& r = o.AddComponent<engine::ui::RectLayout>();
-  r.Pin(ancla, pivote, tamano, posicion);
-  return r;
-}
-
-engine::ui::Label& Texto(engine::Object& o, std::string_view texto, float tamano,
-                         engine::ui::HorizontalAlignment h = engine::ui::HorizontalAlignment::Center,
-                         const Color& color = Color::White()) {
-  auto& l = o.AddComponent<engine::ui::Label>(texto, color);
-  l.font_size = tamano;
-  l.horizontal_alignment = h;
-  l.vertical_alignment = engine::ui::VerticalAlignment::Middle;
-  return l;
 }
 
 engine::AudioSource& Fuente(engine::Scene& escena, const char* nombre, engine::Transform* padre,
@@ -276,7 +235,7 @@ void CrearMinimapa(engine::Scene& escena) {
   camara.orthographic = true;
   camara.depth = 1.0f;
   camara.clear_flags = engine::CameraClear::SolidColor;
-  camara.background_color = kColorFondoMinimapa;
+  camara.background_color = tema::fondo_minimapa;
   camara.culling_mask = 1u << kCapaMinimapa;
   auto& minimapa = objeto_camara.AddComponent<MiniMap>();
   minimapa.camara = &camara;
@@ -295,7 +254,7 @@ void CrearMinimapa(engine::Scene& escena) {
   }
 
   engine::Object& mapas = escena.CreateObject("MapasCircuitos");
-  const auto material_mapa = MaterialPlano("MaterialMapaCircuito", kColorMapa, nullptr);
+  const auto material_mapa = MaterialPlano("MaterialMapaCircuito", tema::pista_minimapa, nullptr);
   for (int m = 0; m < MiniMap::numero_mapas; ++m) {
     engine::Object& mapa = escena.CreateObject("MapaCircuito_" + std::to_string(m), &mapas.transform());
     mapa.SetLayer(kCapaMinimapa);
@@ -308,9 +267,11 @@ void CrearMinimapa(engine::Scene& escena) {
   auto textura = [&recursos](std::string_view ruta) {
     return recursos.Has<engine::Texture>(ruta) ? recursos.Load<engine::Texture>(ruta) : nullptr;
   };
-  const auto material_ia = MaterialPlano("MaterialMarcadorIA", kColorMarcadorIA, textura(assets::kMinimapMarker));
+  const auto material_ia =
+      MaterialPlano("MaterialMarcadorIA", tema::marcador_minimapa, textura(assets::kMinimapMarker));
   const auto material_player =
-      MaterialPlano("MaterialMarcadorPlayer", kColorMarcadorPlayer, textura(assets::kMinimapPlayerMarker));
+      // The user's picture carries its own yellow.
+      MaterialPlano("MaterialMarcadorPlayer", Color::White(), textura(assets::kMinimapPlayerMarker));
   engine::Object& marcadores = escena.CreateObject("MarcadoresMinimap");
   for (int k = 0; k < InstanciadorPlayers::numero_coches; ++k) {
     const std::string objetivo = k == 0 ? std::string(InstanciadorPlayers::nombre_player)
@@ -351,150 +312,96 @@ GestionadorSonido& CrearSonidos(engine::Scene& escena, engine::Object& gamelogic
   sonido.sonido_ambiente_1->pitch = kTonoAmbiente1;
   sonido.sonido_viento =
       &Fuente(escena, "SonidoViento", sonidos, CargarSonido(recursos, assets::kWindSound), kVolumenViento, true, true);
-  if (!escena.Find(MenuAbandonarEtapa::nombre_sonido_pulsacion)) {
-    auto& click = Fuente(escena, MenuAbandonarEtapa::nombre_sonido_pulsacion, nullptr,
-                         CargarSonido(recursos, assets::kClickSound), 1.0f, false, false);
-    click.ignore_listener_pause = true;
-  }
+  kit::SonidoPulsacion(escena);
   return sonido;
 }
 
-// ---- Buttons and panels ----
-
-engine::ui::Button& Boton(engine::Scene& escena, std::string nombre, engine::Transform* padre, const Color& color,
-                          const std::shared_ptr<engine::Sprite>& cara) {
-  engine::Object& o = Widget(escena, std::move(nombre), padre);
-  o.AddComponent<engine::ui::Image>(cara, color);
-  return o.AddComponent<engine::ui::Button>();
-}
+// ---- Views and pause ----
 
 // A view button's pictogram: the car seen from above with the camera's spot ahead of it or behind.
-void PictogramaVista(engine::Scene& escena, engine::Transform* boton, bool frontal) {
-  engine::Object& coche = Widget(escena, "Coche", boton);
-  Pin(coche, {0.5f, 0.5f}, {0.5f, 0.5f}, {18.0f, 32.0f}, {0.0f, frontal ? 6.0f : -6.0f});
-  coche.AddComponent<engine::ui::Image>(kColorPictograma).raycast_target = false;
-  engine::Object& camara = Widget(escena, "Camara", boton);
-  Pin(camara, {0.5f, 0.5f}, {0.5f, 0.5f}, {12.0f, 12.0f}, {0.0f, frontal ? -20.0f : 20.0f});
-  camara.AddComponent<engine::ui::Image>(kColorCamaraPictograma).raycast_target = false;
+void PictogramaVista(engine::Scene& escena, engine::Object& boton, bool frontal) {
+  kit::Panel(escena, "Coche", boton, Lugar::Centro({18.0f, 32.0f}, {0.0f, frontal ? 6.0f : -6.0f}), tema::texto)
+      .raycast_target = false;
+  kit::Panel(escena, "Camara", boton, Lugar::Centro({12.0f, 12.0f}, {0.0f, frontal ? -20.0f : 20.0f}), tema::acento)
+      .raycast_target = false;
 }
 
 // Two upright bars: the pause sign.
-void PictogramaPausa(engine::Scene& escena, engine::Transform* padre, Vec2 tamano_barra, float separacion) {
+void PictogramaPausa(engine::Scene& escena, engine::Object& padre, Vec2 tamano_barra, float separacion) {
   for (int b = 0; b < 2; ++b) {
-    engine::Object& barra = Widget(escena, "Barra_" + std::to_string(b), padre);
-    Pin(barra, {0.5f, 0.5f}, {0.5f, 0.5f}, tamano_barra, {(b == 0 ? -0.5f : 0.5f) * separacion, 0.0f});
-    barra.AddComponent<engine::ui::Image>(kColorPictograma).raycast_target = false;
+    kit::Panel(escena, "Barra_" + std::to_string(b), padre,
+               Lugar::Centro(tamano_barra, {(b == 0 ? -0.5f : 0.5f) * separacion, 0.0f}), tema::texto)
+        .raycast_target = false;
   }
 }
 
 void CrearControlesVista(engine::Scene& escena, ControlCamara& control, MenuAbandonarEtapa& menu) {
-  engine::Resources& recursos = escena.engine().resources();
-  const auto cara = CargarSprite(recursos, assets::kButton);
-  engine::Object& lienzo = escena.CreateObject("CanvasVistasCarrera");
-  lienzo.AddComponent<engine::ui::Canvas>(kOrdenCanvasVistasCarrera);
+  engine::Object& lienzo = kit::Lienzo(escena, "CanvasVistasCarrera", kOrdenCanvasVistasCarrera);
 
   // Top-right corner, from the edge inward: pause, rear view, front view, race speed.
-  const Vec2 lado{kLadoBotonVista, kLadoBotonVista};
-  auto esquina = [&](int orden) { return Vec2(-kMargen - orden * (kLadoBotonVista + kSeparacionBotones), kMargen); };
-
-  auto& pausa = Boton(escena, "BotonPausa", &lienzo.transform(), kColorBoton, cara);
-  Pin(pausa.object(), {1.0f, 0.0f}, {1.0f, 0.0f}, lado, esquina(0));
-  PictogramaPausa(escena, &pausa.transform(), {8.0f, 28.0f}, 16.0f);
-  pausa.AddListener([&menu] { menu.BotonSalir(); });
-
-  auto& trasera = Boton(escena, "BotonVistaTrasera", &lienzo.transform(), kColorBoton, cara);
-  Pin(trasera.object(), {1.0f, 0.0f}, {1.0f, 0.0f}, lado, esquina(1));
-  PictogramaVista(escena, &trasera.transform(), false);
-  trasera.AddListener([&control] { control.CambiarSiguienteVistaCamara(static_cast<int>(TipoVistaCamara::trasera)); });
-
-  auto& frontal = Boton(escena, "BotonVistaFrontal", &lienzo.transform(), kColorBoton, cara);
-  Pin(frontal.object(), {1.0f, 0.0f}, {1.0f, 0.0f}, lado, esquina(2));
-  PictogramaVista(escena, &frontal.transform(), true);
-  frontal.AddListener([&control] { control.CambiarSiguienteVistaCamara(static_cast<int>(TipoVistaCamara::frontal)); });
+  auto esquina = [](int orden) -> Lugar {
+    return {{-kMargen - static_cast<float>(orden) * (kLadoBotonVista + kSeparacionBotones), kMargen},
+            Vec2(kLadoBotonVista),
+            {1.0f, 0.0f},
+            {1.0f, 0.0f}};
+  };
+  auto boton = [&](const char* nombre, int orden, std::function<void()> al_pulsar) -> kit::Boton {
+    return kit::CrearBoton(escena, lienzo, {nombre}, esquina(orden), {}, std::move(al_pulsar), tema::boton_hud);
+  };
+  PictogramaPausa(escena, *boton("BotonPausa", 0, [&menu] { menu.BotonSalir(); }).objeto, {8.0f, 28.0f}, 16.0f);
+  auto vista = [&control](TipoVistaCamara v) {
+    return [&control, v] { control.CambiarSiguienteVistaCamara(static_cast<int>(v)); };
+  };
+  PictogramaVista(escena, *boton("BotonVistaTrasera", 1, vista(TipoVistaCamara::trasera)).objeto, false);
+  PictogramaVista(escena, *boton("BotonVistaFrontal", 2, vista(TipoVistaCamara::frontal)).objeto, true);
 
   // The race speed, beside the views: its caption is the speed it runs at.
-  auto& velocidad = Boton(escena, "BotonVelocidadCarrera", &lienzo.transform(), kColorBoton, cara);
-  Pin(velocidad.object(), {1.0f, 0.0f}, {1.0f, 0.0f}, lado, esquina(3));
-  auto& control_velocidad = velocidad.object().AddComponent<ControlVelocidadCarrera>();
-  control_velocidad.boton_velocidad = &velocidad;
-  control_velocidad.texto_velocidad = &Texto(Widget(escena, "Texto", &velocidad.transform()), "", kTamanoLetraVelocidad);
+  const kit::Boton velocidad = boton("BotonVelocidadCarrera", 3, {});
+  auto& control_velocidad = velocidad.objeto->AddComponent<ControlVelocidadCarrera>();
+  control_velocidad.boton_velocidad = velocidad.boton;
+  control_velocidad.texto_velocidad =
+      &kit::Etiqueta(escena, "Texto", *velocidad.objeto, Lugar::Lleno(), "", kTextoVelocidadCarrera, H::Center);
 
   // The frame around the map camera's square.
   const engine::ViewportRect r = MiniMap::RectanguloMapa();
-  engine::Object& marco = Widget(escena, "MarcoMinimap", &lienzo.transform());
-  Pin(marco, {0.0f, 0.0f}, {0.0f, 0.0f}, {r.width, r.height}, {r.x, MiniMap::alto_pantalla - (r.y + r.height)});
-  auto& imagen_marco =
-      marco.AddComponent<engine::ui::Image>(CargarSprite(recursos, assets::kMinimapFrame), kColorMarcoMinimapa);
-  imagen_marco.raycast_target = false;
-  if (!imagen_marco.sprite) imagen_marco.color = Color::Clear();
+  kit::Imagen(escena, "MarcoMinimap", lienzo, {{r.x, MiniMap::alto_pantalla - (r.y + r.height)}, {r.width, r.height}},
+              kit::DibujoSiExiste(escena, assets::kMinimapFrame), Color::Clear())
+      .preserve_aspect = false;
 }
 
 MenuAbandonarEtapa& CrearMenuPausa(engine::Scene& escena, engine::Object& gamelogic, GestionadorSonido& sonido) {
-  engine::Resources& recursos = escena.engine().resources();
-  engine::Object& lienzo = escena.CreateObject("CanvasMenuPausa");
-  lienzo.AddComponent<engine::ui::Canvas>(kOrdenCanvasMenuPausa);
+  engine::Object& lienzo = kit::Lienzo(escena, "CanvasMenuPausa", kOrdenCanvasMenuPausa);
   auto& menu = lienzo.AddComponent<MenuAbandonarEtapa>();
   menu.script_gamelogic = gamelogic.GetComponent<GameLogic>();
   menu.script_gestionador_sonido = &sonido;
 
   // The veil over the race takes every tap, so nothing beneath the menu reacts while it is open.
-  engine::Object& panel = Widget(escena, "MenuPausa", &lienzo.transform());
-  panel.AddComponent<engine::ui::RectLayout>().Stretch();
-  panel.AddComponent<engine::ui::Image>(kColorVelo);
-  menu.menu_pausa = &panel;
-
-  engine::Object& tarjeta = Widget(escena, "TarjetaPausa", &panel.transform());
-  Pin(tarjeta, {0.5f, 0.5f}, {0.5f, 0.5f}, kTamanoTarjetaPausa, {0.0f, 0.0f});
-  tarjeta.AddComponent<engine::ui::Image>(kColorTarjeta);
+  kit::Dialogo pausa = kit::CrearDialogo(escena, "MenuPausa", lienzo, kTamanoTarjetaPausa, {}, true);
+  pausa.raiz->GetComponent<ui::Image>()->color = tema::velo_carrera;
+  menu.menu_pausa = pausa.raiz;
+  engine::Object& tarjeta = *pausa.tarjeta.raiz;
 
   // The championship standings in a championship race, the laps of the run in training.
-  engine::Object& zona = Widget(escena, "ZonaListadoPausa", &tarjeta.transform());
-  Pin(zona, {0.0f, 0.0f}, {0.0f, 0.0f}, kZonaTablaPausa, {16.0f, 16.0f});
+  engine::Object& zona = kit::Nodo(escena, "ZonaListadoPausa", tarjeta, {{16.0f, 16.0f}, kZonaTablaPausa});
   if (DatosGenerales::modo == static_cast<int>(TipoModo::entrenamiento)) {
     ConstruirMenuListadoEntrenamiento(escena, &zona.transform(), kMedidasListadoPausa);
   } else {
     ConstruirMenuListadoClasificacion(escena, &zona.transform(), kMedidasListadoPausa);
   }
 
-  engine::Object& signo = Widget(escena, "SignoPausa", &tarjeta.transform());
-  Pin(signo, {0.0f, 0.0f}, {0.5f, 0.0f}, {60.0f, 60.0f}, {kCentroColumnaPausa, 96.0f});
-  PictogramaPausa(escena, &signo.transform(), {12.0f, 44.0f}, 26.0f);
+  const Vec2 centro{0.5f, 0.0f};
+  PictogramaPausa(escena,
+                  kit::Nodo(escena, "SignoPausa", tarjeta, {{kCentroColumnaPausa, 96.0f}, {60.0f, 60.0f}, {}, centro}),
+                  {12.0f, 44.0f}, 26.0f);
+  kit::CrearBoton(
+      escena, tarjeta, {"BotonContinuar"}, {{kCentroColumnaPausa, kYBotonContinuar}, kTamanoBotonPausa, {}, centro},
+      TextoJuego::boton_continuar, [&menu] { menu.BotonContinuar(); }, tema::boton_principal);
+  kit::CrearBoton(
+      escena, tarjeta, {"BotonAbandonar"}, {{kCentroColumnaPausa, kYBotonAbandonar}, kTamanoBotonPausa, {}, centro},
+      TextoJuego::boton_abandonar, [&menu] { menu.BotonAbandonar(); }, tema::boton_peligro);
 
-  auto boton_menu = [&](std::string nombre, const std::string& titulo, const Color& color, std::string_view cara,
-                        float y) -> engine::ui::Button& {
-    auto& b = Boton(escena, std::move(nombre), &tarjeta.transform(), color, CargarSprite(recursos, cara));
-    Pin(b.object(), {0.0f, 0.0f}, {0.5f, 0.0f}, kTamanoBotonPausa, {kCentroColumnaPausa, y});
-    Texto(Widget(escena, "Texto", &b.transform()), titulo, kLetraBotonPausa);
-    return b;
-  };
-  boton_menu("BotonContinuar", TextoJuego::boton_continuar, kColorBotonContinuar, assets::kButtonPrimary,
-             kYBotonContinuar)
-      .AddListener([&menu] { menu.BotonContinuar(); });
-  boton_menu("BotonAbandonar", TextoJuego::boton_abandonar, kColorBotonAbandonar, assets::kButtonAccent,
-             kYBotonAbandonar)
-      .AddListener([&menu] { menu.BotonAbandonar(); });
-
-  panel.SetActive(false);
+  pausa.raiz->SetActive(false);
   return menu;
-}
-
-// A row of cells, each a label child of `fila`, left to right in the given widths.
-template <std::size_t N>
-void CeldasFila(engine::Scene& escena, engine::Transform* fila, const std::array<float, N>& anchos,
-                const std::array<engine::ui::HorizontalAlignment, N>& alineacion, const Color& color, float letra,
-                std::array<engine::ui::Label*, N>& out) {
-  float x = 0.0f;
-  for (std::size_t c = 0; c < N; ++c) {
-    engine::Object& celda = Widget(escena, "Celda_" + std::to_string(c), fila);
-    auto& r = celda.AddComponent<engine::ui::RectLayout>();
-    r.anchor_min = {0.0f, 0.0f};
-    r.anchor_max = {0.0f, 1.0f};
-    r.pivot = {0.0f, 0.5f};
-    r.size = {anchos[c] - 8.0f, 0.0f};
-    r.position = {x + 4.0f, 0.0f};
-    out[c] = &Texto(celda, "", letra, alineacion[c], color);
-    x += anchos[c];
-  }
 }
 
 template <std::size_t N>
@@ -506,38 +413,59 @@ float Suma(const std::array<float, N>& a) {
 
 // The columns at the table's width: as given when it has none, else shrunk or grown alike.
 template <std::size_t N>
-std::array<float, N> AnchosColumnas(std::array<float, N> anchos, const MedidasListado& medidas) {
+std::array<kit::Columna, N> Columnas(const std::array<float, N>& anchos, const std::array<H, N>& alineacion,
+                                     const MedidasListado& medidas) {
   const float total = Suma(anchos);
-  if (medidas.ancho > 0.0f && total > 0.0f) {
-    for (float& a : anchos) a *= medidas.ancho / total;
-  }
-  return anchos;
+  const float escala = medidas.ancho > 0.0f && total > 0.0f ? medidas.ancho / total : 1.0f;
+  std::array<kit::Columna, N> columnas{};
+  for (std::size_t c = 0; c < N; ++c) columnas[c] = {anchos[c] * escala, alineacion[c]};
+  return columnas;
 }
 
-engine::Object& PanelListado(engine::Scene& escena, const char* nombre, engine::Transform* padre,
-                             const MedidasListado& medidas) {
-  engine::Object& panel = Widget(escena, nombre, padre);
-  panel.AddComponent<engine::ui::RectLayout>().Stretch(medidas.margen, medidas.margen);
-  panel.AddComponent<engine::ui::Image>(kColorPanelListado);
-  return panel;
+template <std::size_t N>
+float AnchoTabla(const std::array<kit::Columna, N>& columnas) {
+  float ancho = 0.0f;
+  for (const kit::Columna& c : columnas) ancho += c.ancho;
+  return ancho;
 }
 
-engine::Object& TituloListado(engine::Scene& escena, const char* nombre, engine::Transform* panel, float ancho,
-                              const MedidasListado& medidas) {
-  engine::Object& titulo = Widget(escena, nombre, panel);
-  Pin(titulo, {0.5f, 0.0f}, {0.5f, 0.0f}, {ancho, medidas.alto_titulo}, {0.0f, medidas.y_titulo});
-  return titulo;
-}
+// A table panel: its title, a header row and `filas` rows, centred in the panel at the columns'
+// width. The cells are labels the panel's controller fills.
+struct Tabla {
+  engine::Object* panel = nullptr;
+  ui::Label* titulo = nullptr;
+  kit::Lista cabecera;
+  kit::Lista filas;
+};
 
-engine::Object& FilaListado(engine::Scene& escena, std::string nombre, engine::Transform* panel, float ancho, float y,
-                            const MedidasListado& medidas) {
-  engine::Object& fila = Widget(escena, std::move(nombre), panel);
-  Pin(fila, {0.5f, 0.0f}, {0.5f, 0.0f}, {ancho, medidas.alto_fila}, {0.0f, y});
-  return fila;
-}
-
-float YFilaListado(std::size_t r, const MedidasListado& medidas) {
-  return medidas.inicio_filas + static_cast<float>(r) * (medidas.alto_fila + medidas.separacion_filas);
+template <std::size_t N>
+Tabla CrearTabla(engine::Scene& escena, const char* nombre, engine::Transform* padre, const MedidasListado& medidas,
+                 const std::array<kit::Columna, N>& columnas, int filas, std::string_view titulo) {
+  Tabla t;
+  t.panel = &escena.CreateObject(nombre, padre);
+  t.panel->AddComponent<ui::RectLayout>().Stretch(medidas.margen, medidas.margen);
+  t.panel->AddComponent<ui::Image>(tema::superficie);
+  const float ancho = AnchoTabla(columnas);
+  const Vec2 centro{0.5f, 0.0f};
+  t.titulo = &kit::Etiqueta(escena, std::string("Titulo") + nombre, *t.panel,
+                            {{0.0f, medidas.y_titulo}, {ancho, medidas.alto_titulo}, centro, centro}, titulo,
+                            {medidas.letra_titulo, tema::acento}, H::Center);
+  const tema::EstiloLista estilo_cabecera{tema::cabecera_tabla.fila_par,
+                                          tema::cabecera_tabla.fila_impar,
+                                          tema::cabecera_tabla.fila_resaltada,
+                                          {medidas.letra_fila, tema::cabecera_tabla.celda.color}};
+  const tema::EstiloLista estilo_filas{tema::tabla_carrera.fila_par,
+                                       tema::tabla_carrera.fila_impar,
+                                       tema::tabla_carrera.fila_resaltada,
+                                       {medidas.letra_fila, tema::tabla_carrera.celda.color}};
+  t.cabecera = kit::CrearLista(escena, std::string("Cabecera") + nombre, *t.panel,
+                               {{0.0f, medidas.inicio_cabecera}, {ancho, medidas.alto_fila}, centro, centro}, 1,
+                               columnas, medidas.alto_fila, estilo_cabecera);
+  t.filas = kit::CrearLista(
+      escena, std::string("Filas") + nombre, *t.panel,
+      {{0.0f, medidas.inicio_filas}, {ancho, medidas.alto_fila * static_cast<float>(filas)}, centro, centro}, filas,
+      columnas, medidas.alto_fila, estilo_filas);
+  return t;
 }
 
 }  // namespace
@@ -592,7 +520,6 @@ void EnlazarListasCarreraConHud(GUICarrera& gui, const ListasCarrera& listas) {
 
 engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine::Transform* padre,
                                                   const MedidasListado& medidas) {
-  using H = engine::ui::HorizontalAlignment;
   constexpr std::size_t kColumnas = MenuListadoClasificacion::numero_columnas;
   std::array<float, kColumnas> anchos{};
   std::array<H, kColumnas> alineacion{};
@@ -602,52 +529,34 @@ engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine:
   anchos[MenuListadoClasificacion::columna_piloto] = kAnchoColumnaPiloto;
   alineacion[MenuListadoClasificacion::columna_piloto] = H::Left;
   anchos[MenuListadoClasificacion::columna_total] = kAnchoColumnaTotal;
-  anchos = AnchosColumnas(anchos, medidas);
-  const float ancho = Suma(anchos);
 
-  engine::Object& panel = PanelListado(escena, "MenuListadoClasificacion", padre, medidas);
-  auto& menu = panel.AddComponent<MenuListadoClasificacion>();
-  menu.color_casilla_player = kColorFilaPlayerListado;
-
-  engine::Object& titulo = TituloListado(escena, "TituloClasificacion", &panel.transform(), ancho, medidas);
-  menu.guitext_titulo = &Texto(titulo, "", medidas.letra_titulo, H::Center, kColorTitulo);
-
-  engine::Object& cabecera =
-      FilaListado(escena, "Cabecera", &panel.transform(), ancho, medidas.inicio_cabecera, medidas);
-  CeldasFila(escena, &cabecera.transform(), anchos, alineacion, kColorCabecera, medidas.letra_fila,
-             menu.textos_cabecera);
-  menu.cabecera = &cabecera;
-
+  // The title is the class's, written when the table fills.
+  Tabla t = CrearTabla(escena, "MenuListadoClasificacion", padre, medidas, Columnas(anchos, alineacion, medidas),
+                       MenuListadoClasificacion::numero_filas, {});
+  auto& menu = t.panel->AddComponent<MenuListadoClasificacion>();
+  menu.color_casilla_player = tema::tabla_carrera.fila_resaltada;
+  menu.color_casilla_ia = tema::tabla_carrera.fila_par;
+  menu.guitext_titulo = t.titulo;
+  menu.cabecera = t.cabecera.filas[0];
+  std::copy(t.cabecera.celdas[0].begin(), t.cabecera.celdas[0].end(), menu.textos_cabecera.begin());
   for (std::size_t r = 0; r < MenuListadoClasificacion::numero_filas; ++r) {
-    engine::Object& fila =
-        FilaListado(escena, "Fila_" + std::to_string(r), &panel.transform(), ancho, YFilaListado(r, medidas), medidas);
-    menu.array_filas[r] = &fila.AddComponent<engine::ui::Image>(menu.color_casilla_ia);
-    CeldasFila(escena, &fila.transform(), anchos, alineacion, Color::White(), medidas.letra_fila,
-               menu.matriz_textos_filas[r]);
+    menu.array_filas[r] = t.filas.fondos[r];
+    std::copy(t.filas.celdas[r].begin(), t.filas.celdas[r].end(), menu.matriz_textos_filas[r].begin());
   }
-  return panel;
+  return *t.panel;
 }
 
 engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine::Transform* padre,
                                                   const MedidasListado& medidas) {
-  using H = engine::ui::HorizontalAlignment;
   constexpr std::size_t kColumnas = MenuListadoEntrenamiento::numero_columnas;
   std::array<H, kColumnas> alineacion{};
   alineacion.fill(H::Center);
-  const std::array<float, kColumnas> anchos = AnchosColumnas(kAnchosColumnasEntrenamiento, medidas);
-  const float ancho = Suma(anchos);
-
-  engine::Object& panel = PanelListado(escena, "MenuListadoEntrenamiento", padre, medidas);
-  auto& menu = panel.AddComponent<MenuListadoEntrenamiento>();
-
-  engine::Object& titulo = TituloListado(escena, "TituloEntrenamiento", &panel.transform(), ancho, medidas);
-  Texto(titulo, TextoJuego::boton_entrenamiento, medidas.letra_titulo, H::Center, kColorTitulo);
+  Tabla t = CrearTabla(escena, "MenuListadoEntrenamiento", padre, medidas,
+                       Columnas(kAnchosColumnasEntrenamiento, alineacion, medidas),
+                       MenuListadoEntrenamiento::numero_filas, TextoJuego::boton_entrenamiento);
+  auto& menu = t.panel->AddComponent<MenuListadoEntrenamiento>();
 
   // The column captions, in the language of the moment the screen is built.
-  engine::Object& cabecera =
-      FilaListado(escena, "CabeceraEntrenamiento", &panel.transform(), ancho, medidas.inicio_cabecera, medidas);
-  std::array<engine::ui::Label*, kColumnas> textos_cabecera{};
-  CeldasFila(escena, &cabecera.transform(), anchos, alineacion, kColorCabecera, medidas.letra_fila, textos_cabecera);
   const std::array<const std::string*, kColumnas> captions = {&TextoJuego::vuelta,
                                                               &TextoJuego::tiempo,
                                                               &TextoJuego::titulo_neumaticos,
@@ -655,16 +564,12 @@ engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine:
                                                               &TextoJuego::boton_ajustes_transmision,
                                                               &TextoJuego::boton_ajustes_suspension,
                                                               &TextoJuego::boton_ajustes_aerodinamica};
-  for (std::size_t c = 0; c < kColumnas; ++c) textos_cabecera[c]->SetText(*captions[c]);
-
+  for (std::size_t c = 0; c < kColumnas; ++c) t.cabecera.celdas[0][c]->SetText(*captions[c]);
   for (std::size_t r = 0; r < MenuListadoEntrenamiento::numero_filas; ++r) {
-    engine::Object& fila = FilaListado(escena, "FilaEntrenamiento_" + std::to_string(r), &panel.transform(), ancho,
-                                       YFilaListado(r, medidas), medidas);
-    menu.array_filas[r] = &fila.AddComponent<engine::ui::Image>(kColorFilaEntrenamiento);
-    CeldasFila(escena, &fila.transform(), anchos, alineacion, Color::White(), medidas.letra_fila,
-               menu.matriz_textos_filas[r]);
+    menu.array_filas[r] = t.filas.fondos[r];
+    std::copy(t.filas.celdas[r].begin(), t.filas.celdas[r].end(), menu.matriz_textos_filas[r].begin());
   }
-  return panel;
+  return *t.panel;
 }
 
 engine::Object& CrearMusicaFondo(engine::Scene& escena) {

@@ -62,18 +62,18 @@ struct MedidasListado {
   float letra_titulo = 30.0f;
   float inicio_cabecera = 64.0f;  // from the panel's top edge
   float inicio_filas = 96.0f;
-  float alto_fila = 26.0f;
-  float separacion_filas = 2.0f;
+  float alto_fila = 28.0f;  // from one row to the next
   float letra_fila = 17.0f;
 };
 
-// The championship standings panel "MenuListadoClasificacion" (its rows "Fila_0".."_19", header
-// "Cabecera", title "TituloClasificacion"), laid over `padre` (a canvas or one of its panels). It
-// fills each time it is shown.
+// The championship standings panel "MenuListadoClasificacion" (its title
+// "TituloMenuListadoClasificacion", its header row under "CabeceraMenuListadoClasificacion", its rows
+// "Fila_0".."_19" under "FilasMenuListadoClasificacion"), laid over `padre` (a canvas or one of its
+// panels). It fills each time it is shown.
 engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine::Transform* padre,
                                                   const MedidasListado& medidas = {});
-// The training lap table "MenuListadoEntrenamiento" (rows "FilaEntrenamiento_0".."_19"), filled
-// each time it is shown.
+// The training lap table "MenuListadoEntrenamiento" (rows "Fila_0".."_19" under
+// "FilasMenuListadoEntrenamiento"), filled each time it is shown.
 engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine::Transform* padre,
                                                   const MedidasListado& medidas = {});
 

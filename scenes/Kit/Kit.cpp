@@ -97,6 +97,20 @@ engine::Object& Nodo(engine::Scene& escena, std::string nombre, engine::Object& 
   return objeto;
 }
 
+void ColocarEnFila(engine::Object& widget, int indice, int cuantos, float hueco) {
+  auto* layout = widget.GetComponent<ui::RectLayout>();
+  if (!layout) layout = &widget.AddComponent<ui::RectLayout>();
+  const float n = static_cast<float>(cuantos < 1 ? 1 : cuantos);
+  const float i = static_cast<float>(indice);
+  layout->anchor_min = {i / n, 0.0f};
+  layout->anchor_max = {(i + 1.0f) / n, 1.0f};
+  layout->pivot = {0.5f, 0.5f};
+  // Each share gives up the same part of its width to the gaps; the shares then move so that
+  // every gap is the same.
+  layout->size = {-(n - 1.0f) * hueco / n, 0.0f};
+  layout->position = {hueco * (2.0f * i - (n - 1.0f)) / (2.0f * n), 0.0f};
+}
+
 engine::Object& Lienzo(engine::Scene& escena, std::string nombre, int orden) {
   engine::Object& objeto = escena.CreateObject(std::move(nombre));
   objeto.AddComponent<ui::Canvas>(orden);
@@ -165,8 +179,12 @@ Tarjeta CrearTarjeta(engine::Scene& escena, std::string nombre, engine::Object& 
   float arriba = borde;
   if (!titulo.empty()) {
     engine::Object& o = escena.CreateObject("Titulo", &t.raiz->transform());
-    o.AddComponent<ui::RectLayout>(Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.5f, 0.0f),
-                                   Vec2(-2.0f * tema::margen, tema::alto_titulo_tarjeta), Vec2(0.0f, borde));
+    // In line with the content below it, clear of a close button on the card's corner.
+    auto& layout = o.AddComponent<ui::RectLayout>();
+    layout.Stretch({borde, borde}, {borde + tema::lado_boton_cerrar + tema::separacion, 0.0f});
+    layout.anchor_max = {1.0f, 0.0f};
+    layout.pivot = {0.5f, 0.0f};
+    layout.size.y = tema::alto_titulo_tarjeta;
     t.titulo = &AnadirTexto(o, titulo, estilo.titulo, ui::HorizontalAlignment::Left);
     arriba += tema::alto_titulo_tarjeta;
   }
@@ -245,20 +263,11 @@ std::vector<Boton> CrearPestanas(engine::Scene& escena, engine::Object& padre, s
   const int n = static_cast<int>(textos.size());
   if (n == 0) return pestanas;
   pestanas.reserve(textos.size());
-  // Each tab spans an equal share of the row, less the gap between neighbours.
-  const float hueco = tema::separacion_pequena;
   for (int i = 0; i < n; ++i) {
-    const float desde = static_cast<float>(i) / static_cast<float>(n);
-    const float hasta = static_cast<float>(i + 1) / static_cast<float>(n);
     Boton b = CrearBotonBase(escena, fila, {manejador, i}, Lugar::Lleno(), textos[static_cast<std::size_t>(i)], true,
                              al_pulsar ? std::function<void()>([al_pulsar, i] { al_pulsar(i); }) : std::function<void()>(),
                              {estilo.cara_inactiva, estilo.texto_inactivo, estilo.letra});
-    auto* layout = b.objeto->GetComponent<ui::RectLayout>();
-    layout->anchor_min = {desde, 0.0f};
-    layout->anchor_max = {hasta, 1.0f};
-    layout->pivot = {0.5f, 0.5f};
-    layout->size = {i + 1 < n ? -hueco : 0.0f, 0.0f};
-    layout->position = {i + 1 < n ? -hueco * 0.5f : 0.0f, 0.0f};
+    ColocarEnFila(*b.objeto, i, n, tema::separacion_pequena);
     pestanas.push_back(b);
   }
   PintarPestanas(pestanas, 0, estilo);

@@ -78,6 +78,9 @@ struct Lugar {
 
 // An empty widget (a group, a holder for a controller) at `lugar` inside `padre`.
 engine::Object& Nodo(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar);
+// Lays `widget` out as share `indice` of `cuantos` equal shares of its parent's width, side by
+// side with `hueco` between neighbours, over the parent's whole height.
+void ColocarEnFila(engine::Object& widget, int indice, int cuantos, float hueco = tema::separacion);
 // A root object with a Canvas of this sort order (a higher one draws on top and gets taps first).
 engine::Object& Lienzo(engine::Scene& escena, std::string nombre, int orden = 0);
 

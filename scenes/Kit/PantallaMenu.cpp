@@ -41,6 +41,7 @@ constexpr Vec2 kTarjetaTienda{1100.0f, 560.0f};
 constexpr Vec2 kCartaClase{330.0f, 320.0f};
 constexpr Vec2 kIconoClase{290.0f, 150.0f};
 constexpr float kLadoCandado = 40.0f;
+constexpr float kAnchoPrecio = 180.0f;  // "2,000,000" at the figure size
 constexpr Vec2 kBotonModoJuego{360.0f, 56.0f};
 
 const std::array<const std::string*, MenuTienda::numero_clases> kTitulosClases = {
@@ -113,16 +114,18 @@ void CrearTienda(engine::Scene& escena, engine::Object& lienzo, BarraSuperior& b
     b.textos->array_titulos_clases_tienda[k] = carta.titulo;
     Icono(escena, "IconoClase", *carta.contenido, {{0.0f, 0.0f}, kIconoClase, {0.5f, 0.0f}, {0.5f, 0.0f}},
           assets::IndexedPath(assets::kGameModeIconPrefix, i));
+    // The lock, then the price, as one line centred under the picture.
     engine::Object& candado =
         Icono(escena, "Candado", *carta.contenido,
-              {{-kLadoCandado * 1.6f, -tema::separacion}, {kLadoCandado, kLadoCandado}, {0.5f, 1.0f}, {0.5f, 1.0f}},
+              {{-kAnchoPrecio * 0.5f, -tema::separacion}, {kLadoCandado, kLadoCandado}, {0.5f, 1.0f}, {0.5f, 1.0f}},
               assets::kLockIcon, tema::texto_secundario)
             .object();
     tienda.array_candados[k] = &candado;
-    tienda.array_guitext_precios[k] =
-        &Etiqueta(escena, "Precio", *carta.contenido,
-                  {{kLadoCandado * 0.4f, -tema::separacion}, {220.0f, kLadoCandado}, {0.5f, 1.0f}, {0.5f, 1.0f}}, "",
-                  {tema::letra_cifra, tema::acento}, ui::HorizontalAlignment::Center);
+    tienda.array_guitext_precios[k] = &Etiqueta(
+        escena, "Precio", *carta.contenido,
+        {{(kLadoCandado + tema::separacion) * 0.5f, -tema::separacion}, {kAnchoPrecio, kLadoCandado}, {0.5f, 1.0f},
+         {0.5f, 1.0f}},
+        "", {tema::letra_cifra, tema::acento}, ui::HorizontalAlignment::Center);
   }
   b.textos->guitext_boton_modo_juego_tienda =
       CrearBoton(escena, contenido, {"BotonTiendaModoJuego"},
@@ -173,6 +176,9 @@ BarraSuperior CrearBarraSuperior(engine::Scene& escena, engine::Object& lienzo, 
                           tema::boton_plano);
   b.logica->boton_atras = atras.boton;
   b.logica->boton_home = home.boton;
+  b.logica->guitext_boton_atras = atras.texto;
+  b.logica->guitext_boton_home = home.texto;
+  b.logica->color_texto_deshabilitado = tema::texto_deshabilitado;
   b.textos->guitext_boton_atras = atras.texto;
   b.textos->guitext_boton_menu_principal = home.texto;
 

@@ -54,20 +54,17 @@ constexpr double margen_nodo_salida = 25.0;  // units from the last pit node to 
 constexpr double ensanche_inicio = 5.0, ensanche_completo = 45.0;           // units past the pit-entry node
 constexpr double estrechamiento_inicio = 85.0, estrechamiento_fin = 120.0;  // units past the last box
 
-// Positioning nodes: every node of the part of the loop that both routes share, from
-// "Waypoint_0" (so a lap runs from the start line back to it) to the pit-entry node. The race
-// reads its standings from them (a node of deficit is shown as 0.27 s, positions are recomputed
-// as the user's car passes one, a computer car's catch-up grows per node behind), so they stand
-// a node's spacing apart wherever they can: only the stretch beside the pit lane has none.
-
 // The dirt-drift effect applies while a car heads for a node in the middle of a bend.
 constexpr double fraccion_derrape_inicio = 0.15, fraccion_derrape_fin = 0.85;
 
 // The grid, behind the start line ("Waypoint_0"), in grid order: slot 0 nearest the line. The
 // field setup gives slots 0..5 lane 0, 6..12 lane 1 and 13..19 lane 2, so each slot stands on its
-// lane's line; consecutive slots are a car length and a gap apart.
+// lane's line, and the field lines up as for a rolling start, one car behind another with room
+// between them: two car lengths and more, so that while the field stands every car is beyond the
+// forward rays of the car behind (10 units past its nose) and nobody starts by following or by
+// pulling out of line. Eight units apart, the field piled up in the first seconds.
 constexpr double distancia_primera_plaza = 20.0;  // units from "Waypoint_0" back to slot 0
-constexpr double separacion_plazas = 8.0;         // units between consecutive slots
+constexpr double separacion_plazas = 16.0;        // units between consecutive slots
 // Lane offsets to the left of the centre line (lane 0 is 5 units to the right).
 constexpr float lateral_carril[3] = {-5.0f, 0.0f, 5.0f};
 
@@ -375,6 +372,11 @@ PlanPista PlanificarPista(int indice_trazado) {
     nodo.siguiente = (i + 1) % n;
   }
   plan.nodos[static_cast<std::size_t>(indice_entrada)].entrada_pitlane = true;
+  // Positioning nodes: every node of the part of the loop that both routes share, from
+  // "Waypoint_0" (so a lap runs from the start line back to it) to the pit-entry node. The race
+  // reads its standings from them (a node of deficit is shown as 0.27 s, positions are recomputed
+  // as the user's car passes one, a computer car's catch-up grows per node behind), so they stand
+  // a node's spacing apart wherever they can: only the stretch beside the pit lane has none.
   for (int i = 0; i <= indice_entrada; ++i) plan.nodos[static_cast<std::size_t>(i)].posicionador = true;
   for (const LineaCentral::Tramo& t : linea.tramos()) {
     if (t.tipo != LineaCentral::Tipo::Curva) continue;

@@ -118,11 +118,11 @@ class CarreraTest : public FixtureCarrera {
         vistas[0] = d[0];
         ComprobarClasificacion(vistas, posiciones, Diferencias());
       }
-      // Every car keeps to its lane once the field is under way (in the first seconds it moves over
-      // from the centre of its grid slot).
+      // Every car keeps to its lane once it has crossed the start line (before, it runs up from its
+      // grid slot toward the line).
       for (int i = 0; i < kCoches; ++i) {
         const bool en_carril = EnSuCarril(i, circuito);
-        if (r.frames % 15 != 0 || ahora() <= 12.0 || !en_carril) continue;
+        if (r.frames % 15 != 0 || coche(i).GetDistanciaRecorrida() <= 1 || !en_carril) continue;
         ControlCoche& c = coche(i);
         r.peor_carril =
             std::max(r.peor_carril, pista_prueba::DistanciaACarril(circuito, c.GetWaypointActivo(), c.GetCarrilActual(),

@@ -2,6 +2,7 @@
 # the sponsors.
 corvanta_add_test(escenas_equipo_tests LABEL scene SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GarajeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PanelLibreaTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PilotosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SedeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatrocinadoresTest.cpp

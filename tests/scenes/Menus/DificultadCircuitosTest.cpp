@@ -32,7 +32,7 @@ TEST_F(DificultadTest, TheStoredDifficultyIsPaintedAndAPressStoresAndRepaints) {
   DatosGenerales::SetDificultad(1);
   Cargar();
   const engine::Color normal = menu->color_normal;
-  EXPECT_EQ(normal, scenes::tema::boton_tarjeta.cara) << "the first button's own colour";
+  EXPECT_EQ(normal, scenes::tema::superficie_elevada) << "the first button's own colour";
   EXPECT_EQ(Color(0), normal);
   EXPECT_EQ(Color(1), menu->color_seleccion);
   EXPECT_EQ(Color(2), normal);
@@ -72,6 +72,9 @@ TEST_F(CircuitosTest, AChosenCircuitGoesToThePreparationAndItsParityPicksTheRace
   h.Step();
   EXPECT_EQ(DatosGenerales::CarreraEntrenamientoACargar(), "EscenaJuego_1");
   EXPECT_EQ(h.Find("MenuDificultad"), nullptr) << "training has no difficulty";
+  // Training goes from the preparation's main panel straight to the race controls' help.
+  ASSERT_TRUE(Pulsar("BotonContinuar"));
+  EXPECT_EQ(h.Find("MenuDificultad"), nullptr);
   ASSERT_TRUE(Pulsar("BotonIniciarCarrera"));
   ASSERT_TRUE(Hasta("EscenaJuego_1", 1.0f));
 

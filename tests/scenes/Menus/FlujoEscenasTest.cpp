@@ -4,8 +4,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/LogicaEscenas/GestionadorIndicadorRutaCampeonato.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/TextosJuego/TextoTutoriales.hpp"
 #include "scenes/Registry.hpp"
@@ -190,6 +193,48 @@ TEST_F(FlujoEscenasTest, TheShopOfAnotherScreenLeadsToTheGameModePanel) {
   EXPECT_TRUE(Visible("MenuModoJuego"));
   EXPECT_TRUE(Visible("BarraSuperior"));
   EXPECT_FALSE(Visible("MenuTienda"));
+}
+
+TEST_F(FlujoEscenasTest, TheGuideMarkShowsUntilTheFirstChampionshipIsStarted) {
+  // Training does not count as taking the championship road.
+  AbrirMenuPrincipal();
+  EXPECT_TRUE(Visible("IndicadorRutaCampeonato"));
+  DatosGenerales::modo = 1;
+  Buscar("IndicadorRutaCampeonato")->GetComponent<GestionadorIndicadorRutaCampeonato>()->IndicadorMostrado();
+  EXPECT_EQ(DatosGenerales::GetIndicadorCampeonatoMostrado(0), 0);
+  ASSERT_TRUE(Pulsar("BotonEscenaCampeonato"));
+  EXPECT_EQ(DatosGenerales::GetIndicadorCampeonatoMostrado(0), 1);
+  AbrirMenuPrincipal();
+  EXPECT_FALSE(Visible("IndicadorRutaCampeonato"));
+}
+
+TEST_F(FlujoEscenasTest, TheMenuMusicRunsOnAcrossScreensAndIsSilentWhileTheFlagIsDown) {
+  AbrirMenuPrincipal();
+  h.Step();
+  engine::Object* musica = h.Find("MusicaFondo");
+  ASSERT_NE(musica, nullptr);
+  auto* fuente = musica->GetComponent<engine::AudioSource>();
+  ASSERT_NE(fuente, nullptr);
+  EXPECT_TRUE(fuente->isPlaying());
+  EXPECT_FALSE(fuente->mute);
+  ASSERT_TRUE(Pulsar("BotonEscenaLogros"));
+  ASSERT_TRUE(Hasta(NombresEscenas::logros, 1.0f));
+  h.Step();
+  EXPECT_EQ(h.Find("MusicaFondo"), musica) << "one player for the whole run";
+  std::vector<engine::AudioSource*> fuentes;
+  h.engine().scenes().active()->FindComponents(fuentes);
+  h.engine().scenes().persistent().FindComponents(fuentes);
+  int reproductores = 0;
+  for (engine::AudioSource* f : fuentes) reproductores += f->loop && f->isPlaying() ? 1 : 0;
+  EXPECT_EQ(reproductores, 1);
+  DatosGenerales::reproducir_musica_menus = false;
+  h.Step();
+  EXPECT_TRUE(fuente->mute);
+  // The main menu sets it again.
+  ASSERT_TRUE(Pulsar("CodigoBotonMenuPrincipal"));
+  ASSERT_TRUE(Hasta(NombresEscenas::menu_principal, 1.0f));
+  h.Step();
+  EXPECT_FALSE(fuente->mute);
 }
 
 }  // namespace

@@ -87,10 +87,12 @@ TEST_F(PreviaPartidaTest, TheChampionshipGoesThroughTheDifficultyToTheStart) {
   EXPECT_FALSE(logica->menu_principal->activeSelf());
   EXPECT_FALSE(IsShown(h.engine(), "BarraSuperior"));
   EXPECT_FALSE(IsShown(h.engine(), "BotonIniciarCarrera"));
+  ASSERT_TRUE(Pulsar("BotonSeleccionDificultad_2"));
+  EXPECT_EQ(DatosGenerales::GetDificultad(), 2);
   ASSERT_TRUE(Pulsar("BotonMenuDificultad"));
   EXPECT_FALSE(logica->menu_dificultad->activeSelf());
   EXPECT_TRUE(logica->menu_tutorial->activeSelf());
-  EXPECT_EQ(LabelText(h.engine(), "CanvasMenu/GUIEscena/MenuTutorial/Titulo"), TextoJuego::titulo_tutorial);
+  EXPECT_EQ(LabelText(h.engine(), "CanvasMenu/GUIEscena/MenuTutorial/Contenido/Titulo"), TextoJuego::titulo_tutorial);
   ASSERT_TRUE(Pulsar("BotonIniciarCarrera"));
   EXPECT_TRUE(IsShown(h.engine(), "MensajeLoading"));
   ASSERT_TRUE(h.RunUntil([this] { return h.engine().scenes().ActiveName() != NombresEscenas::previa_partida; }, 120));

@@ -1,5 +1,5 @@
 // Pressing a button by its object's name, as the tests, `corvanta --press` and `corvanta-sim ui`
-// do: only a button on screen that can be pressed clicks, and a press that cannot happen says why
+// do: only a button on screen that can be pressed and that a tap reaches clicks, and a press that cannot happen says why
 // and names the buttons on screen.
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ class ButtonPress : public ui_test::UiFixture {};
 
 TEST_F(ButtonPress, OnlyAShownPressableButtonClicksAndAFailedPressSaysWhyAndNamesTheButtonsOnScreen) {
   engine::Object& canvas = AddCanvas("Canvas");
-  int buy = 0, locked = 0, hidden = 0, faded = 0;
+  int buy = 0, locked = 0, hidden = 0, faded = 0, covered = 0;
   AddButton("Comprar", canvas, 0.0f, 0.0f, 100.0f, 50.0f, buy);
   AddButton("Bloqueado", canvas, 0.0f, 60.0f, 100.0f, 50.0f, locked).interactable = false;
   engine::Object& panel = AddPanel("Panel", canvas, 200.0f, 0.0f, 300.0f, 300.0f);
@@ -26,6 +26,8 @@ TEST_F(ButtonPress, OnlyAShownPressableButtonClicksAndAFailedPressSaysWhyAndName
       .object()
       .GetComponent<engine::ui::Image>()
       ->SetEnabled(false);
+  AddButton("Tapado", canvas, 600.0f, 0.0f, 100.0f, 50.0f, covered);
+  AddPanel("Escudo", canvas, 550.0f, 0.0f, 200.0f, 200.0f);  // drawn over it, taking taps
 
   struct Caso {
     const char* nombre;
@@ -37,13 +39,14 @@ TEST_F(ButtonPress, OnlyAShownPressableButtonClicksAndAFailedPressSaysWhyAndName
       {"Oculto", "the button 'Oculto' is not on screen"},
       {"Desvanecido", "the button 'Desvanecido' is not on screen"},
       {"Bloqueado", "the button 'Bloqueado' cannot be pressed now"},
+      {"Tapado", "the button 'Tapado' is covered by another widget"},
   };
   for (const Caso& caso : casos) {
     std::string error;
     EXPECT_FALSE(driver::PressButton(h.engine(), caso.nombre, &error)) << caso.nombre;
-    EXPECT_EQ(error, std::string(caso.motivo) + "; buttons on screen: Comprar Bloqueado (locked)") << caso.nombre;
+    EXPECT_EQ(error, std::string(caso.motivo) + "; buttons on screen: Comprar Bloqueado (locked) Tapado (covered)") << caso.nombre;
   }
-  EXPECT_EQ(locked + hidden + faded, 0);
+  EXPECT_EQ(locked + hidden + faded + covered, 0);
 
   EXPECT_TRUE(driver::PressButton(h.engine(), "Comprar"));
   EXPECT_TRUE(driver::PressButton(h.engine(), "Canvas/Comprar"));

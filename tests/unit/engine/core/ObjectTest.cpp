@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/Engine.hpp"
@@ -77,4 +79,45 @@ TEST(Object, EulerAnglesRoundTrip) {
     const engine::Quat back = engine::QuatFromEuler(engine::EulerFromQuat(q));
     EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-4f) << e.x << "," << e.y << "," << e.z;
   }
+}
+
+TEST(Object, APositionTableFollowsItsRootObjectsUntilTheyStopBeingRoots) {
+  testing_support::Harness h;
+  engine::PositionTable* table = nullptr;
+  h.engine().scenes().Register("T", [&](engine::Scene& s) {
+    table = &s.NewPositionTable(3);
+    auto& a = s.CreateObject("A");
+    a.transform().SetLocalPosition({1, 2, 3});
+    a.transform().MirrorPosition(table, 0);
+    auto& b = s.CreateObject("B");
+    b.transform().MirrorPosition(table, 2);
+    auto& child = s.CreateObject("C", &a.transform());
+    child.transform().MirrorPosition(table, 1);
+  });
+  ASSERT_TRUE(h.Load("T"));
+  auto& a = h.scene().Find("A")->transform();
+  auto& b = h.scene().Find("B")->transform();
+  ASSERT_EQ(table->size(), 3u);
+  EXPECT_EQ(table->at(0), engine::Vec3(1, 2, 3)) << "copied at once";
+  EXPECT_TRUE(std::isnan(table->at(1).x)) << "a child copies nothing";
+
+  // Every way a root moves reaches the table, bit for bit.
+  a.SetPosition({4.1f, 5.2f, 6.3f});
+  EXPECT_EQ(table->at(0), a.position());
+  a.Translate({0.5f, 0.0f, -0.25f});
+  EXPECT_EQ(table->at(0), a.position());
+  b.SetLocalPosition({-7, 8, 9});
+  EXPECT_EQ(table->at(2), b.position());
+  EXPECT_EQ(table->x()[2], -7.0f);
+  EXPECT_EQ(table->z()[2], 9.0f);
+
+  // A root that becomes a child leaves its slot not a number and copies no more.
+  b.SetParent(&a, true);
+  EXPECT_TRUE(std::isnan(table->at(2).y));
+  b.SetLocalPosition({0, 0, 0});
+  EXPECT_TRUE(std::isnan(table->at(2).z));
+  // One that goes, too.
+  h.scene().Destroy(a.object());
+  h.Step();
+  EXPECT_TRUE(std::isnan(table->at(0).x));
 }

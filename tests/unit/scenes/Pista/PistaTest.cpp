@@ -279,7 +279,7 @@ TEST_P(PistaTest, LosBoxesVanParalelosALaRectaPorDentro) {
 TEST_P(PistaTest, LaParrillaEstaDetrasDeLaSalidaEnElCarrilDeCadaPlaza) {
   const Vec3 adelante = inicio_->GetAdelante();
   float anterior = 0.0f;
-  std::map<int, float> ultima_en_carril;
+  std::map<int, Vec3> ultima_en_carril;
   for (int k = 0; k < 20; ++k) {
     SCOPED_TRACE("plaza " + std::to_string(k));
     engine::Object* plaza = harness().Find("PuntoInicioPlayers_" + std::to_string(k));
@@ -296,10 +296,12 @@ TEST_P(PistaTest, LaParrillaEstaDetrasDeLaSalidaEnElCarrilDeCadaPlaza) {
     EXPECT_GT(glm::length(inicio_->PuntoCarril(carril) - p), kAlcance + 1.0f);
     EXPECT_GT(detras, anterior);
     anterior = detras;
+    // Out of reach of the forward rays of the car behind while the field stands: 10 units past
+    // its nose, 2.4 ahead of its centre, to the tail of this car, 2.3 behind its centre.
     if (ultima_en_carril.count(carril)) {
-      EXPECT_GE(detras - ultima_en_carril[carril], 7.0f);
+      EXPECT_GT(glm::length(p - ultima_en_carril[carril]), 10.0f + 2.4f + 2.3f);
     }
-    ultima_en_carril[carril] = detras;
+    ultima_en_carril[carril] = p;
   }
 }
 

@@ -103,6 +103,19 @@ TEST_F(AdelantamientoTest, TheLaneAPassingCarMovesToDependsOnItsLane) {
   }
 }
 
+TEST_F(AdelantamientoTest, InThePitLaneACarPullsOutPastTheCarAheadAsOnTheTrack) {
+  CargarCarreraTrafico();
+  SoloCoches({1, 2});
+  Colocar(1, 1, 12.0f, 50.0f);
+  Colocar(2, 1, 0.0f, 50.0f);
+  h.Step();
+  coche(2).waypoint_activo->estamos_pitlane = true;
+  detector(2).EvitarColision();
+  EXPECT_TRUE(coche(2).coche_delante);
+  EXPECT_EQ(coche(2).GetCarrilActual(), 2);
+  EXPECT_TRUE(DatosCoches::coche_adelantando);
+}
+
 TEST_F(AdelantamientoTest, ACarStaysInLaneWhenTheBoxAroundItIsNotClear) {
   struct Caso {
     float separacion;  // the car ahead, in the same lane

@@ -97,6 +97,28 @@ TEST_F(ColisionTest, AContactCountsOnlyWhileTheHandlerIsArmedAndOnlyWithAnotherC
   EXPECT_EQ(gestionador(0).GetMensajesAccidenteMostrados(), 0);
 }
 
+TEST_F(ColisionTest, ItIsTheContactVolumesThatTouchNotABodyAlone) {
+  // Car 1 as in the pit lane: its contact volume off and its handler disarmed; its body, tagged
+  // as a car, still overlaps the armed car 2's contact volume.
+  CargarCarreraTrafico();
+  SoloCoches({1, 2});
+  Colocar(1, 1, 40.0f, 40.0f);
+  Colocar(2, 1, 0.0f, 40.0f);
+  gestionador(2).SetColisionActivada(true);
+  coche(1).colider->SetEnabled(false);
+  h.Step();
+  Juntar(2, 1);
+  h.Step(2);
+  EXPECT_FALSE(coche(2).GetColisionando()) << "a car whose contacts are off touches nobody";
+  EXPECT_FALSE(coche(1).GetColisionando());
+
+  // Its contact volume back on, the touch is a crash for the armed car.
+  coche(1).colider->SetEnabled(true);
+  h.Step();
+  EXPECT_TRUE(coche(2).GetColisionando());
+  EXPECT_FALSE(coche(1).GetColisionando()) << "a disarmed car goes on";
+}
+
 TEST_F(ColisionTest, TheDrawsOfACollisionCoverTheirWholeRanges) {
   CargarCarreraTrafico();
   SoloCoches({1, 2});

@@ -183,8 +183,10 @@ TEST_F(MenuPausaTest, WithTheHudThePanelsAreSwitchedByIt) {
   ASSERT_TRUE(Pulsar("BotonCerrarPanelInformacion_0"));
   HastaPosicionIntermedia();
 
-  gui.array_paneles_informacion[1]->SetActive(true);  // a warning was up
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  // A warning was up when the pause came (its shield keeps taps off the pause button: the pause
+  // button's own handler).
+  gui.array_paneles_informacion[1]->SetActive(true);
+  menu().BotonSalir();
   EXPECT_TRUE(PausaMostrada());
   EXPECT_FALSE(gui.array_paneles_informacion[1]->activeSelf());
   ASSERT_TRUE(Pulsar("BotonContinuar"));
