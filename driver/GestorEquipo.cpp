@@ -22,6 +22,8 @@ namespace {
 // A screen change takes the click's length and a frame; the advertisement scene two seconds.
 constexpr int kMaximoFotogramasCarga = 1200;
 constexpr int kEstadoDebido = 7;  // a component at this state or below is due for the workshop
+constexpr int kMaximoPanelesMenu = 4;  // panels the main menu may stack before its main one
+constexpr const char* kBotonCoche = "BotonEscenaCoche";
 // The headquarters areas in the order the manager fills them: mechanic and engineer training
 // shorten every pit stop, engineering and aerodynamics only add speed, which upgrades sell cheaper.
 constexpr std::array<int, LogicaEscenaDesarrolloEquipo::numero_areas> kOrdenSede = {
@@ -143,6 +145,15 @@ class Sesion {
     if (Pulsar(boton)) EsperarEscena(NombresEscenas::menu_principal);
   }
 
+  // The main menu may open on a panel (the language choice of a first run, a tip): closed until
+  // its main panel is there.
+  void PanelPrincipal() {
+    for (int i = 0; i < kMaximoPanelesMenu && Escena() == NombresEscenas::menu_principal && !Mostrado(kBotonCoche); ++i) {
+      if (!PressButton(motor_, "BotonCerrarMenus")) break;
+      paso_();
+    }
+  }
+
  private:
   engine::Engine& motor_;
   const std::function<void()>& paso_;
@@ -178,7 +189,7 @@ void Garaje(Sesion& s, InformeGestor& informe, int clase, Plan& plan) {
   if (s.Escena() != NombresEscenas::desarrollo_coche) {
     plan = Planificar(clase);
     if (!HayDebido(clase) && !plan.HayMejoras()) return;
-    if (!s.Pulsar("BotonEscenaCoche") || s.Escena() != NombresEscenas::desarrollo_coche) return;
+    if (!s.Pulsar(kBotonCoche) || s.Escena() != NombresEscenas::desarrollo_coche) return;
   }
   Reparar(s, informe, clase);
   plan = Planificar(clase);
@@ -282,6 +293,7 @@ void GestionarEquipo(engine::Engine& motor, const std::function<void()>& paso, I
   Sesion s(motor, paso, informe);
   const int clase = DatosCoches::GetCocheSeleccionado();
   Plan plan;
+  s.PanelPrincipal();
   if (s.Escena() == NombresEscenas::desarrollo_coche || s.Escena() == NombresEscenas::menu_principal) {
     Garaje(s, informe, clase, plan);
   }
