@@ -1,4 +1,5 @@
 #include "corvanta-sim/SimUi.hpp"
+#include "corvanta-sim/ValidacionCli.hpp"
 
 #include <array>
 #include <charconv>
@@ -252,7 +253,8 @@ void Imprimir(engine::Engine& motor, bool json, std::ostream& out) {
 
 CLI::App* RegistrarComandoUi(CLI::App& app, OpcionesUi& opciones) {
   auto* ui = app.add_subcommand("ui", "Drive any screen as a player would, then print the screen");
-  ui->add_option("--scene", opciones.escena, "Scene to start in (default: the game's first scene)");
+  ui->add_option("--scene", opciones.escena, "Scene to start in (default: the game's first scene)")
+      ->check(EscenaRegistrada());
   ui->add_option("--frames", opciones.fotogramas, "Frames to run once the scene is loaded, before the first step")
       ->check(CLI::Range(0L, kFotogramasMaximos));
   ui->add_option("steps", opciones.pasos,
