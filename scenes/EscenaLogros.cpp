@@ -25,7 +25,6 @@ constexpr int kColumnas = 4;
 constexpr float kAltoCelda = 62.0f;
 constexpr float kLadoIcono = 52.0f;
 // A locked achievement: its padlock medallion dimmed, its title in the secondary colour.
-constexpr engine::Color kTinteBloqueado = engine::Color(0.75f, 0.75f, 0.8f, 0.7f);
 
 void ConstruirEscenaLogros(engine::Scene& escena) {
   kit::PantallaMenu p = kit::CrearPantallaMenu(escena, {.titulo = TextoJuego::boton_logros});
@@ -33,7 +32,7 @@ void ConstruirEscenaLogros(engine::Scene& escena) {
   auto& comprobador = logica.AddComponent<ComprobadorLogrosDesbloqueados>();
   auto& textos = logica.AddComponent<TextoEscenaLogros>();
   comprobador.textura_logro_vacio = kit::DibujoSiExiste(escena, assets::kAchievementLockedIcon);
-  comprobador.color_logro_bloqueado = kTinteBloqueado;
+  comprobador.color_logro_bloqueado = tema::tinte_bloqueado;
   comprobador.color_texto_bloqueado = tema::texto_secundario;
 
   engine::Object& rejilla = kit::Nodo(escena, "Logros", *p.contenido, kit::Lugar::Lleno(tema::separacion));

@@ -225,6 +225,7 @@ void ImprimirJson(const ResultadoTemporada& r, double pared, std::ostream& out) 
                         {"champion", c.campeon},
                         {"car_development", c.desarrollo_coche},
                         {"achievements", c.logros}});
+    if (!c.gestion.is_null()) carreras.back()["manager"] = c.gestion;
   }
   nlohmann::json clasificacion = nlohmann::json::array();
   for (const Clasificado& c : r.clasificacion) {
@@ -282,6 +283,7 @@ bool JugarTemporada(engine::Engine& motor, const OpcionesTemporada& o, PoliticaT
     if (!AbrirCampeonato(p)) return fallo();
 
     RegistroCarrera r;
+    r.gestion = politica.TomarInforme();
     r.circuito = DatosGenerales::GetCarreraActual(clase);
     r.nombre_circuito = DatosGenerales::GetNombreCircuitoActual(r.circuito);
     r.vueltas = DatosGenerales::numero_vueltas_circuito;

@@ -1,4 +1,5 @@
 #include "corvanta-sim/SimUi.hpp"
+#include "corvanta-sim/ValidacionCli.hpp"
 
 #include <array>
 #include <charconv>
@@ -232,6 +233,7 @@ void Imprimir(engine::Engine& motor, bool json, std::ostream& out) {
                               {"kind", driver::NombreTipoWidget(w.kind)},
                               {"text", w.text},
                               {"pressable", w.pressable},
+                              {"focused", w.focused},
                               {"rect", {{"x", w.rect.x}, {"y", w.rect.y}, {"w", w.rect.width}, {"h", w.rect.height}}}});
     }
     out << j.dump(2) << '\n';
@@ -243,7 +245,7 @@ void Imprimir(engine::Engine& motor, bool json, std::ostream& out) {
   for (const driver::Widget& w : widgets) {
     std::snprintf(linea, sizeof linea, "%-6s  %-5s %6.0f %6.0f %6.0f %6.0f  ", driver::NombreTipoWidget(w.kind).data(),
                   w.pressable ? "yes" : "no", w.rect.x, w.rect.y, w.rect.width, w.rect.height);
-    out << linea << w.path << "  \"" << Escapado(w.text) << "\"\n";
+    out << linea << w.path << "  \"" << Escapado(w.text) << "\"" << (w.focused ? "  (focused)" : "") << "\n";
   }
 }
 
@@ -251,7 +253,8 @@ void Imprimir(engine::Engine& motor, bool json, std::ostream& out) {
 
 CLI::App* RegistrarComandoUi(CLI::App& app, OpcionesUi& opciones) {
   auto* ui = app.add_subcommand("ui", "Drive any screen as a player would, then print the screen");
-  ui->add_option("--scene", opciones.escena, "Scene to start in (default: the game's first scene)");
+  ui->add_option("--scene", opciones.escena, "Scene to start in (default: the game's first scene)")
+      ->check(EscenaRegistrada());
   ui->add_option("--frames", opciones.fotogramas, "Frames to run once the scene is loaded, before the first step")
       ->check(CLI::Range(0L, kFotogramasMaximos));
   ui->add_option("steps", opciones.pasos,

@@ -24,6 +24,7 @@
 #include "engine/platform/Window.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "scenes/Publicidad/FormularioConsentimiento.hpp"
 #include "scenes/Registry.hpp"
 
@@ -160,6 +161,7 @@ int Run(const Options& options, Clock::time_point started) {
       engine.Step(step);
     }
     step_ms += MillisecondsSince(steps_started);
+    window->SetTextInput(engine::ui::FocusedField(engine) != nullptr);
     render_ms += gl.LastFrameStats().cpu_ms;
     stepped += frames;
     ++drawn;

@@ -1,6 +1,8 @@
 #include "engine/core/Math.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -14,11 +16,8 @@ Quat Turn(float radians, const Vec3& axis) {
   return glm::angleAxis(radians, axis);
 }
 
-// Exactly the identity, zeros without sign (what Turn gives for a turn of +0).
-bool IsIdentity(const Quat& q) {
-  return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && !std::signbit(q.x) && !std::signbit(q.y) &&
-         !std::signbit(q.z);
-}
+// +0 exactly: the angle that Turn gives the identity for.
+bool IsPlusZero(float f) { return std::bit_cast<std::uint32_t>(f) == 0u; }
 
 float WrapDegrees(float radians) {
   // fmod gives back an angle of less than a turn exactly as it is: only a larger one needs it.
@@ -38,14 +37,12 @@ float Yaw(const glm::mat3& m, float sx) {
 
 Quat QuatFromEuler(const Vec3& degrees) {
   const Vec3 r = glm::radians(degrees);
-  const Quat qx = Turn(r.x, Vec3(1.0f, 0.0f, 0.0f));
   const Quat qy = Turn(r.y, Vec3(0.0f, 1.0f, 0.0f));
-  const Quat qz = Turn(r.z, Vec3(0.0f, 0.0f, 1.0f));
   // A heading alone (a car's, every frame): the products with the identity would give back qy
   // itself, whatever the sign of its cosine, as long as its sine is not negative (then they would
   // turn its zero components' signs).
-  if (IsIdentity(qx) && IsIdentity(qz) && !std::signbit(qy.y) && !std::isnan(qy.w)) return qy;
-  return qy * qx * qz;
+  if (IsPlusZero(r.x) && IsPlusZero(r.z) && !std::signbit(qy.y) && !std::isnan(qy.w)) return qy;
+  return qy * Turn(r.x, Vec3(1.0f, 0.0f, 0.0f)) * Turn(r.z, Vec3(0.0f, 0.0f, 1.0f));
 }
 
 Vec3 EulerFromQuat(const Quat& q) {

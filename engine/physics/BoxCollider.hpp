@@ -34,6 +34,7 @@ class BoxCollider final : public Collider {
   OrientedBox worldBox() const;
 
  protected:
+  friend class PhysicsWorld;
   bool CastShape(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
                  Vec3& normal) const override;
 

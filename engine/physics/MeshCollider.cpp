@@ -40,4 +40,11 @@ bool MeshCollider::CastShape(const Vec3& origin, const Vec3& unit_dir, float max
   return true;
 }
 
+bool MeshCollider::CastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
+                            Vec3& normal) const {
+  if (!grid_.RaycastDown(origin, unit_dir, max_distance, distance, normal)) return false;
+  if (glm::dot(normal, unit_dir) > 0.0f) normal = -normal;
+  return true;
+}
+
 }  // namespace engine

@@ -29,6 +29,9 @@ class MeshCollider final : public Collider {
   const TriangleGrid& grid() const { return grid_; }
 
  protected:
+  friend class PhysicsWorld;
+  // CastShape for a direction straight down (TriangleGrid::RaycastDown).
+  bool CastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
   void BeforeJoin() override;
   bool CastShape(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
                  Vec3& normal) const override;

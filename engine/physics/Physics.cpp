@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -226,9 +227,12 @@ void PhysicsWorld::OnTriggerChanged(Collider& collider) {
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
                            RaycastHit& hit, QueryTriggers triggers) const {
   hit = RaycastHit{};
-  const float length = glm::length(direction);
+  // A ray straight down (a car's ground ray, twenty a frame) has a unit direction already, and the
+  // road's grid reads it without a walk.
+  const bool down = direction.x == 0.0f && direction.z == 0.0f && direction.y == -1.0f;
+  const float length = down ? 1.0f : glm::length(direction);
   if (!(length > 0.0f) || !(max_distance >= 0.0f)) return false;
-  const Vec3 unit_dir = direction / length;
+  const Vec3 unit_dir = down ? direction : direction / length;
   float best = max_distance;
   Vec3 best_normal(0.0f);
   Collider* best_collider = nullptr;
@@ -237,10 +241,17 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
     for (std::size_t i = 0; i < list.members.size(); ++i) {
       const Impl::RayFilter& f = list.filters[i];
       if ((f.trigger && triggers == QueryTriggers::Ignore) || (mask & f.layer) == 0) continue;
-      Collider* c = list.members[i];
+      auto* c = list.members[i];
       float distance = 0.0f;
       Vec3 normal(0.0f);
-      if (c->CastShape(origin, unit_dir, best, distance, normal)) {
+      bool found;
+      if constexpr (std::is_same_v<decltype(c), MeshCollider*>) {
+        found = down ? c->CastDown(origin, unit_dir, best, distance, normal)
+                     : c->CastShape(origin, unit_dir, best, distance, normal);
+      } else {
+        found = c->CastShape(origin, unit_dir, best, distance, normal);
+      }
+      if (found) {
         best = distance;
         best_normal = normal;
         best_collider = c;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/physics/Geometry.hpp"
 
@@ -31,13 +32,11 @@ constexpr float kCellOverlapSlack = 1.001f;
 // Directions with a smaller horizontal component stay in one column of cells (unit vectors).
 constexpr float kVerticalEpsilon = 1e-12f;
 const Vec3 kDown(0.0f, -1.0f, 0.0f);
-constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
 }  // namespace
 
 void TriangleGrid::Clear() {
   triangles_.clear();
-  normals_.clear();
   cell_start_.clear();
   cell_items_.clear();
   min_ = max_ = Vec3(0.0f);
@@ -49,7 +48,6 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
   Clear();
   std::size_t bad_indices = 0;
   triangles_.reserve(indices.size() / 3);
-  normals_.reserve(indices.size() / 3);
   Vec3 lo(kInfinity);
   Vec3 hi(-kInfinity);
   double footprint_sum = 0.0;
@@ -62,12 +60,12 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
       continue;
     }
     const Vec3& v0 = world_vertices[a];
-    Triangle t{v0, world_vertices[b] - v0, world_vertices[c] - v0, Vec3(0.0f), 0.0f};
+    Triangle t{v0, world_vertices[b] - v0, world_vertices[c] - v0, Vec3(0.0f), 0.0f, Vec3(0.0f)};
     if (glm::dot(glm::cross(t.e1, t.e2), glm::cross(t.e1, t.e2)) <= 0.0f) continue;
     t.p_down = glm::cross(kDown, t.e2);
     t.det_down = glm::dot(t.e1, t.p_down);
+    t.normal = glm::normalize(glm::cross(t.e1, t.e2));
     triangles_.push_back(t);
-    normals_.push_back(glm::normalize(glm::cross(t.e1, t.e2)));
     const Vec3 tmin = glm::min(v0, glm::min(world_vertices[b], world_vertices[c]));
     const Vec3 tmax = glm::max(v0, glm::max(world_vertices[b], world_vertices[c]));
     lo = glm::min(lo, tmin);
@@ -119,9 +117,7 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
   for (std::size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
   cell_items_.resize(cell_start_[cells]);
   std::vector<std::uint32_t> fill(cell_start_.begin(), cell_start_.end() - 1);
-  for (std::size_t i = 0; i < triangles_.size(); ++i) {
-    for_each_cell(triangles_[i], [&](std::size_t c) { cell_items_[fill[c]++] = static_cast<std::uint32_t>(i); });
-  }
+  for (const Triangle& t : triangles_) for_each_cell(t, [&](std::size_t c) { cell_items_[fill[c]++] = t; });
   return bad_indices;
 }
 
@@ -169,6 +165,13 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
   float t_enter = 0.0f;
   float t_exit = 0.0f;
   if (triangles_.empty() || !RayAabbSpan(origin, unit_dir, max_distance, min_, max_, t_enter, t_exit)) return false;
+  // A ray straight down (a car's ground ray, twenty a frame) reads one cell, whose triangles have
+  // the first step of their test done already. Whatever the signs of the direction's zero
+  // components, that step gives the same det and u: the signs change only zero terms of sums
+  // that are not zero, and a zero reads alike in every test.
+  if (unit_dir.x == 0.0f && unit_dir.z == 0.0f && unit_dir.y == kDown.y) {
+    return RaycastDownFrom(origin, unit_dir, t_enter, t_exit, distance, normal);
+  }
 
   // Walk the columns of cells the ray crosses over the ground plane (2D DDA), nearest first.
   const Vec3 entry = origin + unit_dir * t_enter;
@@ -191,28 +194,21 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
     delta_z = cell_size_ / std::fabs(unit_dir.z);
   }
 
-  // A ray straight down (a car's ground ray) has the first step of every triangle's test done
-  // already. Whatever the signs of its zero components, that step gives the same det and u: the
-  // signs change only zero terms of sums that are not zero, and a zero reads alike in every test.
-  const bool down = unit_dir.x == 0.0f && unit_dir.z == 0.0f && unit_dir.y == kDown.y;
   float best = t_exit;
-  std::uint32_t best_index = kNone;
+  const Triangle* best_triangle = nullptr;
   for (;;) {
     const std::size_t cell = static_cast<std::size_t>(iz) * static_cast<std::size_t>(nx_) + ix;
-    for (std::uint32_t k = cell_start_[cell], end = cell_start_[cell + 1]; k < end; ++k) {
-      const std::uint32_t index = cell_items_[k];
-      const Triangle& t = triangles_[index];
+    const Triangle* end = cell_items_.data() + cell_start_[cell + 1];
+    for (const Triangle* t = cell_items_.data() + cell_start_[cell]; t != end; ++t) {
       float d = 0.0f;
-      const bool hit = down ? RayTriangleGiven(origin, unit_dir, best, t.v0, t.e1, t.e2, t.p_down, t.det_down, d)
-                            : RayTriangle(origin, unit_dir, best, t.v0, t.e1, t.e2, d);
-      if (hit) {
+      if (RayTriangle(origin, unit_dir, best, t->v0, t->e1, t->e2, d)) {
         best = d;
-        best_index = index;
+        best_triangle = t;
       }
     }
     // A triangle listed only by later cells is met beyond this cell's exit.
     const float cell_exit = std::min(next_x, next_z);
-    if (best_index != kNone && best <= cell_exit) break;
+    if (best_triangle && best <= cell_exit) break;
     if (cell_exit >= t_exit) break;
     if (next_x < next_z) {
       ix += step_x;
@@ -224,9 +220,48 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
       next_z += delta_z;
     }
   }
-  if (best_index == kNone) return false;
+  if (!best_triangle) return false;
   distance = best;
-  normal = normals_[best_index];
+  normal = best_triangle->normal;
+  return true;
+}
+
+bool TriangleGrid::RaycastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
+                               Vec3& normal) const {
+  // RayAabbSpan for this direction: the ground-plane slabs must hold the origin, and along y the
+  // direction's inverse is -1.
+  if (triangles_.empty() || origin.x < min_.x || origin.x > max_.x || origin.z < min_.z || origin.z > max_.z) {
+    return false;
+  }
+  float t1 = (min_.y - origin.y) * -1.0f;
+  float t2 = (max_.y - origin.y) * -1.0f;
+  if (t1 > t2) std::swap(t1, t2);
+  const float t_enter = t1 > 0.0f ? t1 : 0.0f;
+  const float t_exit = t2 < max_distance ? t2 : max_distance;
+  if (t_enter > t_exit) return false;
+  return RaycastDownFrom(origin, unit_dir, t_enter, t_exit, distance, normal);
+}
+
+bool TriangleGrid::RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, float t_enter, float t_exit,
+                                   float& distance, Vec3& normal) const {
+  // The walk above would stop after the entry cell: with no horizontal component the ray never
+  // leaves that column.
+  const Vec3 entry = origin + unit_dir * t_enter;
+  const std::size_t cell =
+      static_cast<std::size_t>(CellZ(entry.z)) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(CellX(entry.x));
+  float best = t_exit;
+  const Triangle* best_triangle = nullptr;
+  const Triangle* end = cell_items_.data() + cell_start_[cell + 1];
+  for (const Triangle* t = cell_items_.data() + cell_start_[cell]; t != end; ++t) {
+    float d = 0.0f;
+    if (RayTriangleGiven(origin, unit_dir, best, t->v0, t->e1, t->e2, t->p_down, t->det_down, d)) {
+      best = d;
+      best_triangle = t;
+    }
+  }
+  if (!best_triangle) return false;
+  distance = best;
+  normal = best_triangle->normal;
   return true;
 }
 

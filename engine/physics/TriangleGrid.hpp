@@ -33,6 +33,9 @@ class TriangleGrid {
   // The nearest triangle along the ray within max_distance: its distance and its unit face normal
   // (either side; the caller turns it toward the ray).
   bool Raycast(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
+  // Raycast for a direction straight down, (0, -1, 0) with zeros of either sign: the same answer
+  // without the walk, as a car's ground ray (twenty a frame) reads a single cell.
+  bool RaycastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
 
  private:
   struct Triangle {
@@ -42,17 +45,23 @@ class TriangleGrid {
     // The first step of the ray test for a ray straight down (see RayTriangleGiven).
     Vec3 p_down;
     float det_down;
+    Vec3 normal;  // unit face normal
   };
 
+  // The cell a ray straight down reads, after its entry into the bounds at t_enter.
+  bool RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, float t_enter, float t_exit, float& distance,
+                       Vec3& normal) const;
   bool FootprintMeetsCell(const Triangle& t, int x, int z) const;
   int CellX(float x) const;
   int CellZ(float z) const;
 
   std::vector<Triangle> triangles_;
-  std::vector<Vec3> normals_;  // unit face normals, by the same index
-  // Cell c lists cell_items_[cell_start_[c] .. cell_start_[c + 1]); cells are row-major in z.
+  // Cell c holds copies of its triangles in cell_items_[cell_start_[c] .. cell_start_[c + 1]), in
+  // the order of triangles_; cells are row-major in z. A triangle over several cells is copied
+  // into each: a ground ray then reads one short run of memory, not a list of indices into a
+  // table spread over the whole track.
   std::vector<std::uint32_t> cell_start_;
-  std::vector<std::uint32_t> cell_items_;
+  std::vector<Triangle> cell_items_;
   Vec3 min_{0.0f};
   Vec3 max_{0.0f};
   float cell_size_ = 1.0f;

@@ -175,7 +175,9 @@ TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
   EXPECT_EQ((*motor)["pressable"], true);
   EXPECT_TRUE((*motor)["path"].get<std::string>().ends_with("/BotonAjuste_Motor_2"));
   for (const auto& w : screen["widgets"]) {
-    for (const char* campo : {"path", "name", "kind", "text", "pressable", "rect"}) ASSERT_TRUE(w.contains(campo)) << w;
+    for (const char* campo : {"path", "name", "kind", "text", "pressable", "focused", "rect"}) {
+      ASSERT_TRUE(w.contains(campo)) << w;
+    }
     const auto& r = w["rect"];
     EXPECT_GE(r["x"].get<double>() + r["w"].get<double>(), 0.0) << w;
     EXPECT_LE(r["x"].get<double>(), 1280.0) << w;
@@ -202,6 +204,20 @@ TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
   const SimRun retiro = Sim(UiCarrera(d, {"--json", "press:BotonPausa", "press:BotonAbandonar"}));
   ASSERT_EQ(retiro.code, 0) << retiro.err;
   EXPECT_GE(nlohmann::json::parse(retiro.out)["frame"].get<long>(), 1 + 2 + 5 * 60 + 1);
+
+  // Tab frames the first button a tap would press.
+  const SimRun tab = Sim(UiCarrera(d, {"--json", "key:Tab"}));
+  ASSERT_EQ(tab.code, 0) << tab.err;
+  int focused = 0;
+  const auto tab_screen = nlohmann::json::parse(tab.out);
+  for (const auto& w : tab_screen["widgets"]) {
+    if (w["focused"] == true) {
+      ++focused;
+      EXPECT_EQ(w["kind"], "button") << w;
+      EXPECT_EQ(w["pressable"], true) << w;
+    }
+  }
+  EXPECT_EQ(focused, 1);
 
   // The table: the scene, then one line per widget.
   const SimRun tabla = Sim(UiCarrera(d, {"press:BotonPausa"}));

@@ -379,7 +379,13 @@ TEST(TriangleGrid, ARayStraightDownGivesExactlyWhatTheFullTestGives) {
     Vec3 normal(0.0f);
     const bool found = grid.Raycast(origin, dir, 100.0f, got, normal);
     ASSERT_EQ(found, winner < road.indices.size()) << "ray " << i;
+    // The entry for rays known to point straight down gives the same answer.
+    float got_down = 0.0f;
+    Vec3 normal_down(0.0f);
+    ASSERT_EQ(grid.RaycastDown(origin, dir, 100.0f, got_down, normal_down), found) << "ray " << i;
     if (!found) continue;
+    EXPECT_EQ(got_down, got) << "ray " << i;
+    EXPECT_EQ(normal_down, normal) << "ray " << i;
     ++hits;
     const Vec3& v0 = road.vertices[road.indices[winner]];
     const Vec3 want_normal =
@@ -388,4 +394,9 @@ TEST(TriangleGrid, ARayStraightDownGivesExactlyWhatTheFullTestGives) {
     EXPECT_EQ(normal, want_normal) << "ray " << i;
   }
   EXPECT_GT(hits, 1150);
+  // Off the surface's bounds, or with the surface out of reach below, it finds nothing.
+  float d = 0.0f;
+  Vec3 n(0.0f);
+  EXPECT_FALSE(grid.RaycastDown(Vec3(1000.0f, 50.0f, 0.0f), downs[0], 100.0f, d, n));
+  EXPECT_FALSE(grid.RaycastDown(road.vertices[road.indices[0]] + Vec3(0.0f, 50.0f, 0.0f), downs[0], 10.0f, d, n));
 }
