@@ -26,17 +26,12 @@ constexpr float kAltoCelda = 62.0f;
 constexpr float kLadoIcono = 52.0f;
 // A locked achievement: its padlock medallion dimmed, its title in the secondary colour.
 
-std::shared_ptr<engine::Sprite> Sprite(engine::Resources& recursos, std::string_view ruta) {
-  return recursos.Has<engine::Sprite>(ruta) ? recursos.Load<engine::Sprite>(ruta) : nullptr;
-}
-
 void ConstruirEscenaLogros(engine::Scene& escena) {
   kit::PantallaMenu p = kit::CrearPantallaMenu(escena, {.titulo = TextoJuego::boton_logros});
-  engine::Resources& recursos = escena.engine().resources();
   engine::Object& logica = escena.CreateObject("ComprobadorLogrosDesbloqueados");
   auto& comprobador = logica.AddComponent<ComprobadorLogrosDesbloqueados>();
   auto& textos = logica.AddComponent<TextoEscenaLogros>();
-  comprobador.textura_logro_vacio = Sprite(recursos, assets::kAchievementLockedIcon);
+  comprobador.textura_logro_vacio = kit::DibujoSiExiste(escena, assets::kAchievementLockedIcon);
   comprobador.color_logro_bloqueado = tema::tinte_bloqueado;
   comprobador.color_texto_bloqueado = tema::texto_secundario;
 
@@ -50,7 +45,7 @@ void ConstruirEscenaLogros(engine::Scene& escena) {
                                  {{x, y}, {ancho_celda - tema::separacion_pequena, kAltoCelda - tema::separacion_pequena}},
                                  tema::superficie_elevada);
     caja.raycast_target = false;
-    comprobador.array_texturas_logros[k] = Sprite(recursos, assets::IndexedPath(assets::kAchievementIconPrefix, i));
+    comprobador.array_texturas_logros[k] = kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kAchievementIconPrefix, i));
     comprobador.array_guitextures_logros[k] =
         &kit::Icono(escena, "Icono", caja.object(), {{tema::separacion_pequena, 2.0f}, {kLadoIcono, kLadoIcono}}, {},
                     engine::Color::White());

@@ -45,7 +45,7 @@ using kit::Vec2;
 // ---- Layout (reference canvas units) ----
 // The main panel: the next race with the season map, the forecast beside it, the chosen setup
 // under both. The bottom bar carries the way on.
-constexpr float kAltoBarraInferior = 80.0f;
+constexpr float kAltoBarraInferior = tema::alto_barra_inferior;
 const Lugar kTarjetaCarrera{{tema::margen, 16.0f}, {800.0f, 300.0f}};
 const Lugar kTarjetaClima{{840.0f, 16.0f}, {416.0f, 300.0f}};
 const Lugar kTarjetaConfiguracion{{tema::margen, 332.0f}, {1232.0f, 220.0f}};
@@ -74,11 +74,6 @@ constexpr std::array<float, numero_tipos_neumatico> kDesgasteNeumatico = {0.95f,
 constexpr std::array<float, numero_tipos_neumatico> kAgarreNeumatico = {0.95f, 0.85f, 0.75f, 0.65f, 0.8f, 0.9f};
 constexpr std::array<float, numero_tipos_conduccion> kRendimientoConduccion = {0.35f, 0.65f, 1.0f};
 constexpr std::array<float, numero_tipos_conduccion> kDesgasteConduccion = {0.35f, 0.65f, 1.0f};
-
-std::shared_ptr<engine::Sprite> Sprite(engine::Scene& escena, std::string_view ruta) {
-  engine::Resources& recursos = escena.engine().resources();
-  return recursos.Has<engine::Sprite>(ruta) ? recursos.Load<engine::Sprite>(ruta) : nullptr;
-}
 
 // A caption over a rating bar; the caption is the binder's.
 ui::Label& Valoracion(engine::Scene& escena, const std::string& nombre, engine::Object& padre, float y, float ancho,
@@ -212,8 +207,8 @@ void CrearMenuTutorial(engine::Scene& escena, engine::Object& padre, LogicaEscen
 }
 
 void CrearMapa(engine::Scene& escena, engine::Object& padre, LogicaEscenaPreviaPartida& logica) {
-  logica.textura_icono = Sprite(escena, assets::kSeasonMapIcon);
-  logica.textura_icono_completado = Sprite(escena, assets::kSeasonMapIconDone);
+  logica.textura_icono = kit::DibujoSiExiste(escena, assets::kSeasonMapIcon);
+  logica.textura_icono_completado = kit::DibujoSiExiste(escena, assets::kSeasonMapIconDone);
   const float ancho_celda = (kTarjetaCarrera.tamano.x - tema::margen) / kColumnasMapa;
   for (int i = 0; i < LogicaEscenaPreviaPartida::numero_circuitos; ++i) {
     const float x = static_cast<float>(i % kColumnasMapa) * ancho_celda;
@@ -237,7 +232,7 @@ void CrearClima(engine::Scene& escena, engine::Object& padre) {
   auto& clima = t.raiz->AddComponent<ClimaCarreraPrevia>();
   for (int i = 0; i < ClimaCarreraPrevia::numero_imagenes_tiempo; ++i) {
     clima.array_texturas_tiempo_meteorologico[static_cast<std::size_t>(i)] =
-        Sprite(escena, assets::IndexedPath(assets::kWeatherPrefix, i));
+        kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kWeatherPrefix, i));
   }
   engine::Object& c = *t.contenido;
   clima.guitext_tiempo_actual = &kit::Etiqueta(escena, "TiempoActual", c, {{0.0f, 0.0f}, {380.0f, 60.0f}}, "",
@@ -260,10 +255,10 @@ void CrearConfiguracion(engine::Scene& escena, engine::Object& padre, LogicaEsce
   textos.guitext_titulo_configuracion_seleccionada = t.titulo;
   engine::Object& c = *t.contenido;
   for (int i = 0; i < numero_tipos_neumatico; ++i) {
-    logica.array_texturas_neumaticos[static_cast<std::size_t>(i)] = Sprite(escena, assets::IndexedPath(assets::kTyreCompoundPrefix, i));
+    logica.array_texturas_neumaticos[static_cast<std::size_t>(i)] = kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kTyreCompoundPrefix, i));
   }
   for (int i = 0; i < numero_tipos_conduccion; ++i) {
-    logica.array_texturas_conduccion[static_cast<std::size_t>(i)] = Sprite(escena, assets::IndexedPath(assets::kDrivingStylePrefix, i));
+    logica.array_texturas_conduccion[static_cast<std::size_t>(i)] = kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kDrivingStylePrefix, i));
   }
   // Two choices: picture, chosen value in yellow, the button that opens its menu.
   struct Eleccion {
@@ -353,12 +348,7 @@ void ConstruirEscenaPreviaPartida(engine::Scene& escena) {
   CrearConfiguracion(escena, principal, logica, textos, campeonato);
 
   // ---- The bottom bar: the way on ----
-  engine::Object& barra = kit::Nodo(escena, "BarraInferior", *p.gui_escena,
-                                    {{0.0f, 0.0f}, {0.0f, kAltoBarraInferior}, {0.0f, 1.0f}, {0.0f, 1.0f}});
-  auto* layout = barra.GetComponent<ui::RectLayout>();
-  layout->anchor_max = {1.0f, 1.0f};
-  layout->pivot = {0.5f, 1.0f};
-  barra.AddComponent<ui::Image>(tema::barra_superior);
+  engine::Object& barra = kit::CrearBarraInferior(escena, *p.gui_escena);
   logica.barra_inferior = &barra;
   const Lugar a_la_derecha{{-tema::margen, 0.0f}, kBotonBarra, {1.0f, 0.5f}, {1.0f, 0.5f}};
   kit::Boton continuar = kit::CrearBoton(escena, barra, {"BotonContinuar"}, a_la_derecha, " ",

@@ -36,7 +36,7 @@ using kit::Lugar;
 using kit::Vec2;
 
 // ---- Layout (reference canvas units) ----
-constexpr float kAltoBarraInferior = 80.0f;
+constexpr float kAltoBarraInferior = tema::alto_barra_inferior;
 const Lugar kTarjetaPosicion{{tema::margen, 16.0f}, {380.0f, 536.0f}};
 const Lugar kTarjetaDinero{{424.0f, 16.0f}, {832.0f, 452.0f}};
 const Lugar kTarjetaDesgaste{{424.0f, 484.0f}, {832.0f, 68.0f}};
@@ -62,19 +62,6 @@ constexpr std::array<Desgaste, 4> kDesgastes = {{{0, 1}, {1, 2}, {2, 3}, {4, 4}}
 // The training list's columns: lap, time, compound, the four setup areas.
 constexpr std::array<float, MenuListadoEntrenamiento::numero_columnas> kColumnasEntrenamiento = {
     90.0f, 190.0f, 250.0f, 130.0f, 130.0f, 130.0f, 130.0f};
-
-std::shared_ptr<engine::Sprite> Sprite(engine::Scene& escena, std::string_view ruta) {
-  engine::Resources& recursos = escena.engine().resources();
-  return recursos.Has<engine::Sprite>(ruta) ? recursos.Load<engine::Sprite>(ruta) : nullptr;
-}
-
-engine::AudioSource& Sonido(engine::Scene& escena, const char* nombre, std::string_view ruta) {
-  engine::Resources& recursos = escena.engine().resources();
-  auto& fuente = escena.CreateObject(nombre).AddComponent<engine::AudioSource>(
-      recursos.Has<engine::AudioClip>(ruta) ? recursos.Load<engine::AudioClip>(ruta) : nullptr);
-  fuente.play_on_awake = false;
-  return fuente;
-}
 
 // A row of the money card: its caption (the binder's) on the left, the value on the right.
 ui::Label& FilaDinero(engine::Scene& escena, engine::Object& padre, const std::string& nombre, int fila,
@@ -116,7 +103,7 @@ void CrearPanelResultados(engine::Scene& escena, engine::Object& principal, Logi
   const float y_piloto = 150.0f + 4.0f * kAltoFilaDinero + tema::margen;
   logica.icono_piloto = &kit::Icono(escena, "IconoPiloto", p, {{0.0f, y_piloto}, kIconoPiloto}, assets::kCarMenuIconPrefix,
                                     engine::Color::White());
-  logica.icono_piloto->sprite = Sprite(escena, assets::IndexedPath(assets::kCarMenuIconPrefix, DatosCoches::GetCocheSeleccionado()));
+  logica.icono_piloto->sprite = kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kCarMenuIconPrefix, DatosCoches::GetCocheSeleccionado()));
   kit::Etiqueta(escena, "NombrePiloto", p, {{kIconoPiloto.x + tema::separacion, y_piloto}, {240.0f, 48.0f}},
                 DatosPilotos::GetNombrePilotoPlayer(), tema::texto_cuerpo);
   logica.guitext_valor_experiencia_conseguida_piloto =
@@ -222,7 +209,7 @@ void CrearPanelLogros(engine::Scene& escena, engine::Object& padre, LogicaEscena
   mensajes.boton_cerrar_mensaje_logro = cerrar.objeto;
   for (int i = 0; i < GestionadorMensajesLogros::numero_logros; ++i) {
     mensajes.array_texturas_logros[static_cast<std::size_t>(i)] =
-        Sprite(escena, assets::IndexedPath(assets::kAchievementIconPrefix, i));
+        kit::DibujoSiExiste(escena, assets::IndexedPath(assets::kAchievementIconPrefix, i));
   }
   panel.SetActive(false);
 }
@@ -268,8 +255,8 @@ void CrearListadoEntrenamiento(engine::Scene& escena, engine::Object& padre, Log
 
 void ConstruirEscenaResultadoPartida(engine::Scene& escena) {
   kit::PantallaMenu p = kit::CrearPantallaMenu(escena, {});
-  Sonido(escena, GestionadorMensajesLogros::nombre_sonido_efecto_logro, assets::kMessageSound);
-  Sonido(escena, EfectoZoom::nombre_sonido_impacto, assets::kStartBeepSound);
+  kit::SonidoEscena(escena, GestionadorMensajesLogros::nombre_sonido_efecto_logro, assets::kMessageSound);
+  kit::SonidoEscena(escena, EfectoZoom::nombre_sonido_impacto, assets::kStartBeepSound);
   escena.CreateObject("AdManager").AddComponent<AdManager>();
 
   engine::Object& logica_objeto = escena.CreateObject("LogicaEscenaResultadoEtapa");
@@ -292,12 +279,7 @@ void ConstruirEscenaResultadoPartida(engine::Scene& escena) {
   CrearPanelFinalCampeonato(escena, *p.gui_escena, logica, textos);
   CrearListadoEntrenamiento(escena, *p.gui_escena, logica, textos);
 
-  engine::Object& barra = kit::Nodo(escena, "BarraInferior", *p.gui_escena,
-                                    {{0.0f, 0.0f}, {0.0f, kAltoBarraInferior}, {0.0f, 1.0f}, {0.0f, 1.0f}});
-  auto* layout = barra.GetComponent<ui::RectLayout>();
-  layout->anchor_max = {1.0f, 1.0f};
-  layout->pivot = {0.5f, 1.0f};
-  barra.AddComponent<ui::Image>(tema::barra_superior);
+  engine::Object& barra = kit::CrearBarraInferior(escena, *p.gui_escena);
   logica.barra_inferior = &barra;
   kit::Boton continuar = kit::CrearBoton(escena, barra, {"BotonContinuar"},
                                          {{-tema::margen, 0.0f}, kBotonBarra, {1.0f, 0.5f}, {1.0f, 0.5f}}, " ",

@@ -27,8 +27,6 @@ constexpr float kAnchoHueco = 148.0f;
 constexpr float kAltoEstante = 250.0f;
 constexpr float kGrosorTabla = 16.0f;
 constexpr float kPrimerEstante = 86.0f;  // from the top of the content
-// The shape of a championship still to win, faint behind the row.
-constexpr engine::Color kTinteHueco = engine::Color(1.0f, 1.0f, 1.0f, 0.35f);
 
 void ConstruirEscenaTrofeos(engine::Scene& escena) {
   kit::PantallaMenu p = kit::CrearPantallaMenu(escena, {.titulo = TextoJuego::boton_trofeos});
@@ -50,7 +48,7 @@ void ConstruirEscenaTrofeos(engine::Scene& escena) {
       const int indice = e * kTrofeosPorEstante + t;
       const float x = x0 + static_cast<float>(t) * kAnchoHueco + (kAnchoHueco - kTrofeo.x) * 0.5f;
       const float y = y_tabla - kTrofeo.y - tema::separacion_pequena;
-      kit::Icono(escena, "Hueco_" + std::to_string(indice), sala, {{x, y}, kTrofeo}, assets::kTrophyNotWon).color = kTinteHueco;
+      kit::Icono(escena, "Hueco_" + std::to_string(indice), sala, {{x, y}, kTrofeo}, assets::kTrophyNotWon).color = tema::tinte_bloqueado;  // a title still to win
       trofeos.push_back(&kit::Icono(escena, "Trofeo_" + std::to_string(indice), sala, {{x, y}, kTrofeo}, assets::kTrophy).object());
       kit::Etiqueta(escena, "Numero_" + std::to_string(indice), sala,
                     {{x, y_tabla + kGrosorTabla + tema::separacion_pequena}, {kTrofeo.x, 24.0f}}, std::to_string(indice + 1),

@@ -383,4 +383,16 @@ Dialogo CrearDialogo(engine::Scene& escena, std::string nombre, engine::Object& 
   return d;
 }
 
+engine::Object& CrearBarraInferior(engine::Scene& escena, engine::Object& padre, float alto) {
+  engine::Object& barra = Nodo(escena, "BarraInferior", padre, Lugar::Lleno());
+  auto* layout = barra.GetComponent<ui::RectLayout>();
+  layout->anchor_min = {0.0f, 1.0f};
+  layout->anchor_max = {1.0f, 1.0f};
+  layout->pivot = {0.5f, 1.0f};
+  layout->size = {0.0f, alto};
+  layout->position = {0.0f, 0.0f};
+  barra.AddComponent<ui::Image>(tema::barra_superior);
+  return barra;
+}
+
 }  // namespace scenes::kit

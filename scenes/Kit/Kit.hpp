@@ -225,6 +225,10 @@ struct Dialogo {
 Dialogo CrearDialogo(engine::Scene& escena, std::string nombre, engine::Object& padre, Vec2 tamano,
                      std::string_view titulo, bool visible = false);
 
+// The bar along the bottom edge of `padre` (the whole width, `alto` tall, in the top bar's shade)
+// that carries a screen's way on: continue, start. Its buttons are placed in it by the screen.
+engine::Object& CrearBarraInferior(engine::Scene& escena, engine::Object& padre, float alto = tema::alto_barra_inferior);
+
 // ---- Menu screens ----
 
 // The top bar of the menu screens (LogicaBarraSuperiorMenus): back and home on the left, the

@@ -58,6 +58,7 @@ inline constexpr float margen = 24.0f;      // from the canvas edge, and inside 
 inline constexpr float separacion = 12.0f;  // between neighbouring widgets
 inline constexpr float separacion_pequena = 6.0f;
 inline constexpr float alto_barra_superior = 72.0f;
+inline constexpr float alto_barra_inferior = 80.0f;  // a screen's bar of the way on
 inline constexpr float alto_boton = 56.0f;
 inline constexpr float alto_boton_pequeno = 44.0f;
 inline constexpr float alto_titulo_tarjeta = 48.0f;
