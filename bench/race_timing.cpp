@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/CarreraBanco.hpp"
 #include "corvanta-sim/SimRace.hpp"
 #include "driver/PoliticaUsuario.hpp"
 #include "engine/core/Engine.hpp"
@@ -37,12 +38,8 @@ int main(int argc, char** argv) {
   std::vector<double> paredes;          // by run, s
   double simulado = 0.0;
   for (int r = 0; r < vueltas; ++r) {
-    engine::EngineConfig config;
-    config.seed = std::strtoull(argv[1], nullptr, 10);  // no data dir: the career lives in memory
-    config.presentation = false;                         // as `corvanta-sim race` runs it
-    sim::OpcionesCarrera opciones;
-    opciones.clase = std::atoi(argv[2]);
-    opciones.circuito = std::atoi(argv[3]);
+    const engine::EngineConfig config = banco::ConfiguracionCarrera(argv[1]);
+    const sim::OpcionesCarrera opciones = banco::OpcionesCarrera(argv[2], argv[3]);
     auto politica = driver::CrearPolitica(opciones.politica);
     engine::Engine motor(config);
     scenes::InstallGame(motor);
