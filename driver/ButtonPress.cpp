@@ -5,8 +5,6 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
-#include "engine/ui/RectLayout.hpp"
-#include "engine/ui/TextField.hpp"
 
 namespace driver {
 namespace {
@@ -35,7 +33,7 @@ std::string OnScreenList(engine::Engine& engine) {
     list += b->object().name();
     if (!b->CanPress()) {
       list += " (locked)";
-    } else if (!TapReaches(engine, b->object())) {
+    } else if (!engine::ui::TapReaches(engine, b->object())) {
       list += " (covered)";
     }
   }
@@ -52,15 +50,6 @@ bool IsShown(const engine::Object& object) {
     if (graphic && !c->enabled()) return false;
   }
   return true;
-}
-
-bool TapReaches(engine::Engine& engine, const engine::Object& control) {
-  const engine::Object* hit = engine::ui::HitTest(engine, engine::ui::RectLayout::RectOf(control).center());
-  if (!hit) return false;
-  const engine::ui::Control c = engine::ui::ControlOf(*hit);
-  const engine::Component* reached = c.button;
-  if (!reached) reached = c.field;
-  return reached && &reached->object() == &control;
 }
 
 std::string ObjectPath(const engine::Object& object) {
@@ -89,7 +78,7 @@ bool PressButton(engine::Engine& engine, std::string_view name_or_path, std::str
     if (!Visible(*b)) continue;
     shown = true;
     if (!b->CanPress()) continue;
-    if (!TapReaches(engine, b->object())) {
+    if (!engine::ui::TapReaches(engine, b->object())) {
       covered = true;
       continue;
     }

@@ -22,10 +22,6 @@ namespace driver {
 // it has one) enabled.
 bool IsShown(const engine::Object& object);
 
-// Whether a tap at the middle of the control (a button's or a text field's object) reaches it,
-// not a panel or another control drawn over it.
-bool TapReaches(engine::Engine& engine, const engine::Object& control);
-
 // The object's path from its root, "Canvas/PanelPausa/BotonContinuar".
 std::string ObjectPath(const engine::Object& object);
 

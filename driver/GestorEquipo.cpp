@@ -22,6 +22,8 @@ namespace {
 // A screen change takes the click's length and a frame; the advertisement scene two seconds.
 constexpr int kMaximoFotogramasCarga = 1200;
 constexpr int kEstadoDebido = 7;  // a component at this state or below is due for the workshop
+constexpr int kMaximoPanelesMenu = 4;  // panels the main menu may stack before its main one
+constexpr const char* kBotonCoche = "BotonEscenaCoche";
 // The headquarters areas in the order the manager fills them: mechanic and engineer training
 // shorten every pit stop, engineering and aerodynamics only add speed, which upgrades sell cheaper.
 constexpr std::array<int, LogicaEscenaDesarrolloEquipo::numero_areas> kOrdenSede = {
@@ -143,25 +145,32 @@ class Sesion {
     if (Pulsar(boton)) EsperarEscena(NombresEscenas::menu_principal);
   }
 
+  // The main menu may open on a panel (the language choice of a first run, a tip): closed until
+  // its main panel is there.
+  void PanelPrincipal() {
+    for (int i = 0; i < kMaximoPanelesMenu && Escena() == NombresEscenas::menu_principal && !Mostrado(kBotonCoche); ++i) {
+      if (!PressButton(motor_, "BotonCerrarMenus")) break;
+      paso_();
+    }
+  }
+
  private:
   engine::Engine& motor_;
   const std::function<void()>& paso_;
   InformeGestor& informe_;
 };
 
-// The workshop first; the purchases are planned with the money the repairs leave.
-void Garaje(Sesion& s, InformeGestor& informe, int clase, Plan& plan) {
-  bool debido = false;
+bool HayDebido(int clase) {
   for (int i = 0; i < DatosCoches::numero_componentes_mantenimiento; ++i) {
-    debido = debido || DatosCoches::GetEstadoMantenimiento(i, clase) <= kEstadoDebido;
+    if (DatosCoches::GetEstadoMantenimiento(i, clase) <= kEstadoDebido) return true;
   }
-  if (!debido) plan = Planificar(clase);
-  if (!debido && !plan.HayMejoras() && s.Escena() != NombresEscenas::desarrollo_coche) return;
-  if (s.Escena() == NombresEscenas::menu_principal && !s.Pulsar("BotonEscenaCoche")) return;
-  if (s.Escena() != NombresEscenas::desarrollo_coche) return;
+  return false;
+}
 
-  if (debido) {
-    if (!s.Mostrado("MenuMantenimiento") && !s.Pulsar("BotonMantenimiento")) return;
+// In the garage: every part that is due back to 10, as far as the money goes without debt; then
+// back on the garage's main panel.
+void Reparar(Sesion& s, InformeGestor& informe, int clase) {
+  if (HayDebido(clase) && (s.Mostrado("MenuMantenimiento") || s.Pulsar("BotonMantenimiento"))) {
     for (int i = 0; i < DatosCoches::numero_componentes_mantenimiento; ++i) {
       if (DatosCoches::GetEstadoMantenimiento(i, clase) > kEstadoDebido) continue;
       while (DatosCoches::GetEstadoMantenimiento(i, clase) < DatosCoches::estado_mantenimiento_perfecto &&
@@ -171,9 +180,19 @@ void Garaje(Sesion& s, InformeGestor& informe, int clase, Plan& plan) {
         informe.reparaciones.push_back(i);
       }
     }
-    plan = Planificar(clase);
   }
   if (!s.Mostrado("MenuPrincipal")) s.Pulsar("BotonCerrarPaneles");
+}
+
+// The garage: the workshop first; the purchases are planned with the money the repairs leave.
+void Garaje(Sesion& s, InformeGestor& informe, int clase, Plan& plan) {
+  if (s.Escena() != NombresEscenas::desarrollo_coche) {
+    plan = Planificar(clase);
+    if (!HayDebido(clase) && !plan.HayMejoras()) return;
+    if (!s.Pulsar(kBotonCoche) || s.Escena() != NombresEscenas::desarrollo_coche) return;
+  }
+  Reparar(s, informe, clase);
+  plan = Planificar(clase);
   if (plan.HayMejoras() && s.Pulsar("BotonUpgrade")) {
     for (int a = 0; a < DatosCoches::numero_areas_mejora; ++a) {
       const int pasos = plan.mejoras[static_cast<std::size_t>(a)];
@@ -254,13 +273,27 @@ nlohmann::json InformeGestor::ToJson() const {
           {"sponsors", patrocinios},       {"errors", errores}};
 }
 
-InformeGestor GestionarEquipo(engine::Engine& motor, const std::function<void()>& paso) {
-  InformeGestor informe;
+namespace {
+void Empezar(InformeGestor& informe) {
+  if (informe.empezado) return;
+  informe.empezado = true;
   informe.dinero_antes = DatosGenerales::GetDinero();
+}
+}  // namespace
+
+void GestionarTaller(engine::Engine& motor, const std::function<void()>& paso, InformeGestor& informe) {
+  Empezar(informe);
+  Sesion s(motor, paso, informe);
+  if (s.Escena() == NombresEscenas::desarrollo_coche) Reparar(s, informe, DatosCoches::GetCocheSeleccionado());
+  informe.dinero_despues = DatosGenerales::GetDinero();
+}
+
+void GestionarEquipo(engine::Engine& motor, const std::function<void()>& paso, InformeGestor& informe) {
+  Empezar(informe);
   Sesion s(motor, paso, informe);
   const int clase = DatosCoches::GetCocheSeleccionado();
   Plan plan;
-  // A race result with a part due leads to the garage; otherwise the main menu is the start.
+  s.PanelPrincipal();
   if (s.Escena() == NombresEscenas::desarrollo_coche || s.Escena() == NombresEscenas::menu_principal) {
     Garaje(s, informe, clase, plan);
   }
@@ -272,7 +305,6 @@ InformeGestor GestionarEquipo(engine::Engine& motor, const std::function<void()>
     informe.errores.push_back("not on the main menu but in " + s.Escena());
   }
   informe.dinero_despues = DatosGenerales::GetDinero();
-  return informe;
 }
 
 }  // namespace driver

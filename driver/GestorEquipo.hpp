@@ -26,7 +26,8 @@ namespace driver {
 
 // What the manager did between two races.
 struct InformeGestor {
-  int dinero_antes = 0;
+  bool empezado = false;  // the manager has acted since the record began
+  int dinero_antes = 0;    // as the manager first acted
   int dinero_despues = 0;
   std::vector<int> reparaciones;              // one component index per repair step
   std::vector<int> mejoras;                   // one upgrade area per step bought
@@ -38,8 +39,15 @@ struct InformeGestor {
   nlohmann::json ToJson() const;
 };
 
-// Runs the manager from the main menu or from the garage (where a race result with a part due
-// leads), ending on the main menu. `paso` advances the game one frame (the caller's frame loop).
-InformeGestor GestionarEquipo(engine::Engine& motor, const std::function<void()>& paso);
+// `paso` advances the game one frame (the caller's frame loop); what the manager does is added to
+// `informe`.
+
+// In the garage (where a race result with a part due leads): repairs what is due and stays there,
+// on the garage's main panel.
+void GestionarTaller(engine::Engine& motor, const std::function<void()>& paso, InformeGestor& informe);
+
+// From the main menu, or from the garage, which it leaves by its way back: the garage (repairs and
+// upgrades), the drivers, the headquarters and the sponsors, ending on the main menu.
+void GestionarEquipo(engine::Engine& motor, const std::function<void()>& paso, InformeGestor& informe);
 
 }  // namespace driver

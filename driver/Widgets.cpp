@@ -7,8 +7,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/ColorMarkup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/Navigation.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "engine/ui/TextField.hpp"
 
@@ -34,11 +36,13 @@ bool ComoWidget(engine::Engine& engine, const engine::Object& o, Widget& w) {
     w.kind = TipoWidget::button;
     const auto* caption = o.GetComponentInChildren<engine::ui::Label>();
     w.text = caption ? TextoPlano(*caption) : std::string();
-    w.pressable = button->CanPress() && TapReaches(engine, o);
+    w.pressable = button->CanPress() && engine::ui::TapReaches(engine, o);
+    w.focused = engine.navigation().focused_id() == o.GetInstanceID();
   } else if (field && field->enabled()) {
     w.kind = TipoWidget::field;
     w.text = field->text();
-    w.pressable = TapReaches(engine, o);
+    w.pressable = engine::ui::TapReaches(engine, o);
+    w.focused = field->focused();
   } else if (label && label->enabled()) {
     w.kind = TipoWidget::label;
     w.text = TextoPlano(*label);

@@ -27,6 +27,7 @@ struct Widget {
   TipoWidget kind = TipoWidget::label;
   std::string text;  // colour markup removed; a button's caption, a field's text
   bool pressable = false;  // a tap on its middle clicks the button or opens the field
+  bool focused = false;    // the button with the keyboard focus (Tab), the field being edited
   engine::ui::Rect rect;
 };
 

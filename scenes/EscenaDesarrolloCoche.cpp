@@ -492,6 +492,7 @@ void CrearPanelEdicion(Garaje& g) {
 
   auto& l = panel.AddComponent<LogicaPanelEdicionCoche>();
   l.script_logica_escena_seleccion_coche = logica;
+  logica->script_panel_edicion = &l;
   LogicaPanelEdicionCoche* p = &l;
   engine::Object& contenido = *t.contenido;
   const float ancho = kAnchoTarjetaCoche - tema::margen;

@@ -25,7 +25,6 @@ constexpr int kColumnas = 4;
 constexpr float kAltoCelda = 62.0f;
 constexpr float kLadoIcono = 52.0f;
 // A locked achievement: its padlock medallion dimmed, its title in the secondary colour.
-constexpr engine::Color kTinteBloqueado = engine::Color(0.75f, 0.75f, 0.8f, 0.7f);
 
 std::shared_ptr<engine::Sprite> Sprite(engine::Resources& recursos, std::string_view ruta) {
   return recursos.Has<engine::Sprite>(ruta) ? recursos.Load<engine::Sprite>(ruta) : nullptr;
@@ -38,7 +37,7 @@ void ConstruirEscenaLogros(engine::Scene& escena) {
   auto& comprobador = logica.AddComponent<ComprobadorLogrosDesbloqueados>();
   auto& textos = logica.AddComponent<TextoEscenaLogros>();
   comprobador.textura_logro_vacio = Sprite(recursos, assets::kAchievementLockedIcon);
-  comprobador.color_logro_bloqueado = kTinteBloqueado;
+  comprobador.color_logro_bloqueado = tema::tinte_bloqueado;
   comprobador.color_texto_bloqueado = tema::texto_secundario;
 
   engine::Object& rejilla = kit::Nodo(escena, "Logros", *p.contenido, kit::Lugar::Lleno(tema::separacion));
@@ -58,7 +57,7 @@ void ConstruirEscenaLogros(engine::Scene& escena) {
     ui::Label& titulo = kit::Etiqueta(escena, "Titulo", caja.object(),
                                       {{kLadoIcono + tema::separacion, 0.0f},
                                        {ancho_celda - kLadoIcono - 2.0f * tema::separacion, kAltoCelda - tema::separacion_pequena}},
-                                      "", tema::texto_detalle);
+                                      "", {tema::letra_detalle, tema::texto});
     titulo.word_wrap = true;
     comprobador.array_textos_logros[k] = &titulo;
     textos.array_titulos_logros[k] = &titulo;

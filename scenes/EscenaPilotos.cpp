@@ -33,7 +33,7 @@ const float kYRasgos = kRetrato.y + tema::margen;
 constexpr float kPasoRasgo = 50.0f;
 constexpr float kAnchoTituloRasgo = 230.0f;
 constexpr float kAltoBarraRasgo = 14.0f;
-const Vec2 kExperiencia{300.0f, 84.0f};
+const Vec2 kExperiencia{140.0f, 84.0f};
 const Vec2 kIconoAlerta{52.0f, 52.0f};
 constexpr float kYHabilidades = 100.0f;
 constexpr float kPasoHabilidad = 106.0f;

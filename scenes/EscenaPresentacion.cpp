@@ -5,6 +5,7 @@
 #include "assets/ResourcePaths.hpp"
 #include "game/LogicaEscenas/LogicaEscenaPresentacion.hpp"
 #include "game/LogicaEscenas/Presentacion.hpp"
+#include "game/Publicidad/AdManager.hpp"
 #include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
 #include "game/Utilidades/NombresEscenas.hpp"
@@ -42,6 +43,9 @@ void CrearPortada(engine::Scene& escena, engine::Object& raiz) {
 
 void ConstruirPresentacion(engine::Scene& escena) {
   escena.CreateObject("DatosInicializador").AddComponent<DatosInicializador>();
+  // The interstitial manager of the run, from the first scene on: the main menu it opens asks for
+  // the first advertisement.
+  escena.CreateObject("AdManager").AddComponent<AdManager>();
   kit::PantallaMenu p = kit::CrearPantallaMenu(escena, {.barra_superior = false});
   CrearPortada(escena, *p.contenido);
   p.gui_escena->AddComponent<LogicaEscenaPresentacion>();

@@ -294,7 +294,7 @@ void CrearConfiguracion(engine::Scene& escena, engine::Object& padre, LogicaEsce
                    .texto;
     x += 320.0f;
   }
-  kit::CrearBoton(escena, c, {"BotonEncenaDesarrolloCoche"}, {{x, 60.0f}, {290.0f, tema::alto_boton_pequeno}},
+  kit::CrearBoton(escena, c, {"BotonEncenaDesarrolloCoche"}, {{x + tema::margen, 60.0f}, {280.0f, tema::alto_boton_pequeno}},
                   TextoJuego::boton_desarrollo_coche, [&logica] { logica.BotonEncenaDesarrolloCoche(); });
   if (!campeonato) return;
 

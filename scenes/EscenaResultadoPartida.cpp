@@ -44,7 +44,7 @@ constexpr float kAltoFilaDinero = 44.0f;
 constexpr float kAnchoValor = 260.0f;
 constexpr float kLetraPosicionGrande = 120.0f;
 const Vec2 kIconoPiloto{96.0f, 96.0f};
-const Vec2 kTarjetaFinal{960.0f, 460.0f};
+const Vec2 kTarjetaFinal{960.0f, 380.0f};
 const Vec2 kTrofeo{200.0f, 250.0f};
 constexpr float kLadoIconoLogro = 192.0f;
 const Vec2 kTarjetaEntrenamiento{1100.0f, 560.0f};
@@ -240,6 +240,17 @@ void CrearListadoEntrenamiento(engine::Scene& escena, engine::Object& padre, Log
   textos.guitext_tiempo_listado =
       &kit::Etiqueta(escena, "CabeceraTiempo", c, {{kColumnasEntrenamiento[0], 0.0f}, {kColumnasEntrenamiento[1], 24.0f}}, "",
                      tema::texto_detalle, ui::HorizontalAlignment::Center);
+  // The other columns' headings: the compound and the four setup areas the lap was driven with.
+  const std::array<const std::string*, 5> cabeceras = {&TextoJuego::titulo_neumaticos, &TextoJuego::boton_ajustes_motor,
+                                                       &TextoJuego::boton_ajustes_transmision,
+                                                       &TextoJuego::boton_ajustes_suspension,
+                                                       &TextoJuego::boton_ajustes_aerodinamica};
+  float x = kColumnasEntrenamiento[0] + kColumnasEntrenamiento[1];
+  for (std::size_t i = 0; i < cabeceras.size(); ++i) {
+    kit::Etiqueta(escena, "Cabecera_" + std::to_string(i + 2), c, {{x, 0.0f}, {kColumnasEntrenamiento[i + 2], 24.0f}},
+                  *cabeceras[i], tema::texto_detalle, ui::HorizontalAlignment::Center);
+    x += kColumnasEntrenamiento[i + 2];
+  }
   engine::Object& lista_objeto = kit::Nodo(escena, "ListadoEntrenamiento", c, {{0.0f, 28.0f}, {1076.0f, 460.0f}});
   auto& menu = lista_objeto.AddComponent<MenuListadoEntrenamiento>();
   kit::Lista lista = kit::CrearLista(escena, "Filas", lista_objeto, Lugar::Lleno(), MenuListadoEntrenamiento::numero_filas,

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "corvanta-sim/PantallasTemporada.hpp"
+#include "driver/GestorEquipo.hpp"
 #include "driver/PoliticaUsuario.hpp"
 
 namespace sim {
@@ -17,6 +19,28 @@ class SoloCarrera : public PoliticaTemporada {
   std::unique_ptr<driver::PoliticaUsuario> carrera_;
 };
 
+// Races as "default" and runs the team between races through the garage and team screens.
+class Gestor : public PoliticaTemporada {
+ public:
+  Gestor() : carrera_(driver::CrearPolitica("default")) {}
+  driver::PoliticaUsuario& Carrera() override { return *carrera_; }
+  void AntesDeLaCarrera(PantallasTemporada& pantallas) override {
+    driver::GestionarEquipo(pantallas.motor(), [&pantallas] { pantallas.Fotograma(); }, informe_);
+  }
+  void EnDesarrolloCoche(PantallasTemporada& pantallas) override {
+    driver::GestionarTaller(pantallas.motor(), [&pantallas] { pantallas.Fotograma(); }, informe_);
+  }
+  nlohmann::json TomarInforme() override {
+    nlohmann::json j = informe_.ToJson();
+    informe_ = {};
+    return j;
+  }
+
+ private:
+  std::unique_ptr<driver::PoliticaUsuario> carrera_;
+  driver::InformeGestor informe_;
+};
+
 struct Entrada {
   std::string_view nombre;
   std::function<std::unique_ptr<PoliticaTemporada>()> crear;
@@ -26,6 +50,7 @@ const std::vector<Entrada>& Tabla() {
   static const std::vector<Entrada> tabla = {
       {"default", [] { return std::make_unique<SoloCarrera>(driver::CrearPolitica("default")); }},
       {"none", [] { return std::make_unique<SoloCarrera>(driver::CrearPolitica("none")); }},
+      {"manager", [] { return std::make_unique<Gestor>(); }},
   };
   return tabla;
 }

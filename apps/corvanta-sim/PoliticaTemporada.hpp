@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace driver {
 class PoliticaUsuario;
 }
@@ -35,10 +37,15 @@ class PoliticaTemporada {
   // In car development, where the results lead when a component needs maintenance. The season
   // leaves it next by the top bar's back button.
   virtual void EnDesarrolloCoche(PantallasTemporada& /*pantallas*/) {}
+  // What the policy did on those screens since the last call (null for a policy that only races);
+  // the season keeps it with the race that follows.
+  virtual nlohmann::json TomarInforme() { return nullptr; }
 };
 
 // "default": races with the race's default scripted user and leaves the other screens as they
 // are. "none": races without touching a button (the race's "none") and leaves them too.
+// "manager": races as "default" and runs the team between races (driver::GestionarEquipo):
+// repairs, upgrades, experience, headquarters and sponsors, through their screens.
 std::unique_ptr<PoliticaTemporada> CrearPoliticaTemporada(std::string_view nombre);
 const std::vector<std::string_view>& NombresPoliticasTemporada();
 

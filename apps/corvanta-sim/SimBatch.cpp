@@ -51,6 +51,7 @@ int CarreraDelBatch(const OpcionesGlobales& globales, const OpcionesBatch& o,
   engine::EngineConfig config;  // no data folder: the copy of the career lives in the worker's memory
   config.seed = o.semilla + static_cast<std::uint64_t>(i);
   config.fixed_delta = globales.dt;
+  config.presentation = false;  // as `race` runs it
   engine::Log::SetLevel(engine::LogLevel::Warn);
   engine::Engine motor(config);
   CopiarCarrera(carrera, motor.prefs());

@@ -225,6 +225,7 @@ void ImprimirJson(const ResultadoTemporada& r, double pared, std::ostream& out) 
                         {"champion", c.campeon},
                         {"car_development", c.desarrollo_coche},
                         {"achievements", c.logros}});
+    if (!c.gestion.is_null()) carreras.back()["manager"] = c.gestion;
   }
   nlohmann::json clasificacion = nlohmann::json::array();
   for (const Clasificado& c : r.clasificacion) {
@@ -282,6 +283,7 @@ bool JugarTemporada(engine::Engine& motor, const OpcionesTemporada& o, PoliticaT
     if (!AbrirCampeonato(p)) return fallo();
 
     RegistroCarrera r;
+    r.gestion = politica.TomarInforme();
     r.circuito = DatosGenerales::GetCarreraActual(clase);
     r.nombre_circuito = DatosGenerales::GetNombreCircuitoActual(r.circuito);
     r.vueltas = DatosGenerales::numero_vueltas_circuito;
@@ -330,6 +332,7 @@ int EjecutarTemporada(const OpcionesGlobales& globales, const OpcionesTemporada&
   config.data_dir = engine::ResolveDataDir(globales.data_dir);
   config.seed = globales.seed;
   config.fixed_delta = globales.dt;
+  config.presentation = false;  // nobody watches: what only shows the game is left out
   // The game's development log lines are not the simulator's output: warnings and errors only.
   engine::Log::SetLevel(engine::LogLevel::Warn);
   engine::Engine motor(config);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corvanta-sim/SimRace.hpp"
 
 namespace CLI {
@@ -64,6 +66,7 @@ struct RegistroCarrera {
   bool campeon = false;  // the last race of a season the user won
   bool desarrollo_coche = false;  // the results led to car development (a component needs maintenance)
   std::vector<int> logros;  // unlocked on its results screen
+  nlohmann::json gestion;   // what the policy did on the menu screens before the race (null: nothing)
 };
 
 struct Clasificado {

@@ -1,4 +1,5 @@
 #include "corvanta-sim/SimUi.hpp"
+#include "corvanta-sim/ValidacionCli.hpp"
 
 #include <array>
 #include <charconv>
@@ -16,6 +17,7 @@
 #include "driver/PreparacionCarrera.hpp"
 #include "driver/Widgets.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/platform/GalleryPicker.hpp"
 #include "engine/core/KeyNames.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/TextField.hpp"
@@ -152,6 +154,17 @@ bool PulsarTecla(Contexto& c, std::string_view argumento, std::string& error) {
   return Asentar(c, error);
 }
 
+// The picture picker's answer: the open pick takes this file (an empty path cancels it).
+bool ResponderSelector(Contexto& c, std::string_view ruta, std::string& error) {
+  engine::platform::GalleryPicker& selector = c.motor.gallery();
+  if (!selector.Pending()) {
+    error = "no picture is being picked (press a button that loads one first)";
+    return false;
+  }
+  selector.AnswerWith(std::string(ruta));
+  return Asentar(c, error);
+}
+
 // What a step of a script can be: "KIND:ARGUMENT".
 struct TipoPaso {
   std::string_view nombre;
@@ -161,11 +174,12 @@ struct TipoPaso {
   bool (*ejecutar)(Contexto& c, std::string_view argumento, std::string& error);
 };
 
-constexpr std::array<TipoPaso, 4> kTiposPaso = {{
+constexpr std::array<TipoPaso, 5> kTiposPaso = {{
     {"press", ComprobarNombre, Pulsar},
     {"wait", ComprobarSegundos, Esperar},
     {"type", ComprobarTexto, Escribir},
     {"key", ComprobarTecla, PulsarTecla},
+    {"pick", ComprobarTexto, ResponderSelector},
 }};
 
 struct Paso {
@@ -219,6 +233,7 @@ void Imprimir(engine::Engine& motor, bool json, std::ostream& out) {
                               {"kind", driver::NombreTipoWidget(w.kind)},
                               {"text", w.text},
                               {"pressable", w.pressable},
+                              {"focused", w.focused},
                               {"rect", {{"x", w.rect.x}, {"y", w.rect.y}, {"w", w.rect.width}, {"h", w.rect.height}}}});
     }
     out << j.dump(2) << '\n';
@@ -230,7 +245,7 @@ void Imprimir(engine::Engine& motor, bool json, std::ostream& out) {
   for (const driver::Widget& w : widgets) {
     std::snprintf(linea, sizeof linea, "%-6s  %-5s %6.0f %6.0f %6.0f %6.0f  ", driver::NombreTipoWidget(w.kind).data(),
                   w.pressable ? "yes" : "no", w.rect.x, w.rect.y, w.rect.width, w.rect.height);
-    out << linea << w.path << "  \"" << Escapado(w.text) << "\"\n";
+    out << linea << w.path << "  \"" << Escapado(w.text) << "\"" << (w.focused ? "  (focused)" : "") << "\n";
   }
 }
 
@@ -238,11 +253,12 @@ void Imprimir(engine::Engine& motor, bool json, std::ostream& out) {
 
 CLI::App* RegistrarComandoUi(CLI::App& app, OpcionesUi& opciones) {
   auto* ui = app.add_subcommand("ui", "Drive any screen as a player would, then print the screen");
-  ui->add_option("--scene", opciones.escena, "Scene to start in (default: the game's first scene)");
+  ui->add_option("--scene", opciones.escena, "Scene to start in (default: the game's first scene)")
+      ->check(EscenaRegistrada());
   ui->add_option("--frames", opciones.fotogramas, "Frames to run once the scene is loaded, before the first step")
       ->check(CLI::Range(0L, kFotogramasMaximos));
   ui->add_option("steps", opciones.pasos,
-                 "Steps, in order: press:BUTTON, wait:SECONDS, type:TEXT, key:NAME (after -- a step may start "
+                 "Steps, in order: press:BUTTON, wait:SECONDS, type:TEXT, key:NAME, pick:PATH (after -- a step may start "
                  "with '-')")
       ->check(CLI::Validator(
           [](std::string& texto) {

@@ -24,6 +24,8 @@
 #include "engine/platform/Window.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "scenes/Publicidad/FormularioConsentimiento.hpp"
 #include "scenes/Registry.hpp"
 
 namespace {
@@ -107,6 +109,8 @@ int Run(const Options& options, Clock::time_point started) {
     engine::Log::Warn("running silent, " + error);
   }
   scenes::InstallGame(engine);
+  // In the window the house advertisements and the consent form are drawn for the player.
+  scenes::InstalarPresentadoresPublicidad(engine);
   const std::string scene = driver::PrepararArranque(engine, options.scene);
   if (!engine.scenes().Has(scene)) {
     std::fprintf(stderr, "corvanta: no scene named '%s'\n", scene.c_str());
@@ -157,6 +161,7 @@ int Run(const Options& options, Clock::time_point started) {
       engine.Step(step);
     }
     step_ms += MillisecondsSince(steps_started);
+    window->SetTextInput(engine::ui::FocusedField(engine) != nullptr);
     render_ms += gl.LastFrameStats().cpu_ms;
     stepped += frames;
     ++drawn;

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Navigation.hpp"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ Engine::Engine(const EngineConfig& config)
       consent_(std::make_unique<platform::ConsentService>(config.data_dir)),
       ads_(std::make_unique<platform::AdService>(*consent_)),
       gallery_(std::make_unique<platform::GalleryPicker>()),
+      navigation_(std::make_unique<ui::Navigation>()),
       scenes_(std::make_unique<SceneManager>(*this)) {
   time_.SetFixedDelta(config.fixed_delta);
 }

@@ -29,6 +29,9 @@ class Resources;
 namespace platform {
 class GalleryPicker;
 }
+namespace ui {
+class Navigation;
+}
 
 struct EngineConfig {
   std::filesystem::path data_dir;  // resolved already; empty: a store kept in memory only
@@ -64,6 +67,8 @@ class Engine {
   // chooser, a dropped file or the game's path field in the window.
   platform::GalleryPicker& gallery() { return *gallery_; }
   LinkService& links() { return links_; }
+  // The keyboard's and the mouse pointer's way round the screens' widgets.
+  ui::Navigation& navigation() { return *navigation_; }
   const EngineConfig& config() const { return config_; }
 
   // The window swaps in its real backends; headless keeps the null ones.
@@ -95,6 +100,7 @@ class Engine {
   std::unique_ptr<platform::ConsentService> consent_;
   std::unique_ptr<platform::AdService> ads_;
   std::unique_ptr<platform::GalleryPicker> gallery_;
+  std::unique_ptr<ui::Navigation> navigation_;
   int next_instance_id_ = 1;
   // Last: scenes unload before the services their components use.
   std::unique_ptr<SceneManager> scenes_;

@@ -1,9 +1,10 @@
 #pragma once
 // What the player did this frame: taps (mouse clicks and touches, in reference-canvas units of
-// 1280 × 720, origin top-left), drags of a held pointer, keys, typed text and dropped files. The
-// window fills it; tests push into it directly.
+// 1280 × 720, origin top-left), drags of a held pointer, keys, typed text and dropped files, and
+// where the mouse pointer rests. The window fills it; tests push into it directly.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ class Input {
   void SetPointerHeld(bool held) { pointer_held_ = held; }
   // A held pointer moved by `delta` canvas units (moves within one frame add up).
   void PushDrag(const Vec2& delta) { drag_ += delta; }
+  // Where the mouse pointer is on the canvas; none when it is off the window or on a letterbox
+  // bar (touches have no pointer that rests). It stays until the pointer moves again.
+  void SetPointerPosition(std::optional<Vec2> canvas_point) { pointer_position_ = canvas_point; }
   // A file the player dropped onto the window (a picture for a livery).
   void PushDroppedFile(std::string path) { dropped_files_.push_back(std::move(path)); }
 
@@ -36,6 +40,7 @@ class Input {
   // How far the held pointer moved this frame, in canvas units.
   const Vec2& drag() const { return drag_; }
   const std::vector<std::string>& dropped_files() const { return dropped_files_; }
+  const std::optional<Vec2>& pointer_position() const { return pointer_position_; }
 
   // End of frame: what happened is consumed.
   void Clear() {
@@ -51,6 +56,7 @@ class Input {
   std::string text_;
   std::vector<std::string> dropped_files_;
   Vec2 drag_{0.0f};
+  std::optional<Vec2> pointer_position_;
   bool pointer_held_ = false;
   bool pressed_[static_cast<std::size_t>(Key::Count)] = {};
 };

@@ -18,6 +18,18 @@ bool IsValidAdUnitId(std::string_view id) {
 
 }  // namespace
 
+const char* HouseAdKindName(HouseAdKind kind) {
+  switch (kind) {
+    case HouseAdKind::NextRace:
+      return "next_race";
+    case HouseAdKind::Feature:
+      return "feature";
+    case HouseAdKind::Tip:
+      break;
+  }
+  return "tip";
+}
+
 std::string AdError::ToString() const { return "Code: " + std::to_string(code) + ", Message: " + message; }
 
 // ---- InterstitialAd ----
@@ -34,7 +46,8 @@ void InterstitialAd::Destroy() {
 
 std::string InterstitialAd::GetResponseInfo() const {
   return "{ \"adapter\": \"house\", \"ad_unit\": \"" + ad_unit_id_ + "\", \"serial\": " + std::to_string(serial_) +
-         ", \"card\": \"" + card_.kind + "\", \"personalised\": " + (card_.personalised ? "true" : "false") + " }";
+         ", \"card\": \"" + HouseAdKindName(card_.kind) + "\", \"personalised\": " +
+         (card_.personalised ? "true" : "false") + " }";
 }
 
 // ---- AdService ----

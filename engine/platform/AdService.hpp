@@ -44,11 +44,16 @@ inline constexpr int kAdErrorNoFill = 3;          // no card to serve
 inline constexpr int kAdErrorAlreadyShowing = 4;  // another advertisement is on screen
 inline constexpr int kAdErrorNotReady = 5;        // shown twice, or after it was destroyed
 
+// What a house card is about.
+enum class HouseAdKind { Tip, NextRace, Feature };
+const char* HouseAdKindName(HouseAdKind kind);  // "tip", "next_race", "feature"
+
 // One house card.
 struct HouseAd {
-  std::string kind;  // what it is about: "tip", "next_race", "feature"
+  HouseAdKind kind = HouseAdKind::Tip;
   std::string title;
   std::string body;
+  int subject = -1;  // what its picture shows, by the kind: a circuit, a car class (-1: none)
   bool personalised = false;
 };
 

@@ -59,7 +59,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   SDL_GL_MakeCurrent(window->window_, static_cast<SDL_GLContext>(window->context_));
   window->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
-  SDL_StartTextInput();
+  // Typed text is asked of the system only while a field is being edited (SetTextInput).
+  SDL_StopTextInput();
   // SDL keeps the display awake for as long as its video is up; the game lets it sleep except
   // where it asks otherwise.
   SDL_EnableScreenSaver();
@@ -105,6 +106,16 @@ void Window::ToggleFullscreen() {
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
+void Window::SetTextInput(bool editing) {
+  if (editing == text_input_) return;
+  text_input_ = editing;
+  if (editing) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
 void Window::Tap(float window_x, float window_y, Input& input) {
   if (const auto point = InputLetterbox().ToCanvas(Vec2(window_x, window_y))) input.PushTap(*point);
 }
@@ -129,9 +140,15 @@ void Window::Handle(const SDL_Event& event, Input& input) {
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) input.SetPointerHeld(false);
       break;
     case SDL_MOUSEMOTION:
-      if ((event.motion.state & SDL_BUTTON_LMASK) != 0 && event.motion.which != SDL_TOUCH_MOUSEID) {
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.SetPointerPosition(
+          InputLetterbox().ToCanvas(Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+      if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
         Drag(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel), input);
       }
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) input.SetPointerPosition(std::nullopt);
       break;
     case SDL_FINGERDOWN: {
       int w = 0, h = 0;

@@ -2,8 +2,9 @@
 // The game's window (SDL2) and its OpenGL 3.3 core context. It can be resized freely — the
 // picture stays 16:9 inside it, letterboxed — and F11 switches full screen. Each frame it turns
 // the player's doings into the engine's input: left clicks and touches become taps in canvas
-// units (through the letterbox; taps on the bars are dropped), the game's keys become engine
-// keys, typed text goes to the field being edited.
+// units (through the letterbox; taps on the bars are dropped), the mouse pointer's place is kept
+// (buttons light up under it), the game's keys become engine keys, typed text goes to the field
+// being edited.
 
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ class Window {
   bool PumpEvents(Input& input);
   // Shows the frame drawn into the back buffer.
   void Present();
+  // Asks the system for typed text (the keyboard layout's characters, an input method's
+  // compositions) while a text field is being edited, and stops asking once it is not.
+  void SetTextInput(bool editing);
+  bool textInput() const { return text_input_; }
 
   // The size of the GL picture, pixels (larger than the window's size on a high-density screen).
   void DrawableSize(int& width, int& height) const;
@@ -65,6 +70,7 @@ class Window {
   bool fullscreen_ = false;
   bool vsync_ = false;
   bool open_ = true;
+  bool text_input_ = false;
   SleepTimeout sleep_timeout_ = SleepTimeout::SystemSetting;
 };
 

@@ -25,8 +25,15 @@ class Button : public Component {
   const Color& CurrentColor() const { return interactable ? normal_color : disabled_color; }
 
   bool interactable = true;
+  // Enter presses it when no button has the keyboard focus (a screen's "continue" or "accept"):
+  // the topmost such button that a tap would reach.
+  bool is_default = false;
   Color normal_color = Color::White();
   Color disabled_color = Color::FromBytes(200, 200, 200, 128);
+  // Drawn over the face while the mouse pointer rests on a button it would press, and around
+  // the button that has the keyboard focus (Tab).
+  Color hover_color = Color::FromBytes(255, 255, 255, 72);
+  Color focus_color = Color::White();
 
  private:
   UiEvent<> on_click_;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/Navigation.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "engine/ui/TextField.hpp"
 
@@ -23,6 +24,7 @@ struct Layer {
 // Working lists kept between taps so that a tap costs no allocation once they have grown.
 struct Scratch {
   std::vector<Canvas*> canvases;
+  std::vector<Canvas*> front_to_back;
   std::vector<Layer> layers;
   std::vector<TextField*> fields;
 };
@@ -66,7 +68,7 @@ Object* FrontmostIn(Object& object, const Rect& parent_rect, const Vec2& point, 
 
 }  // namespace
 
-Object* HitTest(Engine& engine, const Vec2& canvas_point) {
+void CanvasesFrontToBack(Engine& engine, std::vector<Canvas*>& out) {
   Scratch& lists = scratch();
   lists.canvases.clear();
   if (Scene* active = engine.scenes().active()) active->FindComponents(lists.canvases);
@@ -79,8 +81,35 @@ Object* HitTest(Engine& engine, const Vec2& canvas_point) {
   std::sort(lists.layers.begin(), lists.layers.end(), [](const Layer& a, const Layer& b) {
     return a.sort_order != b.sort_order ? a.sort_order > b.sort_order : a.sequence > b.sequence;
   });
-  for (const Layer& layer : lists.layers) {
-    if (Object* hit = FrontmostIn(layer.canvas->object(), Canvas::ReferenceRect(), canvas_point, true)) return hit;
+  out.clear();
+  for (const Layer& layer : lists.layers) out.push_back(layer.canvas);
+}
+
+Object* HitTest(Engine& engine, const Vec2& canvas_point) {
+  std::vector<Canvas*>& canvases = scratch().front_to_back;
+  CanvasesFrontToBack(engine, canvases);
+  for (Canvas* canvas : canvases) {
+    if (Object* hit = FrontmostIn(canvas->object(), Canvas::ReferenceRect(), canvas_point, true)) return hit;
+  }
+  return nullptr;
+}
+
+bool TapReaches(Engine& engine, const Object& control) {
+  const Object* hit = HitTest(engine, RectLayout::RectOf(control).center());
+  if (!hit) return false;
+  const Control c = ControlOf(*hit);
+  const Component* reached = c.button;
+  if (!reached) reached = c.field;
+  return reached && &reached->object() == &control;
+}
+
+TextField* FocusedField(Engine& engine) {
+  std::vector<TextField*>& fields = scratch().fields;
+  fields.clear();
+  if (Scene* active = engine.scenes().active()) active->FindComponents(fields);
+  engine.scenes().persistent().FindComponents(fields);
+  for (TextField* field : fields) {
+    if (field->focused()) return field;
   }
   return nullptr;
 }
@@ -105,6 +134,11 @@ Control ControlOf(const Object& widget) {
 }
 
 void DispatchInput(Engine& engine) {
+  DispatchTaps(engine);
+  engine.navigation().Update(engine);
+}
+
+void DispatchTaps(Engine& engine) {
   const std::vector<Vec2>& taps = engine.input().taps();
   // A handler may push taps of its own: those count from the next frame on.
   const std::size_t count = taps.size();

@@ -7,6 +7,9 @@
 // interactable button clicks, a field takes the focus; a tap that lands on a plain panel or on a
 // button that is not interactable does nothing, so a panel shields whatever lies beneath it.
 // A tap anywhere but on the field being edited ends that editing, before the tap's own click.
+// Then the keyboard and the mouse pointer have their turn (Navigation.hpp).
+
+#include <vector>
 
 #include "engine/core/Math.hpp"
 
@@ -16,6 +19,7 @@ class Object;
 namespace ui {
 
 class Button;
+class Canvas;
 class TextField;
 
 // The control a tapped widget belongs to: at most one of the two is set.
@@ -24,12 +28,22 @@ struct Control {
   TextField* field = nullptr;
 };
 
+// This frame's taps, then the keys and the pointer.
 void DispatchInput(Engine& engine);
+// This frame's taps only.
+void DispatchTaps(Engine& engine);
 
 // The topmost widget that takes a tap at this canvas point; null when the tap meets none.
 Object* HitTest(Engine& engine, const Vec2& canvas_point);
+// The active canvases of the active and the surviving scene, topmost first, as taps meet them.
+void CanvasesFrontToBack(Engine& engine, std::vector<Canvas*>& out);
+// Whether a tap at the middle of the control (a button's or a text field's object) reaches it,
+// not a panel or another control drawn over it.
+bool TapReaches(Engine& engine, const Object& control);
 // The nearest enabled Button or TextField on the widget or its ancestors.
 Control ControlOf(const Object& widget);
+// The text field being edited, if any.
+TextField* FocusedField(Engine& engine);
 // Ends the editing of every text field being edited but `keep`, as a tap elsewhere does.
 void EndEditing(Engine& engine, const TextField* keep = nullptr);
 

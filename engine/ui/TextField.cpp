@@ -76,14 +76,23 @@ void TextField::ShowText() {
 }
 
 void TextField::Focus() {
-  if (!isActiveAndEnabled()) return;
+  if (!isActiveAndEnabled() || focused_) return;
   focused_ = true;
+  text_before_edit_ = text_;
 }
 
 void TextField::EndEdit() {
   if (!focused_) return;
   focused_ = false;
   on_end_edit.Invoke(text_);
+}
+
+void TextField::CancelEdit() {
+  if (!focused_) return;
+  focused_ = false;
+  text_ = text_before_edit_;
+  ShowText();
+  on_cancel_edit.Invoke();
 }
 
 void TextField::Start() { ShowText(); }
@@ -102,7 +111,11 @@ void TextField::Update() {
     changed = true;
   }
   if (changed) ShowText();
-  if (input.KeyPressed(Key::Enter)) EndEdit();
+  if (input.KeyPressed(Key::Enter)) {
+    EndEdit();
+  } else if (input.KeyPressed(Key::Escape)) {
+    CancelEdit();
+  }
 }
 
 void TextField::OnDisable() { focused_ = false; }

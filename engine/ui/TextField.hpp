@@ -1,8 +1,11 @@
 #pragma once
 // A box the player types into: a team name, a picture's path. A tap on it starts editing; while
 // it has the focus it takes the typed characters and Backspace; Enter, or a tap anywhere else,
-// ends editing and hands the text to the `on_end_edit` handlers. The label that shows the text
-// and the placeholder shown while it is empty are widgets of the screen, given by reference.
+// ends editing and hands the text to the `on_end_edit` handlers; Esc cancels: the text goes back
+// to what it was when editing began and the `on_cancel_edit` handlers are called instead. The
+// label that shows the text and the placeholder shown while it is empty are widgets of the
+// screen, given by reference. While editing, the renderer shows a blinking caret after the text
+// and, when the text is wider than its label, its end, cut at the label's left edge.
 
 #include <cstddef>
 #include <string>
@@ -26,6 +29,8 @@ class TextField : public Component {
   void Focus();
   // Ends editing and calls the handlers with the text; nothing when not editing.
   void EndEdit();
+  // Ends editing without a change: the text it had when editing began; nothing when not editing.
+  void CancelEdit();
 
   void Start() override;
   void Update() override;
@@ -36,6 +41,7 @@ class TextField : public Component {
   Label* placeholder = nullptr;     // shown while the text is empty
   std::size_t character_limit = 0;  // characters (not bytes); 0: no limit
   UiEvent<const std::string&> on_end_edit;
+  UiEvent<> on_cancel_edit;
 
  private:
   void Append(std::string_view utf8);
@@ -43,6 +49,7 @@ class TextField : public Component {
   void ShowText();
 
   std::string text_;
+  std::string text_before_edit_;
   bool focused_ = false;
 };
 

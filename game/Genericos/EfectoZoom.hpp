@@ -2,9 +2,9 @@
 // A picture that lands: each time its object is switched on it starts larger than its own size and
 // shrinks to it at a steady rate, then, once settled, plays the thud of the scene object
 // "SonidoImpactoFinalLogro" when the scene has one. The achievement icon of the race-result screen
-// arrives this way.
+// arrives this way. Only for the eye and the ear: nothing in the game waits for it.
 
-#include "engine/core/Component.hpp"
+#include "engine/core/PresentationComponent.hpp"
 #include "engine/core/Math.hpp"
 
 namespace engine {
@@ -14,7 +14,7 @@ class RectLayout;
 }
 }  // namespace engine
 
-class EfectoZoom : public engine::Component {
+class EfectoZoom : public engine::PresentationComponent {
  public:
   inline static const char* const nombre_sonido_impacto = "SonidoImpactoFinalLogro";
 

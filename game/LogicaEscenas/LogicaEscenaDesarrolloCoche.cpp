@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/resources/Material.hpp"
+#include "game/LogicaEscenas/EdicionCoches/LogicaPanelEdicionCoche.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/DatosPersistentes/Coche.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
@@ -95,6 +96,10 @@ void LogicaEscenaDesarrolloCoche::BotonPanelEdicionCoches() {
 }
 
 void LogicaEscenaDesarrolloCoche::BotonCerrarPaneles() {
+  if (script_panel_edicion) {
+    script_panel_edicion->SetContadorPiloto(equipo_player);
+    script_panel_edicion->EstablecerPanelPiloto(equipo_player);
+  }
   EstablecerMateriales(equipo_player);
   GestionarGUIActivos(true, false, false, false, false);
   RecursosMenus::ReproducirSonido(sonido_boton);

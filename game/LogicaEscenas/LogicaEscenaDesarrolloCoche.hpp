@@ -17,6 +17,7 @@ class Material;
 class Object;
 }  // namespace engine
 
+class LogicaPanelEdicionCoche;
 class MenuAjustesCoche;
 class MenuMejoras;
 
@@ -37,7 +38,7 @@ class LogicaEscenaDesarrolloCoche : public engine::Component {
   void BotonMantenimiento();
   void BotonConfiguracionCoche();
   void BotonPanelEdicionCoches();
-  // Back to the main panel, the show car in the user's team livery again.
+  // Back to the main panel, the livery editor and the show car on the user's team again.
   void BotonCerrarPaneles();
   // Straight to the main menu once the click has been heard.
   void BotonMenuPrincipal();
@@ -67,5 +68,6 @@ class LogicaEscenaDesarrolloCoche : public engine::Component {
   engine::Object* expositor_coche = nullptr;
   MenuMejoras* script_menu_mejoras = nullptr;
   MenuAjustesCoche* script_menu_ajustes = nullptr;
+  LogicaPanelEdicionCoche* script_panel_edicion = nullptr;
   engine::AudioSource* sonido_boton = nullptr;
 };

@@ -200,8 +200,12 @@ void LogicaEscenaResultadoEtapa::AjustarGUI() {
   TE::Escribir(guitext_valor_posicion_grande, lugar);
   TE::Escribir(guitext_valor_tiempo_etapa_mundial, texto_tiempo_etapa_mundial);
   const int carrera = DatosGenerales::GetCarreraActual(coche_seleccionado);
+  // A training run names its circuit, not a race of the season.
   const std::string etapa =
-      DatosGenerales::GetNombreCircuitoActual(carrera) + "(" + std::to_string(carrera + 1) + ")";
+      EsEntrenamiento()
+          ? TextoJuego::boton_entrenamiento + ": " +
+                DatosGenerales::GetNombreCircuitoActual(DatosGenerales::indice_circuito_entrenamiento)
+          : DatosGenerales::GetNombreCircuitoActual(carrera) + "(" + std::to_string(carrera + 1) + ")";
   TE::Escribir(guitext_valor_etapa_mundial, etapa);
   TE::Escribir(guitext_valor_cabecera_etapa_mundial, etapa);
   TE::Escribir(guitext_valor_puntos, std::to_string(puntos_conseguidos));

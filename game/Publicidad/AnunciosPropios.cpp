@@ -20,7 +20,7 @@ const Textos kTituloMantenimiento{"TU COCHE", "YOUR CAR"};
 const std::array<Textos, AnunciosPropios::numero_consejos> kConsejos{{
     {"Si la lluvia llega a mitad de carrera, entra en boxes a tiempo: los neumáticos de lluvia "
      "ganan segundos por vuelta en pista mojada.",
-     "If rain arrives mid-race, pit in time: rain tyres gain seconds a lap on a wet track."},
+     "If rain arrives mid-race, pit in time: rain tires gain seconds a lap on a wet track."},
     {"Ir a rebufo detrás de otro coche te da potencia extra para adelantarlo en la recta.",
      "Running in another car's slipstream gives you extra power to pass it on the straight."},
     {"Un componente a 7 o menos resta velocidad: repáralo en el desarrollo del coche antes de la "
@@ -28,7 +28,7 @@ const std::array<Textos, AnunciosPropios::numero_consejos> kConsejos{{
      "A component at 7 or below costs speed: repair it in car development before the next race."},
     {"Conducir al ataque es más rápido, pero gasta los neumáticos antes: equilibra el estilo con las "
      "paradas.",
-     "Pushing is faster but wears the tyres sooner: balance the driving style with your stops."},
+     "Pushing is faster but wears the tires sooner: balance the driving style with your stops."},
 }};
 
 const std::array<Textos, AnunciosPropios::numero_novedades> kNovedades{{
@@ -89,14 +89,15 @@ engine::platform::HouseAd AnunciosPropios::TarjetaTurno(int turno, bool personal
     const int c = DatosCoches::GetCocheSeleccionado();
     int carrera = DatosGenerales::GetCarreraActual(c);
     if (carrera >= DatosGenerales::numero_circuitos) carrera = 0;  // a season ended: the next starts at race 1
-    tarjeta.kind = "next_race";
+    tarjeta.kind = engine::platform::HouseAdKind::NextRace;
+    tarjeta.subject = carrera;
     tarjeta.title = En(kTituloProximaCarrera);
     tarjeta.body = DatosGenerales::GetNombreCircuitoActual(carrera) + " · " +
                    std::to_string(DatosGenerales::GetNumeroVueltasCircuito(carrera, c)) + " " + TextoJuego::vueltas;
     return tarjeta;
   }
   if (paso == (personalizado ? 1 : 0)) {
-    tarjeta.kind = "tip";
+    tarjeta.kind = engine::platform::HouseAdKind::Tip;
     if (personalizado && ComponenteGastado()) {
       tarjeta.title = En(kTituloMantenimiento);
       tarjeta.body = En(kConsejos[2]);
@@ -106,7 +107,8 @@ engine::platform::HouseAd AnunciosPropios::TarjetaTurno(int turno, bool personal
     }
     return tarjeta;
   }
-  tarjeta.kind = "feature";
+  tarjeta.kind = engine::platform::HouseAdKind::Feature;
+  tarjeta.subject = DatosCoches::GetCocheSeleccionado();
   tarjeta.title = En(kTituloNovedad);
   tarjeta.body = En(kNovedades[static_cast<std::size_t>(vuelta % numero_novedades)]);
   return tarjeta;

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "assets/ResourcePaths.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/resources/Sprite.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/Publicidad/AnunciosPropios.hpp"
@@ -12,7 +16,22 @@ namespace scenes {
 
 namespace {
 
-const kit::Vec2 kTarjeta{760.0f, 420.0f};
+const kit::Vec2 kTarjeta{820.0f, 420.0f};
+const kit::Vec2 kImagen{220.0f, 160.0f};
+
+// The picture of a card: the circuit of the next race, a pit crew for a tip, the class's car for
+// a feature.
+std::string RutaImagen(const engine::platform::HouseAd& ad) {
+  switch (ad.kind) {
+    case engine::platform::HouseAdKind::NextRace:
+      return assets::IndexedPath(assets::kCircuitIconPrefix, ad.subject < 0 ? 0 : ad.subject);
+    case engine::platform::HouseAdKind::Feature:
+      return assets::IndexedPath(assets::kCarMenuIconPrefix, ad.subject < 0 ? 0 : ad.subject);
+    case engine::platform::HouseAdKind::Tip:
+      break;
+  }
+  return assets::IndexedPath(assets::kMessageIconPrefix, 1);
+}
 constexpr float kAltoEtiqueta = 28.0f;
 constexpr float kAltoTitulo = 56.0f;
 
@@ -22,6 +41,8 @@ void PresentadorAnuncios::Construir() {
   if (lienzo_) return;
   engine::Scene& escena = motor_.scenes().persistent();
   lienzo_ = &kit::Lienzo(escena, nombre_lienzo, orden_lienzo);
+  // Full screen: nothing of the screen behind shows through.
+  kit::Panel(escena, "Fondo", *lienzo_, kit::Lugar::Lleno(), tema::fondo);
   kit::Dialogo d = kit::CrearDialogo(escena, "Anuncio", *lienzo_, kTarjeta, {}, true);
   engine::Object& tarjeta = *d.tarjeta.raiz;
   // The card itself is the advertisement: a tap on it is a click.
@@ -39,8 +60,10 @@ void PresentadorAnuncios::Construir() {
                            "", {tema::letra_titulo * 1.2f, tema::acento});
   const float y_texto = tema::margen + kAltoEtiqueta + kAltoTitulo + 2.0f * tema::separacion;
   texto_ = &kit::Parrafo(escena, "Texto", c,
-                         {{tema::margen, y_texto}, {kTarjeta.x - 2.0f * tema::margen, kTarjeta.y - y_texto - 90.0f}}, "",
-                         {tema::letra_subtitulo, tema::texto});
+                         {{tema::margen, y_texto}, {kTarjeta.x - 3.0f * tema::margen - kImagen.x, kTarjeta.y - y_texto - 90.0f}},
+                         "", {tema::letra_subtitulo, tema::texto});
+  imagen_ = &kit::Icono(escena, "Imagen", c, {{-tema::margen, y_texto}, kImagen, {1.0f, 0.0f}, {1.0f, 0.0f}}, {},
+                        engine::Color::White());
   cuenta_ = &kit::Etiqueta(escena, "Cuenta", c,
                            {{0.0f, -tema::margen}, {kTarjeta.x - 2.0f * tema::margen, 40.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}},
                            "", tema::texto_cuerpo, engine::ui::HorizontalAlignment::Center);
@@ -56,6 +79,10 @@ void PresentadorAnuncios::Rellenar(const engine::platform::HouseAd& ad, Actions 
   etiqueta_->SetText(ad.personalised ? textos.publicidad : textos.publicidad + " · " + textos.no_personalizado);
   titulo_->SetText(ad.title);
   texto_->SetText(ad.body);
+  const std::string ruta = RutaImagen(ad);
+  engine::Resources& recursos = motor_.resources();
+  imagen_->sprite = recursos.Has<engine::Sprite>(ruta) ? recursos.Load<engine::Sprite>(ruta) : nullptr;
+  imagen_->object().SetActive(imagen_->sprite != nullptr);
   lienzo_->SetActive(true);
 }
 

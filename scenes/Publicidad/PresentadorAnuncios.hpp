@@ -35,6 +35,7 @@ class PresentadorAnuncios : public engine::platform::AdPresenter {
   engine::ui::Label* titulo_ = nullptr;
   engine::ui::Label* texto_ = nullptr;
   engine::ui::Label* cuenta_ = nullptr;
+  engine::ui::Image* imagen_ = nullptr;
   engine::Object* cerrar_ = nullptr;
   Actions acciones_;
   int segundos_mostrados_ = -1;

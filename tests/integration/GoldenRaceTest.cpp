@@ -65,6 +65,7 @@ TEST_P(GoldenRaceTest, TheRacePlaysAsItsGoldenFilesSay) {
   engine::Log::SetLevel(engine::LogLevel::Silent);
   engine::EngineConfig config;
   config.seed = c.semilla;
+  config.presentation = false;
   engine::Engine motor(config);
   sim::OpcionesCarrera opciones;
   opciones.clase = c.clase;

@@ -10,6 +10,7 @@ target_compile_definitions(sim_race_tests PRIVATE CORVANTA_GOLDEN_DIR="${PROJECT
 # Whole seasons through the screens, one class a case so they run side by side.
 corvanta_add_test(sim_season_tests LABEL integration TIMEOUT 900 SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SimSeasonTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SimSeasonGestorTest.cpp
   LIBS sim_cli)
 if(CORVANTA_SANITIZE)
   target_compile_definitions(sim_season_tests PRIVATE CORVANTA_TEMPORADA_CORTA)

@@ -79,6 +79,7 @@ TEST(KeyMapTest, TheGamesKeysFromTheKeyboardAndKeypad) {
       {SDLK_KP_MINUS, Key::Minus},
       {SDLK_F11, Key::F11},
       {SDLK_SPACE, Key::Space},
+      {SDLK_TAB, Key::Tab},
       {SDLK_a, std::nullopt},
       {SDLK_4, std::nullopt},
       {SDLK_F12, std::nullopt},

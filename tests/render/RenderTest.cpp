@@ -397,6 +397,40 @@ TEST_F(RendererTest, TheWindowTurnsClicksTouchesKeysAndTextIntoInput) {
   window_->ToggleFullscreen();
   EXPECT_FALSE(window_->fullscreen());
 
+  // The mouse pointer's place is kept until it moves again or leaves the window; a touch has none.
+  // (What the display itself reported of the real pointer meanwhile goes first.)
+  window_->PumpEvents(input);
+  SDL_FlushEvents(SDL_MOUSEMOTION, SDL_WINDOWEVENT);
+  e = SDL_Event{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 320;
+  e.motion.y = 90;
+  push(e);
+  input.Clear();
+  window_->PumpEvents(input);
+  ASSERT_TRUE(input.pointer_position().has_value());
+  EXPECT_EQ(*input.pointer_position(), Vec2(320.0f, 90.0f));
+  input.Clear();
+  EXPECT_TRUE(input.pointer_position().has_value()) << "a resting pointer stays where it is";
+  e.motion.which = SDL_TOUCH_MOUSEID;
+  e.motion.x = 10;
+  push(e);
+  window_->PumpEvents(input);
+  EXPECT_EQ(*input.pointer_position(), Vec2(320.0f, 90.0f));
+  e = SDL_Event{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_LEAVE;
+  push(e);
+  window_->PumpEvents(input);
+  EXPECT_FALSE(input.pointer_position().has_value());
+
+  // Typed text is asked of the system only while a field is edited.
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  window_->SetTextInput(true);
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  window_->SetTextInput(false);
+  EXPECT_FALSE(SDL_IsTextInputActive());
+
   e = SDL_Event{};
   e.type = SDL_QUIT;
   push(e);
@@ -514,16 +548,20 @@ TEST_F(RendererTest, WidgetsShowTheirStatesFillsColoursAndAlignment) {
   EXPECT_TRUE(At(Frame(), 750, 450).Near({255, 255, 255}, 1));
 }
 
+// A screen with one text field, `width` units wide at (100, 100), holding `text`.
+engine::ui::TextField* FieldScreen(engine::Scene& s, float width, const char* text) {
+  engine::Object& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<engine::ui::Canvas>();
+  engine::Object& box = Widget(s, canvas, "Nombre", {100, 100}, {width, 40});
+  auto* field = &box.AddComponent<engine::ui::TextField>();
+  field->text_label = &s.CreateObject("Texto", &box.transform()).AddComponent<engine::ui::Label>();
+  field->SetText(text);
+  return field;
+}
+
 TEST_F(RendererTest, TheFieldBeingEditedShowsACaretAfterItsText) {
   engine::ui::TextField* field = nullptr;
-  Load([&](engine::Scene& s) {
-    engine::Object& canvas = s.CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::Canvas>();
-    engine::Object& box = Widget(s, canvas, "Nombre", {100, 100}, {400, 40});
-    field = &box.AddComponent<engine::ui::TextField>();
-    field->text_label = &s.CreateObject("Texto", &box.transform()).AddComponent<engine::ui::Label>();
-    field->SetText("Equipo");
-  });
+  Load([&](engine::Scene& s) { field = FieldScreen(s, 400, "Equipo"); });
   const Ink typed = InkIn(Frame(), 100, 100, 400, 40);
   ASSERT_GT(typed.count, 50);
   field->Focus();
@@ -532,6 +570,48 @@ TEST_F(RendererTest, TheFieldBeingEditedShowsACaretAfterItsText) {
   EXPECT_EQ(editing.x0, typed.x0);
   field->EndEdit();
   EXPECT_EQ(InkIn(Frame(), 100, 100, 400, 40).x1, typed.x1);
+}
+
+TEST_F(RendererTest, ATextWiderThanItsFieldShowsItsEndWhileEdited) {
+  engine::ui::TextField* field = nullptr;
+  Load([&](engine::Scene& s) { field = FieldScreen(s, 200, "Escuderia Corvanta de las tres clases"); });
+  const Ink shown = InkIn(Frame(), 0, 100, 1280, 40);
+  EXPECT_GT(shown.x1, 300) << "a long name as given runs on past its box";
+  field->Focus();
+  const Ink editing = InkIn(Frame(), 0, 100, 1280, 40);
+  ASSERT_GT(editing.count, 100);
+  EXPECT_GE(editing.x0, 100) << "cut at the box's left edge";
+  EXPECT_LE(editing.x1, 300) << "its end, with the caret, inside the box";
+  EXPECT_GT(editing.x1, 280);
+}
+
+TEST_F(RendererTest, TheButtonUnderThePointerLightsUpAndTheKeyboardsButtonIsFramed) {
+  Load([&](engine::Scene& s) {
+    engine::Object& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    for (int k = 0; k < 2; ++k) {
+      engine::Object& b = Widget(s, canvas, "Boton", {100.0f + 300.0f * static_cast<float>(k), 100.0f}, {200, 60});
+      b.AddComponent<engine::ui::Image>(Color(0.2f, 0.6f, 1.0f));
+      b.AddComponent<engine::ui::Button>();
+    }
+  });
+  const Rgb normal = At(Frame(), 200, 130);
+  ASSERT_TRUE(normal.Near({51, 153, 255}, 2)) << normal;
+  h_.engine().input().SetPointerPosition(Vec2(200.0f, 130.0f));
+  const engine::Texture hovered = Frame();
+  Keep(hovered, "hover");
+  EXPECT_GT(At(hovered, 200, 130).r, normal.r + 25) << "lit under the pointer: " << At(hovered, 200, 130);
+  EXPECT_EQ(At(hovered, 500, 130), normal) << "the other button stays as it was";
+  h_.engine().input().SetPointerPosition(std::nullopt);
+  EXPECT_EQ(At(Frame(), 200, 130), normal);
+
+  EXPECT_TRUE(At(Frame(), 200, 98).Black());
+  h_.engine().input().PushKey(engine::Key::Tab);
+  const engine::Texture focused = Frame();
+  EXPECT_TRUE(At(focused, 200, 98).Near({255, 255, 255}, 2)) << "framed above: " << At(focused, 200, 98);
+  EXPECT_TRUE(At(focused, 98, 130).Near({255, 255, 255}, 2)) << "and at the side";
+  EXPECT_EQ(At(focused, 200, 130), normal) << "its face untouched";
+  EXPECT_TRUE(At(focused, 500, 98).Black());
 }
 
 // A camera over a white ground in front of a far red wall, under a sky, with fog and a sun.
@@ -808,7 +888,9 @@ TEST_F(RendererTest, TheRaceScenesStayWithinTheDrawCallBudget) {
   auto renderer = engine::gl::GlRenderer::Create(error);
   ASSERT_TRUE(renderer) << error;
   engine::gl::GlRenderer& gl = *renderer;
-  gl.SetDrawableSize(1280, 720);
+  // Draw calls do not depend on the picture's size: a small one keeps a software renderer quick
+  // through the 1,600 frames.
+  gl.SetDrawableSize(320, 180);
   game.engine().SetRenderer(std::move(renderer));
   for (int clase = 0; clase < 3; ++clase) {
     const std::string escena = scenes::kPrefijoEscenaCarrera + std::to_string(clase);

@@ -40,10 +40,10 @@ class Generador {
     } else {
       Anadir(linea, {"--data-dir", Uno({"", (datos_ / "prefs.sqlite3").string(), (datos_ / "otra").string()})});
     }
-    const std::string comando = Uno({"prefs", "frames", "race", "batch", "fly", "", "--help"});
-    // A race or a batch runs at the longest frame unless the line spoils --dt: a good line of
-    // them then settles in a moment, and a spoilt one is refused.
-    const bool largo = comando == "race" || comando == "batch";
+    const std::string comando = Uno({"prefs", "frames", "race", "batch", "ui", "season", "fly", "", "--help"});
+    // A race, a batch or a season runs at the longest frame unless the line spoils --dt: a good
+    // line of them then settles in a moment, and a spoilt one is refused.
+    const bool largo = comando == "race" || comando == "batch" || comando == "season";
     if (largo) {
       Anadir(linea, {"--dt", Probabilidad(0.8) ? "0.1" : Uno({"0.5", "nan", "-0.1", "abc", "0"})});
     } else if (Probabilidad(0.4)) {
@@ -66,6 +66,16 @@ class Generador {
       if (Probabilidad(0.5)) Anadir(linea, {"--difficulty", Uno({"0", "2", "3", "-1"})});
       if (Probabilidad(0.4)) Anadir(linea, {"--policy", Uno({"default", "none", "nadie", ""})});
       if (Probabilidad(0.5)) linea.push_back("--json");
+    } else if (comando == "ui") {
+      if (Probabilidad(0.6)) Anadir(linea, {"--scene", Uno({"EscenaVacia", "EscenaJuego_0", "NOSUCH", ""})});
+      if (Probabilidad(0.5)) Anadir(linea, {"--frames", Uno({"0", "5", "-1", "x"})});
+      if (Probabilidad(0.5)) linea.push_back(Uno({"wait:0.5", "press:NOSUCH", "wait:x", "fly:1", "key:Escape"}));
+      if (Probabilidad(0.4)) linea.push_back("--json");
+    } else if (comando == "season") {
+      Anadir(linea, {"--races", Probabilidad(0.8) ? "1" : Uno({"0", "-1", "17", "x"})});
+      if (Probabilidad(0.4)) Anadir(linea, {"--class", Uno({"2", "3", "-1"})});
+      if (Probabilidad(0.3)) Anadir(linea, {"--difficulty", Uno({"1", "5"})});
+      if (Probabilidad(0.3)) linea.push_back("--json");
     } else if (comando == "batch") {
       if (Probabilidad(0.7)) Anadir(linea, {"--races", Uno({"1", "2", "0", "-1", "x"})});
       if (Probabilidad(0.6)) Anadir(linea, {"--jobs", Uno({"1", "2", "0", "-2"})});

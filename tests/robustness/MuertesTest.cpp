@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
@@ -147,14 +148,21 @@ TEST(MuertesRecuperacion, NoKillDuringStartUpOrRecoveryLosesTheCareer) {
     engine::Log::SetLevel(engine::LogLevel::Silent);
     return engine::Preferences::Open(datos.path())->Entries().empty() ? 1 : 0;
   };
-  Danar(almacen, azar);
-  const FinProceso recuperacion = Ejecutar(volcado, kLimiteEjecucion);
-  ASSERT_TRUE(recuperacion.salio && recuperacion.codigo == 0) << recuperacion.errores;
-  Danar(almacen, azar);
-  ProcesoSimulador medida;
-  ASSERT_TRUE(medida.IniciarFuncion(abrir));
-  const FinProceso apertura = medida.Esperar(kLimiteEjecucion);
-  ASSERT_TRUE(apertura.salio && apertura.codigo == 0) << apertura.errores;
+  // The quickest of a few, so the kills aimed within it seldom come after the end.
+  constexpr int kMedidas = 3;
+  double recuperacion = kLimiteEjecucion, apertura = kLimiteEjecucion;
+  for (int m = 0; m < kMedidas; ++m) {
+    Danar(almacen, azar);
+    const FinProceso programa = Ejecutar(volcado, kLimiteEjecucion);
+    ASSERT_TRUE(programa.salio && programa.codigo == 0) << programa.errores;
+    recuperacion = std::min(recuperacion, programa.segundos);
+    Danar(almacen, azar);
+    ProcesoSimulador medida;
+    ASSERT_TRUE(medida.IniciarFuncion(abrir));
+    const FinProceso llamada = medida.Esperar(kLimiteEjecucion);
+    ASSERT_TRUE(llamada.salio && llamada.codigo == 0) << llamada.errores;
+    apertura = std::min(apertura, llamada.segundos);
+  }
 
   int muertes = 0, muertes_apertura = 0, claves_perdidas = 0, archivos_danados = 0, sin_almacen = 0;
   std::map<Arranque, int> por_tipo;
@@ -183,7 +191,7 @@ TEST(MuertesRecuperacion, NoKillDuringStartUpOrRecoveryLosesTheCareer) {
     } else {
       ASSERT_TRUE(proceso.Iniciar(volcado));
     }
-    Dormir(Microsegundos(azar, 1.3 * (apertura_sola ? apertura.segundos : recuperacion.segundos)));
+    Dormir(Microsegundos(azar, apertura_sola ? apertura : recuperacion));
     proceso.Matar();
     const FinProceso fin = proceso.Esperar(kLimiteEjecucion);
     if (fin.senal == SIGKILL) {

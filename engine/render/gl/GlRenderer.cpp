@@ -19,6 +19,7 @@
 #include "engine/render/gl/ShaderProgram.hpp"
 #include "engine/render/gl/Shaders.hpp"
 #include "engine/render/gl/UiPass.hpp"
+#include "engine/ui/Navigation.hpp"
 #include "engine/resources/Material.hpp"
 
 namespace engine::gl {
@@ -280,7 +281,8 @@ void GlRenderer::Render(Engine& engine) {
   }
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.Viewport(0, 0, width_, height_);
-  ui_pass_->Draw(scenes_, box, width_, height_, engine.time().unscaledNow(), counter);
+  ui_pass_->Draw(scenes_, box, width_, height_, engine.time().unscaledNow(), engine.navigation().hovered_id(),
+                 engine.navigation().focused_id(), counter);
 
   cache_->EndFrame();
   stats_.draw_calls = counter.calls;

@@ -22,6 +22,7 @@ namespace {
 constexpr float kCaretTop = 0.12f;           // share of the line above the caret
 constexpr float kCaretBottom = 0.88f;        // share of the line down to the caret's foot
 constexpr float kCaretWidth = 1.0f / 14.0f;  // share of the line height
+constexpr float kFocusFrame = 3.0f;          // canvas units, the frame round the keyboard's button
 constexpr std::size_t kExpectedCanvases = 16;
 
 const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -140,9 +141,10 @@ void UiPass::Quad(float x0, float y0, float x1, float y1, float u0, float v0, fl
   batch_.push_back({x1, y1, u1, v1, r, g, b, a, k});
 }
 
-void UiPass::DrawImage(const ui::Image& image, const Color& tint) {
+void UiPass::DrawImage(const ui::Image& image, const Color& tint) { DrawImageIn(image, Multiply(image.color, tint)); }
+
+void UiPass::DrawImageIn(const ui::Image& image, const Color& color) {
   const ui::Rect r = image.DrawRect();
-  const Color color = Multiply(image.color, tint);
   if (r.width <= 0.0f || r.height <= 0.0f || color.a <= 0.0f) return;
   const Vec2 p0 = box_.ToWindow(Vec2(r.x, r.y));
   const Vec2 p1 = box_.ToWindow(Vec2(r.xMax(), r.yMax()));
@@ -178,6 +180,11 @@ void UiPass::DrawLabel(const ui::Label& label, const ui::Rect& rect, const Color
   GlyphAtlas::Advances advances(atlas_, pixel_size);
   Vec2 caret(0.0f);
   layout_.LayoutWithCaret(label.Runs(), text_box, advances, caret);
+  const float line = static_cast<float>(pixel_size);
+  const float caret_width = std::max(1.0f, std::round(line * kCaretWidth));
+  // A text being typed that outgrows its box shows its end, where the caret is, cut at the left.
+  float shift = 0.0f;
+  if (editing && !label.word_wrap) shift = std::max(0.0f, caret.x + caret_width + 1.0f - text_box.width);
 
   constexpr float kAtlas = static_cast<float>(GlyphAtlas::kSize);
   for (const PlacedGlyph& placed : layout_.glyphs()) {
@@ -185,19 +192,18 @@ void UiPass::DrawLabel(const ui::Label& label, const ui::Rect& rect, const Color
     if (!g || g->w == 0) continue;
     const Color color = Multiply(placed.color, tint);
     if (color.a <= 0.0f) continue;
+    if (shift > 0.0f && placed.x - shift + static_cast<float>(g->left) < 0.0f) continue;
     // Snapped to whole pixels, so the text stays sharp.
-    const float x = std::round(origin.x + placed.x) + static_cast<float>(g->left);
+    const float x = std::round(origin.x + placed.x - shift) + static_cast<float>(g->left);
     const float y = std::round(origin.y + placed.line_top) + static_cast<float>(g->top);
     Quad(x, y, x + static_cast<float>(g->w), y + static_cast<float>(g->h), static_cast<float>(g->x) / kAtlas,
          static_cast<float>(g->y) / kAtlas, static_cast<float>(g->x + g->w) / kAtlas,
          static_cast<float>(g->y + g->h) / kAtlas, color, kGlyph, 0);
   }
   if (editing && caret_visible_) {
-    const float line = static_cast<float>(pixel_size);
-    const float x = std::round(origin.x + caret.x) + 1.0f;
-    const float width = std::max(1.0f, std::round(line * kCaretWidth));
-    Quad(x, origin.y + caret.y + line * kCaretTop, x + width, origin.y + caret.y + line * kCaretBottom, 0.0f, 0.0f,
-         1.0f, 1.0f, Multiply(label.color(), tint), kFlat, 0);
+    const float x = std::round(origin.x + caret.x - shift) + 1.0f;
+    Quad(x, origin.y + caret.y + line * kCaretTop, x + caret_width, origin.y + caret.y + line * kCaretBottom, 0.0f,
+         0.0f, 1.0f, 1.0f, Multiply(label.color(), tint), kFlat, 0);
   }
 }
 
@@ -213,6 +219,15 @@ void UiPass::Walk(Object& object, const ui::Rect& parent_rect, bool is_layer_roo
   const ui::Image* image = object.GetComponent<ui::Image>();
   const bool has_image = image && image->enabled();
   if (has_image) DrawImage(*image, tint);
+  const int id = tinted ? object.GetInstanceID() : 0;
+  // The button the pointer rests on lights up under its caption, in the shape of its face.
+  if (id != 0 && id == hovered_id_) {
+    if (has_image) {
+      DrawImageIn(*image, button->hover_color);
+    } else {
+      FlatRect(rect, button->hover_color);
+    }
+  }
   if (const ui::Label* label = object.GetComponent<ui::Label>(); label && label->enabled()) {
     DrawLabel(*label, rect, has_image ? Color::White() : tint);
   }
@@ -221,10 +236,27 @@ void UiPass::Walk(Object& object, const ui::Rect& parent_rect, bool is_layer_roo
     if (child_object.GetComponent<ui::Canvas>()) continue;  // a layer of its own
     Walk(child_object, rect, false);
   }
+  // The keyboard's button is framed over all it holds.
+  if (id != 0 && id == focused_id_) {
+    const float t = std::max(1.0f, std::round(kFocusFrame * box_.scale)) / box_.scale;
+    FlatRect({rect.x - t, rect.y - t, rect.width + 2.0f * t, t}, button->focus_color);
+    FlatRect({rect.x - t, rect.yMax(), rect.width + 2.0f * t, t}, button->focus_color);
+    FlatRect({rect.x - t, rect.y, t, rect.height}, button->focus_color);
+    FlatRect({rect.xMax(), rect.y, t, rect.height}, button->focus_color);
+  }
+}
+
+void UiPass::FlatRect(const ui::Rect& r, const Color& color) {
+  if (r.width <= 0.0f || r.height <= 0.0f || color.a <= 0.0f) return;
+  const Vec2 p0 = box_.ToWindow(Vec2(r.x, r.y));
+  const Vec2 p1 = box_.ToWindow(Vec2(r.xMax(), r.yMax()));
+  Quad(p0.x, p0.y, p1.x, p1.y, 0.0f, 0.0f, 1.0f, 1.0f, color, kFlat, 0);
 }
 
 void UiPass::Draw(std::span<Scene* const> scenes, const platform::Letterbox& box, int window_width, int window_height,
-                  double unscaled_now, DrawCounter& counter) {
+                  double unscaled_now, int hovered_id, int focused_id, DrawCounter& counter) {
+  hovered_id_ = hovered_id;
+  focused_id_ = focused_id;
   canvases_.clear();
   fields_.clear();
   for (Scene* scene : scenes) {

@@ -5,8 +5,9 @@
 // all go into one stream of quads; the stream is cut into a new draw call only when a picture of
 // another texture comes, or it fills up, so a HUD of sixty widgets costs a handful of calls.
 // A button's face (the picture on the button's own object, else its label) takes the button's
-// colour for its state, so a button that cannot be pressed shows greyed out. The field being
-// edited shows a blinking caret after its text.
+// colour for its state, so a button that cannot be pressed shows greyed out; the button under the
+// mouse pointer is lit by its hover colour, the one with the keyboard focus framed. The field
+// being edited shows a blinking caret after its text, and the end of a text wider than its box.
 
 #include <cstdint>
 #include <span>
@@ -46,8 +47,10 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
+  // `hovered_id`, `focused_id`: the instance ids of the button under the mouse pointer and of the
+  // one with the keyboard focus (ui::Navigation), 0 for none.
   void Draw(std::span<Scene* const> scenes, const platform::Letterbox& box, int window_width, int window_height,
-            double unscaled_now, DrawCounter& counter);
+            double unscaled_now, int hovered_id, int focused_id, DrawCounter& counter);
 
  private:
   enum Kind : std::uint8_t { kFlat = 0, kSprite = 1, kGlyph = 2 };
@@ -65,7 +68,10 @@ class UiPass {
 
   void Walk(Object& object, const ui::Rect& parent_rect, bool is_layer_root);
   void DrawImage(const ui::Image& image, const Color& tint);
+  // The picture (or the flat panel) in `color` instead of its own.
+  void DrawImageIn(const ui::Image& image, const Color& color);
   void DrawLabel(const ui::Label& label, const ui::Rect& rect, const Color& tint);
+  void FlatRect(const ui::Rect& rect, const Color& color);
   void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& color,
             Kind kind, GLuint texture);
   void Flush();
@@ -82,6 +88,8 @@ class UiPass {
   platform::Letterbox box_;
   DrawCounter* counter_ = nullptr;
   bool caret_visible_ = false;
+  int hovered_id_ = 0;
+  int focused_id_ = 0;
   GLuint batch_texture_ = 0;
   std::vector<Vertex> batch_;
   std::vector<ui::Canvas*> canvases_;

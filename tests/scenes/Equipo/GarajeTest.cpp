@@ -274,6 +274,23 @@ TEST_F(GarajeTest, TheShowCarWearsTheShownTeamsLiveryAndTurnsUnderADrag) {
   EXPECT_FALSE(giro->arrastrando);
 }
 
+TEST_F(GarajeTest, LeavingTheLiveryEditorPutsItAndTheShowCarBackOnTheUsersTeam) {
+  Abrir(kGaraje);
+  auto* logica = h.scene().FindComponent<LogicaEscenaDesarrolloCoche>();
+  ASSERT_NE(logica, nullptr);
+  ASSERT_TRUE(Pulsar("BotonPanelEdicionCoches"));
+  ASSERT_TRUE(Pulsar("BotonFlechaDerechaPiloto"));
+  ASSERT_TRUE(Pulsar("BotonFlechaDerechaPiloto"));
+  EXPECT_EQ(Texto("NumeroEquipo"), "3");
+  EXPECT_EQ(logica->array_materiales_modelo_coche[0]->color(), DatosCoches::array_colores_carrocerias[2]);
+  ASSERT_TRUE(Pulsar("BotonCerrarPaneles"));
+  ASSERT_TRUE(Pulsar("BotonPanelEdicionCoches"));
+  EXPECT_EQ(Texto("NumeroEquipo"), "1");
+  EXPECT_EQ(logica->array_materiales_modelo_coche[0]->color(), DatosCoches::array_colores_carrocerias[0]);
+  ASSERT_TRUE(Pulsar("BotonFlechaDerechaPiloto"));
+  EXPECT_EQ(Texto("NumeroEquipo"), "2") << "the arrows go on from the user's team";
+}
+
 TEST_F(GarajeTest, TheMaintenanceAlertShowsAMomentAfterTheMainPanelOpensWhileAPartIsDue) {
   for (bool reparar : {false, true}) {
     SCOPED_TRACE(reparar);

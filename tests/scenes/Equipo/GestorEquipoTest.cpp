@@ -15,7 +15,9 @@ namespace {
 class GestorEquipoTest : public FixtureEquipo {
  protected:
   driver::InformeGestor Gestionar() {
-    return driver::GestionarEquipo(h.engine(), [this] { h.Step(); });
+    driver::InformeGestor informe;
+    driver::GestionarEquipo(h.engine(), [this] { h.Step(); }, informe);
+    return informe;
   }
   static int Reserva() { return DatosPilotos::GetSueldoPiloto(DatosPilotos::GetPilotoContratado()) + 6 * DatosCoches::GetCosteReparacionCoche(0); }
 };
@@ -70,10 +72,15 @@ TEST_F(GestorEquipoTest, SentToTheGarageByTheResultItStartsThereAndWithNothingTo
   DatosGenerales::SetDinero(9000);  // enough for two repair steps and nothing else
   DatosCoches::SetEstadoMantenimiento(0, 7, 0);
   Abrir("EscenaDesarrolloCoche");
-  const driver::InformeGestor informe = Gestionar();
+  driver::InformeGestor informe;
+  driver::GestionarTaller(h.engine(), [this] { h.Step(); }, informe);
+  EXPECT_EQ(h.scene().name(), "EscenaDesarrolloCoche") << "the workshop leaves the garage to its caller";
+  EXPECT_TRUE(Mostrado("MenuPrincipal"));
+  driver::GestionarEquipo(h.engine(), [this] { h.Step(); }, informe);
   EXPECT_TRUE(informe.errores.empty()) << informe.ToJson().dump();
   EXPECT_EQ(h.scene().name(), "EscenaMenuPrincipal");
   EXPECT_EQ(informe.reparaciones.size(), 3u) << "three steps, never into debt";
+  EXPECT_EQ(informe.dinero_antes, 9000);
   EXPECT_EQ(Dinero(), 9000 - 3 * 2500);
   EXPECT_TRUE(informe.mejoras.empty());
   EXPECT_TRUE(informe.niveles_sede.empty());

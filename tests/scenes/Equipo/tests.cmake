@@ -7,4 +7,5 @@ corvanta_add_test(escenas_equipo_tests LABEL scene SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SedeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatrocinadoresTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GestorEquipoTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PanelesSueltosTest.cpp
 )

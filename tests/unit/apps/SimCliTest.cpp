@@ -35,6 +35,7 @@ TEST(SimCli, BadInputIsAClearErrorWithUsageAndExitCode2) {
       {"--data-dir", d, "prefs"},                // missing sub-command
       {"--data-dir", d, "frames", "--count", "-3"},
       {"--data-dir", d, "frames", "--scene", "NoExiste"},
+      {"--data-dir", d, "ui", "--scene", "NoExiste"},
       // Frames too long for a race to stay the same game, or no number at all.
       {"--data-dir", d, "--dt", "0.5", "prefs", "dump"},
       {"--data-dir", d, "--dt", "0.11", "frames"},

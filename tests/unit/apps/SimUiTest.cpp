@@ -12,6 +12,8 @@
 
 #include "corvanta-sim/SimCli.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "engine/platform/ImageCodec.hpp"
+#include "engine/resources/Texture.hpp"
 #include "tests/support/Harness.hpp"
 #include "tests/support/SimRun.hpp"
 
@@ -134,6 +136,29 @@ TEST(SimUi, TypingInTheNamesEditorStoresTheNameAsTyped) {
   EXPECT_NE(otra.err.find("there is no text field to type into"), std::string::npos) << otra.err;
 }
 
+TEST(SimUi, APickedPictureBecomesTheTeamsLiveryAndABrokenOneOpensTheWarning) {
+  testing_support::TempDir dir;
+  const std::string d = dir.path().string();
+  const std::string foto = (dir.path() / "foto.png").string();
+  ASSERT_TRUE(engine::image::EncodePngFile(*engine::Texture::Solid("foto", 300, 900, engine::Color::White()), foto));
+  const SimRun r = Sim(Ui(d, {"--scene", "EscenaDesarrolloCoche", "press:BotonPanelEdicionCoches",
+                              "press:BotonFlechaDerechaPiloto", "press:BotonCargarTexturaCarroceria", "pick:" + foto,
+                              "--json"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto guardada = engine::image::DecodePngFile(dir.path() / "modelo_0_piloto_1");
+  ASSERT_TRUE(guardada) << "team 2's picture, stored under its class and team";
+  EXPECT_EQ(guardada->width, 512);
+  EXPECT_EQ(guardada->height, 1024);
+
+  const SimRun rota = Sim(Ui(d, {"--scene", "EscenaDesarrolloCoche", "press:BotonPanelEdicionCoches",
+                                 "press:BotonCargarTexturaCarroceria", "pick:" + d, "--json"}));
+  ASSERT_EQ(rota.code, 0) << rota.err;
+  EXPECT_NE(Widget(nlohmann::json::parse(rota.out), "InfoCargaTextura"), nullptr) << "the warning page is shown";
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "modelo_0_piloto_0"));
+  // No pick is open: the step has nothing to answer.
+  EXPECT_EQ(Sim(Ui(d, {"--scene", "EscenaDesarrolloCoche", "pick:" + foto})).code, sim::kExitUsage);
+}
+
 TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
   testing_support::TempDir dir;
   const std::string d = dir.path().string();
@@ -150,7 +175,9 @@ TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
   EXPECT_EQ((*motor)["pressable"], true);
   EXPECT_TRUE((*motor)["path"].get<std::string>().ends_with("/BotonAjuste_Motor_2"));
   for (const auto& w : screen["widgets"]) {
-    for (const char* campo : {"path", "name", "kind", "text", "pressable", "rect"}) ASSERT_TRUE(w.contains(campo)) << w;
+    for (const char* campo : {"path", "name", "kind", "text", "pressable", "focused", "rect"}) {
+      ASSERT_TRUE(w.contains(campo)) << w;
+    }
     const auto& r = w["rect"];
     EXPECT_GE(r["x"].get<double>() + r["w"].get<double>(), 0.0) << w;
     EXPECT_LE(r["x"].get<double>(), 1280.0) << w;
@@ -177,6 +204,20 @@ TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
   const SimRun retiro = Sim(UiCarrera(d, {"--json", "press:BotonPausa", "press:BotonAbandonar"}));
   ASSERT_EQ(retiro.code, 0) << retiro.err;
   EXPECT_GE(nlohmann::json::parse(retiro.out)["frame"].get<long>(), 1 + 2 + 5 * 60 + 1);
+
+  // Tab frames the first button a tap would press.
+  const SimRun tab = Sim(UiCarrera(d, {"--json", "key:Tab"}));
+  ASSERT_EQ(tab.code, 0) << tab.err;
+  int focused = 0;
+  const auto tab_screen = nlohmann::json::parse(tab.out);
+  for (const auto& w : tab_screen["widgets"]) {
+    if (w["focused"] == true) {
+      ++focused;
+      EXPECT_EQ(w["kind"], "button") << w;
+      EXPECT_EQ(w["pressable"], true) << w;
+    }
+  }
+  EXPECT_EQ(focused, 1);
 
   // The table: the scene, then one line per widget.
   const SimRun tabla = Sim(UiCarrera(d, {"press:BotonPausa"}));

@@ -42,7 +42,7 @@ class AdServiceTest : public ::testing::Test {
  protected:
   AdServiceTest() {
     ads.SetCardSource([](bool personalised) {
-      return std::optional<HouseAd>(HouseAd{"tip", "TIP", "Pit in time.", personalised});
+      return std::optional<HouseAd>(HouseAd{engine::platform::HouseAdKind::Tip, "TIP", "Pit in time.", -1, personalised});
     });
   }
   std::shared_ptr<InterstitialAd> Load(std::string_view unit = "house/unit", int frames = 1) {
@@ -114,7 +114,7 @@ TEST_F(AdServiceTest, InTheWindowTheCardWaitsForThePlayer) {
   Listen(*ad);
   ad->Show();
   EXPECT_TRUE(screen.visible);
-  EXPECT_EQ(screen.card.kind, "tip");
+  EXPECT_EQ(screen.card.kind, engine::platform::HouseAdKind::Tip);
   Frames(120);
   EXPECT_EQ(events, (std::vector<std::string>{"opened", "impression", "paid 0 XXX"})) << "open until closed";
   screen.actions.click();
