@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "bench/CarreraBanco.hpp"
 #include "corvanta-sim/HuellaCarrera.hpp"
 #include "corvanta-sim/SimRace.hpp"
 #include "engine/core/Engine.hpp"
@@ -17,12 +18,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Log::SetLevel(engine::LogLevel::Silent);
-  engine::EngineConfig config;
-  config.seed = std::strtoull(argv[1], nullptr, 10);  // no data dir: the career lives in memory
-  config.presentation = false;                         // as `corvanta-sim race` runs it
-  sim::OpcionesCarrera opciones;
-  opciones.clase = std::atoi(argv[2]);
-  opciones.circuito = std::atoi(argv[3]);
+  const engine::EngineConfig config = banco::ConfiguracionCarrera(argv[1]);
+  sim::OpcionesCarrera opciones = banco::OpcionesCarrera(argv[2], argv[3]);
   if (argc > 4) opciones.politica = argv[4];
   opciones.progreso = false;
   engine::Engine motor(config);

@@ -3,6 +3,8 @@
 // contact volume (a trigger). Its world pose is read from the object's Transform at every query,
 // so a car that moves each frame needs no update call.
 
+#include <algorithm>
+
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Geometry.hpp"
 
@@ -39,6 +41,25 @@ class BoxCollider final : public Collider {
                  Vec3& normal) const override;
 
  private:
+  // CastShape in its two steps. A probe for the car ahead passes far from most cars: a sphere
+  // around the box, which needs no rotation, turns those away first (inline, for a box on a root
+  // object: every car body), then the box itself.
+  bool RayMeetsSphere(const Vec3& origin, const Vec3& unit_dir, float max_distance) const {
+    const Transform& t = object().transform();
+    if (t.parent()) return RayMeetsSphereAt(t.position(), t.lossyScale(), origin, unit_dir, max_distance);
+    return RayMeetsSphereAt(t.localPosition(), t.localScale(), origin, unit_dir, max_distance);
+  }
+  bool RayMeetsSphereAt(const Vec3& position, const Vec3& scale, const Vec3& origin, const Vec3& unit_dir,
+                        float max_distance) const {
+    const Vec3 magnitude = glm::abs(scale);
+    const float radius = local_radius_ * std::max({magnitude.x, magnitude.y, magnitude.z});
+    const Vec3 to_box = position - origin;
+    const float along = std::clamp(glm::dot(to_box, unit_dir), 0.0f, max_distance);
+    const Vec3 gap = to_box - unit_dir * along;
+    return !(glm::dot(gap, gap) > radius * radius);
+  }
+  bool RayMeetsBox(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
+
   OrientedBox BoxAt(const Vec3& position, const Quat& rotation, const Vec3& scale) const;
 
   void UpdateRadius() { local_radius_ = glm::length(center_) + 0.5f * glm::length(size_); }

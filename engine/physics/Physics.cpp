@@ -56,6 +56,8 @@ struct PhysicsWorld::Impl {
   struct BoxProxy {
     Vec3 position;  // the object's world position
     float reach;    // the box's world bounds lie within this distance of position, along each axis
+    Quat rotation;  // the object's world rotation and scale, for its exact box
+    Vec3 scale;
     BoxCollider* collider;
     std::uint32_t serial;
     bool trigger;
@@ -64,11 +66,15 @@ struct PhysicsWorld::Impl {
     Vec3 min;
     Vec3 max;
   };
-  // A proxy's loose span along the sweep axis.
+  // A proxy's loose span along the sweep axis, with its span along the other ground axis and its
+  // trigger flag beside it: the sweep turns away most pairs without reaching for the proxies.
   struct SweepSpan {
     float low;
     float high;
+    float other_low;
+    float other_high;
     std::uint32_t proxy;
+    bool trigger;
   };
   struct Contact {
     PairKey key;
@@ -249,7 +255,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
         found = down ? c->CastDown(origin, unit_dir, best, distance, normal)
                      : c->CastShape(origin, unit_dir, best, distance, normal);
       } else {
-        found = c->CastShape(origin, unit_dir, best, distance, normal);
+        found = c->RayMeetsSphere(origin, unit_dir, best) && c->RayMeetsBox(origin, unit_dir, best, distance, normal);
       }
       if (found) {
         best = distance;
@@ -271,18 +277,22 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
 
 void PhysicsWorld::Step() {
   Impl& w = *impl_;
-  w.proxies.clear();
-  for (BoxCollider* b : w.boxes.members) {
+  // Filled in place: a proxy is large, and most of it is worked out only for boxes near another.
+  w.proxies.resize(w.boxes.members.size());
+  for (std::size_t i = 0; i < w.boxes.members.size(); ++i) {
+    BoxCollider* b = w.boxes.members[i];
     const Transform& t = b->object().transform();
-    Impl::BoxProxy p;
+    Impl::BoxProxy& p = w.proxies[i];
     p.position = t.position();
     // The box's corners lie within its local radius of the object's origin, times the largest
     // scale; a rotation of other than unit length stretches them by at most 2|q|^2 - 1 (the
     // rotation matrix is built as for a unit one). Rounding is covered by a relative slack and a
     // margin that grows with the distance from the origin, so the loose search never drops a
     // pair that the exact bounds below would keep.
-    const Vec3 scale = glm::abs(t.lossyScale());
-    const Quat q = t.rotation();
+    p.scale = t.lossyScale();
+    p.rotation = t.rotation();
+    const Vec3 scale = glm::abs(p.scale);
+    const Quat& q = p.rotation;
     const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
     const Vec3 far = glm::abs(p.position);
     p.reach = b->localRadius() * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
@@ -291,11 +301,19 @@ void PhysicsWorld::Step() {
     p.serial = b->serial_;
     p.trigger = b->isTrigger();
     p.has_box = false;
-    w.proxies.push_back(p);
+  }
+  // Every solid box of a race is a car, and every car casts a ray straight down from where it is
+  // now before it moves on: the road's cells under the boxes are asked of the memory here, their
+  // entries first and their triangles once the sweep is done, so that those rays find them at hand.
+  // It changes no answer.
+  for (const Impl::BoxProxy& p : w.proxies) {
+    if (p.trigger) continue;
+    for (const MeshCollider* m : w.meshes.members) m->grid().PrefetchCellUnder(p.position);
   }
   auto exact_bounds = [](Impl::BoxProxy& p) -> Impl::BoxProxy& {
     if (!p.has_box) {
-      p.box = p.collider->worldBox();
+      // BoxCollider::worldBox from the pose the proxy has read already.
+      p.box = p.collider->BoxAt(p.position, p.rotation, p.scale);
       OrientedBoxBounds(p.box, p.min, p.max);
       p.has_box = true;
     }
@@ -323,9 +341,11 @@ void PhysicsWorld::Step() {
     w.sweep_order_changes = w.boxes.changes;
   }
   w.spans.clear();
+  const int other_axis = 2 - axis;
   for (const std::uint32_t i : w.sweep_order) {
     const Impl::BoxProxy& p = w.proxies[i];
-    w.spans.push_back({p.position[axis] - p.reach, p.position[axis] + p.reach, i});
+    w.spans.push_back({p.position[axis] - p.reach, p.position[axis] + p.reach, p.position[other_axis] - p.reach,
+                       p.position[other_axis] + p.reach, i, p.trigger});
   }
   // Any order sorted by the low ends gives the same pairs to test, whatever it does with ties.
   for (std::size_t i = 1; i < w.spans.size(); ++i) {
@@ -340,9 +360,12 @@ void PhysicsWorld::Step() {
   for (std::size_t i = 0; i < n; ++i) {
     const Impl::SweepSpan& si = w.spans[i];
     for (std::size_t j = i + 1; j < n && w.spans[j].low <= si.high; ++j) {
+      const Impl::SweepSpan& sj = w.spans[j];
+      if (!si.trigger && !sj.trigger) continue;
+      // Apart on the other ground axis: the same loose reach as below, as spans.
+      if (sj.other_low > si.other_high || si.other_low > sj.other_high) continue;
       Impl::BoxProxy& loose_p = w.proxies[si.proxy];
-      Impl::BoxProxy& loose_q = w.proxies[w.spans[j].proxy];
-      if (!loose_p.trigger && !loose_q.trigger) continue;
+      Impl::BoxProxy& loose_q = w.proxies[sj.proxy];
       const Vec3 gap = glm::abs(loose_q.position - loose_p.position);
       const float reach = loose_p.reach + loose_q.reach;
       if (gap.x > reach || gap.y > reach || gap.z > reach) continue;
@@ -360,6 +383,10 @@ void PhysicsWorld::Step() {
       const Impl::BoxProxy& hi = p_first ? q : p;
       w.contacts.push_back({MakeKey(lo.serial, hi.serial), lo.collider, hi.collider});
     }
+  }
+  for (const Impl::BoxProxy& p : w.proxies) {
+    if (p.trigger) continue;
+    for (const MeshCollider* m : w.meshes.members) m->grid().PrefetchTrianglesUnder(p.position);
   }
   std::sort(w.contacts.begin(), w.contacts.end(),
             [](const Impl::Contact& a, const Impl::Contact& b) { return a.key < b.key; });

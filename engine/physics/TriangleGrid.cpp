@@ -226,6 +226,22 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
   return true;
 }
 
+void TriangleGrid::PrefetchCellUnder(const Vec3& point) const {
+  if (cell_start_.empty()) return;
+  __builtin_prefetch(&cell_start_[CellUnder(point)]);
+}
+
+void TriangleGrid::PrefetchTrianglesUnder(const Vec3& point) const {
+  if (cell_start_.empty()) return;
+  const std::size_t cell = CellUnder(point);
+  const Triangle* end = cell_items_.data() + cell_start_[cell + 1];
+  for (const Triangle* t = cell_items_.data() + cell_start_[cell]; t < end; ++t) __builtin_prefetch(t);
+}
+
+std::size_t TriangleGrid::CellUnder(const Vec3& point) const {
+  return static_cast<std::size_t>(CellZ(point.z)) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(CellX(point.x));
+}
+
 bool TriangleGrid::RaycastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
                                Vec3& normal) const {
   // RayAabbSpan for this direction: the ground-plane slabs must hold the origin, and along y the
@@ -247,8 +263,7 @@ bool TriangleGrid::RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, flo
   // The walk above would stop after the entry cell: with no horizontal component the ray never
   // leaves that column.
   const Vec3 entry = origin + unit_dir * t_enter;
-  const std::size_t cell =
-      static_cast<std::size_t>(CellZ(entry.z)) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(CellX(entry.x));
+  const std::size_t cell = CellUnder(entry);
   float best = t_exit;
   const Triangle* best_triangle = nullptr;
   const Triangle* end = cell_items_.data() + cell_start_[cell + 1];
