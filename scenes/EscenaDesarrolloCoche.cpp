@@ -22,11 +22,13 @@
 #include "game/Genericos/GiroExpositor.hpp"
 #include "game/LogicaEscenas/EdicionCoches/LogicaPanelEdicionCoche.hpp"
 #include "game/LogicaEscenas/LogicaEscenaDesarrolloCoche.hpp"
+#include "game/Menus/GestionadorPanelMantenimiento.hpp"
 #include "game/Menus/MenuAjustesCoche.hpp"
 #include "game/Menus/MenuMantenimiento.hpp"
 #include "game/Menus/MenuMejoras.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
+#include "game/Publicidad/GestionadorRecompensaVideo.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenaDesarrolloCoche.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuAjustes.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuMantenimiento.hpp"
@@ -35,6 +37,7 @@
 #include "scenes/CocheCarrera.hpp"
 #include "scenes/Hud/ConstruirHudCarrera.hpp"
 #include "scenes/Kit/Kit.hpp"
+#include "scenes/Publicidad/ConstruirOfertaVideo.hpp"
 
 namespace scenes {
 namespace {
@@ -92,6 +95,7 @@ constexpr float kLadoIconoComponente = 56.0f;
 constexpr float kLadoCelda = 36.0f;
 constexpr float kHuecoCelda = 6.0f;
 const Vec2 kBotonReparar{190.0f, 54.0f};
+constexpr float kAltoOfertaVideo = 100.0f;
 
 const std::array<const std::string*, MenuAjustesCoche::numero_paneles> kTitulosClase = {
     &TextoJuego::subtitulo_campeonato, &TextoJuego::subtitulo_campeonato_resistencia,
@@ -431,6 +435,19 @@ void CrearMenuMantenimiento(Garaje& g, int clase) {
       &kit::Parrafo(escena, "InfoMantenimiento", c,
                     {{0.0f, y_rendimiento + 100.0f}, {kAnchoColumnaMantenimiento - tema::margen, 220.0f}}, "",
                     tema::texto_detalle);
+
+  // The rewarded video at the column's foot, level with the last component: watch one for a free
+  // repair step of the most worn component. The sound-only panel plays the purchase sound and has
+  // this panel show the result.
+  auto& panel_sonidos = panel.AddComponent<GestionadorPanelMantenimiento>();
+  panel_sonidos.script_menu_mantenimiento = &menu;
+  const float alto_filas = MenuMantenimiento::numero_componentes * (kAltoFilaComponente + tema::separacion_pequena) -
+                           tema::separacion_pequena;
+  OfertaVideoConstruida oferta = ConstruirOfertaVideo(
+      escena, c, {{0.0f, alto_filas - kAltoOfertaVideo}, {kAnchoColumnaMantenimiento - tema::margen, kAltoOfertaVideo}},
+      "▶ " + TextoJuego::boton_reparar, TextoJuego::info_ver_video_mantenimiento);
+  oferta.recompensa->recompensa_mantenimiento = true;
+  oferta.recompensa->script_gestionador_panel_mantenimiento = &panel_sonidos;
 
   const std::array<engine::Object**, MenuMantenimiento::numero_componentes> grupos = {
       &menu.grupo_celdas_motor,      &menu.grupo_celdas_transmision,  &menu.grupo_celdas_suspension,

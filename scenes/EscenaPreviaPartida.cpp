@@ -24,7 +24,6 @@
 #include "game/Publicidad/AnunciosPropios.hpp"
 #include "game/Publicidad/GestionGDPR.hpp"
 #include "game/Publicidad/GestionadorRecompensaVideo.hpp"
-#include "game/Publicidad/ReceptorAdVideo.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenaPreviaPartida.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaConduccion.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaNeumaticos.hpp"
@@ -33,6 +32,7 @@
 #include "game/Utilidades/NombresEscenas.hpp"
 #include "scenes/ConstruirMenuDificultad.hpp"
 #include "scenes/Kit/Kit.hpp"
+#include "scenes/Publicidad/ConstruirOfertaVideo.hpp"
 
 namespace scenes {
 
@@ -294,23 +294,14 @@ void CrearConfiguracion(engine::Scene& escena, engine::Object& padre, LogicaEsce
   if (!campeonato) return;
 
   // The rewarded video: watch one for 5 % more engine power in this race.
-  engine::Object& oferta = kit::Nodo(escena, "RecompensaVideo", c, {{0.0f, 8.0f}, {kAnchoOferta, 150.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}});
-  engine::Object& ad_video = escena.CreateObject(GestionadorRecompensaVideo::nombre_ad_video);
-  auto& receptor = ad_video.AddComponent<ReceptorAdVideo>();
-  auto& recompensa = oferta.AddComponent<GestionadorRecompensaVideo>();
-  receptor.script_gestionador_recompensa_video = &recompensa;
-  recompensa.ad_video = &ad_video;
-  recompensa.recompensa_mas_potencia = true;
-  kit::Boton ver = kit::CrearBoton(escena, oferta, {"BotonVerVideo"}, {{0.0f, 0.0f}, {kAnchoOferta, tema::alto_boton_pequeno}},
-                                   "▶ +5%", [&recompensa] { recompensa.BotonVerVideo(); }, tema::boton_seleccion);
-  recompensa.boton_ver_video = ver.cara;
-  ui::Label& info = kit::Parrafo(escena, "InformacionRecompensa", oferta, {{0.0f, 52.0f}, {kAnchoOferta, 98.0f}},
-                                 TextoJuego::info_ver_video_mas_potencia, tema::texto_detalle);
-  recompensa.HUD_informacion_recompensa = &info.object();
-  ui::Label& hecha = kit::Parrafo(escena, "RecompensaEfectuada", oferta, {{0.0f, 52.0f}, {kAnchoOferta, 98.0f}},
+  OfertaVideoConstruida oferta =
+      ConstruirOfertaVideo(escena, c, {{0.0f, 8.0f}, {kAnchoOferta, 150.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}}, "▶ +5%",
+                           TextoJuego::info_ver_video_mas_potencia);
+  oferta.recompensa->recompensa_mas_potencia = true;
+  ui::Label& hecha = kit::Parrafo(escena, "RecompensaEfectuada", *oferta.raiz, oferta.lugar_informacion,
                                   AnunciosPropios::Pantalla().recompensa_conseguida + " +5%",
                                   {tema::letra_cuerpo, tema::exito});
-  recompensa.HUD_recompensa_efectuada = &hecha.object();
+  oferta.recompensa->HUD_recompensa_efectuada = &hecha.object();
   hecha.object().SetActive(false);
 }
 
