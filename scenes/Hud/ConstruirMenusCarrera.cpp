@@ -78,9 +78,6 @@ const Vec2 kTarjetaEstado{1040.0f, 512.0f};
 const Vec2 kIconoCocheEstado{280.0f, 110.0f};
 constexpr float kLadoIconoEstado = 72.0f;
 
-const std::array<const char*, MenuAjustesCoche::numero_paneles> kNombresAreas = {"Motor", "Transmision", "Suspension",
-                                                                                 "Aerodinamica"};
-
 // ---- Type ----
 constexpr tema::EstiloTexto kTextoTituloCarta{tema::letra_cuerpo, tema::texto};
 constexpr tema::EstiloTexto kTextoDescripcion{tema::letra_hud_etiqueta, tema::texto};
@@ -271,7 +268,7 @@ void CrearMenuAjustes(engine::Scene& escena, engine::Object& lienzo, MenusCarrer
   // The binder writes the tabs' captions.
   const std::array<std::string, MenuAjustesCoche::numero_paneles> sin_texto{};
   const std::vector<kit::Boton> pestanas = kit::CrearPestanas(
-      escena, contenido, "BotonPanelAjustes", kLugarPestanasAjustes, sin_texto,
+      escena, contenido, "BotonAbrirPanel", kLugarPestanasAjustes, sin_texto,
       [&menu](int a) { menu.BotonAbrirPanel(a); }, kPestanaAjustes);
   for (std::size_t k = 0; k < pestanas.size(); ++k) {
     menu.array_botones_abrir_paneles[k] = pestanas[k].cara;
@@ -328,7 +325,7 @@ void CrearMenuAjustes(engine::Scene& escena, engine::Object& lienzo, MenusCarrer
       (*marcas[k])[j] = &marca;
 
       const kit::Boton boton =
-          kit::CrearBoton(escena, fila, {std::string("BotonAjuste_") + kNombresAreas[k] + "_" + std::to_string(s)},
+          kit::CrearBoton(escena, fila, {"BotonSeleccionAjuste", s},
                           {{36.0f, y_boton}, kBotonAjuste}, "SET " + std::to_string(s + 1),
                           [&menu, s] { menu.BotonSeleccionAjuste(s); });
       (*botones[k])[j] = boton.cara;
