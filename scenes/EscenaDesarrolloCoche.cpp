@@ -59,7 +59,6 @@ constexpr float kAlturaPlataforma = 0.02f;   // units above the floor
 constexpr float kAnguloInicial = 215.0f;     // degrees: the car's three-quarter front view
 const Vec3 kAnguloLuz{48.0f, 30.0f, 0.0f};
 constexpr float kIntensidadLuz = 1.15f;
-const engine::Color kAmbiente = engine::Color::FromBytes(92, 100, 124);
 
 // ---- Layout (reference canvas units) ----
 constexpr float kAnchoTarjetaCoche = 548.0f;
@@ -148,7 +147,7 @@ void CrearExpositor(Garaje& g, int clase) {
   luz.transform().SetLocalEulerAngles(kAnguloLuz);
   luz.AddComponent<engine::Light>().intensity = kIntensidadLuz;
   auto& ambiente = escena.CreateObject("Iluminacion").AddComponent<engine::RenderSettings>();
-  ambiente.ambient_light = kAmbiente;
+  ambiente.ambient_light = tema::ambiente_garaje;
 
   engine::Object& expositor = escena.CreateObject("Expositor");
   auto& giro = expositor.AddComponent<GiroExpositor>();
