@@ -74,7 +74,7 @@ void GrabadorInformeCarrera::EmpezarCarrera() {
     paradas_anotadas_[k] = coche ? coche->GetNumeroParadas() : 0;
     colisionando_[k] = coche && coche->GetColisionando();
     fallo_motor_[k] = coche && coche->GetFalloMotor();
-    en_boxes_desde_calculo_[k] = false;
+    paradas_calculo_[k] = paradas_anotadas_[k];
   }
   // A lane picked on the grid is where the car starts, not a lane change.
   cambios_carril_usuario_ = script_control_coche_usuario_ ? script_control_coche_usuario_->numero_cambios_carril : 0;
@@ -181,7 +181,6 @@ void GrabadorInformeCarrera::SeguirCoches() {
     if (!coche->GetEnParada() && coche->GetNumeroParadas() > paradas_anotadas_[k]) AnotarParada(i, *coche);
     AnotarAlEmpezar(TipoEventoCarrera::accidente, i, coche->GetColisionando(), colisionando_[k]);
     AnotarAlEmpezar(TipoEventoCarrera::fallo_motor, i, coche->GetFalloMotor(), fallo_motor_[k]);
-    if (EnBoxes(*coche)) en_boxes_desde_calculo_[k] = true;
   }
 }
 
@@ -208,15 +207,21 @@ void GrabadorInformeCarrera::SeguirPosiciones() {
   if (calculos == calculos_posiciones_) return;
   calculos_posiciones_ = calculos;
   std::array<int, numero_coches> ahora{};
+  std::array<bool, numero_coches> por_boxes{};
   for (int i = 0; i < numero_coches; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    ahora[k] = coches_[k] ? coches_[k]->GetPosicion() : -1;
+    const ControlCoche* coche = coches_[k];
+    ahora[k] = coche ? coche->GetPosicion() : -1;
+    // Through the pits since the last order: in them now, or a stop made meanwhile (a car in the
+    // pits shows in an order of its own while there, as the user's car has none while in them).
+    por_boxes[k] = coche && (EnBoxes(*coche) || coche->GetNumeroParadas() != paradas_calculo_[k]);
+    paradas_calculo_[k] = coche ? coche->GetNumeroParadas() : 0;
   }
   const auto u = static_cast<std::size_t>(indice_usuario);
-  if (orden_conocido_ && !en_boxes_desde_calculo_[u]) {
+  if (orden_conocido_ && !por_boxes[u]) {
     for (int i = 1; i < numero_coches; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      if (!coches_[k] || en_boxes_desde_calculo_[k]) continue;
+      if (!coches_[k] || por_boxes[k]) continue;
       const bool delante_antes = posiciones_[k] < posiciones_[u];
       const bool delante_ahora = ahora[k] < ahora[u];
       if (delante_antes == delante_ahora) continue;
@@ -229,7 +234,6 @@ void GrabadorInformeCarrera::SeguirPosiciones() {
   }
   posiciones_ = ahora;
   orden_conocido_ = true;
-  en_boxes_desde_calculo_.fill(false);
 }
 
 void GrabadorInformeCarrera::Terminar() {

@@ -17,9 +17,9 @@
 //   rain records both at its first moment;
 // - an overtake when a position computation puts a car on the other side of the user's car than the
 //   computation before did: the field's order is what the race shows the player, so a change of it
-//   is a pass a player would call one. Changes that a pit stop makes (either car ran in the pit lane
-//   since the computation before) are places lost or won in the pits, not passes, and the first
-//   computation of the race only replaces the grid order.
+//   is a pass a player would call one. Changes that a pit stop makes (either car is in the pits, or
+//   stopped since the computation before) are places lost or won in the pits, not passes, and the
+//   first computation of the race only replaces the grid order.
 // The report starts when the race scene starts (forgetting the last race) and again as the lights
 // release the field, with the race's lap count; it ends in the frame the race ends, marked as
 // retired when the user retired from a championship race (a training run ends only so).
@@ -79,9 +79,9 @@ class GrabadorInformeCarrera : public engine::Component {
   std::array<bool, numero_coches> fallo_motor_{};
   int cambios_carril_usuario_ = 0;
   int carril_usuario_ = 0;
-  // The order of the last position computation, and which cars ran in the pits since.
+  // The order of the last position computation, and each car's stops then.
   int calculos_posiciones_ = 0;
   bool orden_conocido_ = false;
   std::array<int, numero_coches> posiciones_{};
-  std::array<bool, numero_coches> en_boxes_desde_calculo_{};
+  std::array<int, numero_coches> paradas_calculo_{};
 };

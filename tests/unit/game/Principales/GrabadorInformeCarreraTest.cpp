@@ -63,36 +63,35 @@ TEST_F(GrabadorInformeCarreraTest, AnOvertakeIsAChangeOfOrderBetweenTheUserAndAC
   base[0] = 18;
   EXPECT_TRUE(Ordenar(base).empty()) << "the first order of the race only replaces the grid's";
 
+  enum class Boxes { no, en_su_box, tras_parada };  // where car `en_boxes` is at the new order
   struct Caso {
     const char* nombre;
     Distancias despues;
-    int en_boxes;  // a car that stands in its pit box meanwhile, -1 none
+    int en_boxes;  // -1 none
+    Boxes boxes;
     std::vector<Pase> pases;
   };
   Distancias usuario_delante = base;
   usuario_delante[0] = 21;
   Distancias siete_delante = base;
   siete_delante[7] = 19;  // level with car 2 and ahead of the user
+  Distancias doce_delante_de_otros = base;
+  doce_delante_de_otros[12] = 15;  // passes cars behind the user, not the user
   const std::vector<Caso> casos = {
-      {"the user passes the two ahead", usuario_delante, -1, {{0, 1}, {0, 2}}},
-      {"a car passes the user", siete_delante, -1, {{7, 0}}},
-      {"a car goes ahead while in the pits", siete_delante, 7, {}},
-      {"the user goes ahead while in the pits", usuario_delante, 0, {}},
-      {"an order unchanged around the user", [&] {
-         Distancias d = base;
-         d[12] = 15;  // passes cars behind the user, not the user
-         return d;
-       }(), -1, {}},
+      {"the user passes the two ahead", usuario_delante, -1, Boxes::no, {{0, 1}, {0, 2}}},
+      {"a car passes the user", siete_delante, -1, Boxes::no, {{7, 0}}},
+      {"a car goes ahead as it stands in its box", siete_delante, 7, Boxes::en_su_box, {}},
+      {"a car goes ahead with a stop made meanwhile", siete_delante, 7, Boxes::tras_parada, {}},
+      {"the user goes ahead with a stop made meanwhile", usuario_delante, 0, Boxes::tras_parada, {}},
+      {"an order unchanged around the user", doce_delante_de_otros, -1, Boxes::no, {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Ordenar(base);
-    if (c.en_boxes >= 0) {
-      coche(c.en_boxes).en_parada = true;
-      h.Step();
-      coche(c.en_boxes).en_parada = false;
-    }
+    if (c.boxes == Boxes::en_su_box) coche(c.en_boxes).en_parada = true;
+    if (c.boxes == Boxes::tras_parada) ++coche(c.en_boxes).numero_paradas;
     EXPECT_EQ(Ordenar(c.despues), c.pases);
+    if (c.en_boxes >= 0) coche(c.en_boxes).en_parada = false;
   }
 }
 
