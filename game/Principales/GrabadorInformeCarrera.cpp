@@ -212,8 +212,8 @@ void GrabadorInformeCarrera::SeguirPosiciones() {
     const auto k = static_cast<std::size_t>(i);
     const ControlCoche* coche = coches_[k];
     ahora[k] = coche ? coche->GetPosicion() : -1;
-    // Through the pits since the last order: in them now, or a stop made meanwhile (a car in the
-    // pits shows in an order of its own while there, as the user's car has none while in them).
+    // Through the pits since the last order: in them now, or a stop made meanwhile (the user's
+    // car, whose passing of the nodes makes the orders, makes none while it is in the pits).
     por_boxes[k] = coche && (EnBoxes(*coche) || coche->GetNumeroParadas() != paradas_calculo_[k]);
     paradas_calculo_[k] = coche ? coche->GetNumeroParadas() : 0;
   }
