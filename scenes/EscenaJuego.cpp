@@ -26,6 +26,7 @@
 #include "game/Principales/ControlCamara.hpp"
 #include "game/Principales/Cronometro.hpp"
 #include "game/Principales/GameLogic.hpp"
+#include "game/Principales/GrabadorInformeCarrera.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
 #include "game/Principales/MiniMap.hpp"
@@ -205,6 +206,8 @@ void ConstruirControladoresCarrera(engine::Scene& escena) {
   CrearSemaforos(escena, salida);
   CrearClima(escena, gamelogic);
   gamelogic.AddComponent<ModificadorVelocidadVehiculos>();
+  // After the race logic and the weather it watches: it looks once everything has moved.
+  gamelogic.AddComponent<GrabadorInformeCarrera>();
   CrearIndicadorParada(escena);
   // The user's skid, heard while its car spins in a collision.
   std::shared_ptr<engine::AudioClip> frenada = escena.engine().resources().Load<engine::AudioClip>(assets::kSkidSound);
