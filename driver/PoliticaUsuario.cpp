@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
@@ -54,22 +55,23 @@ struct Botones {
       }
       return nullptr;
     };
-    auto boton = [&buscar](const std::string& nombre) -> engine::ui::Button* {
-      engine::Object* o = buscar(nombre);
-      return o ? o->GetComponent<engine::ui::Button>() : nullptr;
+    auto de = [](engine::Object* o) { return o ? o->GetComponent<engine::ui::Button>() : nullptr; };
+    auto boton = [&](const std::string& nombre) { return de(buscar(nombre)); };
+    // The panels' and menus' close buttons share their handler's name: each is found in its panel.
+    auto boton_en = [&](engine::Object* panel, std::string_view nombre) {
+      return panel ? de(BuscarDescendiente(*panel, nombre)) : nullptr;
     };
     for (int i = 0; i < kPanelesInformacion; ++i) {
-      cerrar_informacion[static_cast<std::size_t>(i)] = boton("BotonCerrarPanelInformacion_" + std::to_string(i));
+      cerrar_informacion[static_cast<std::size_t>(i)] =
+          boton_en(buscar("PanelInformacion_" + std::to_string(i)), "BotonCerrar");
     }
     panel_neumaticos = buscar(scenes::kPanelEstrategiaNeumaticos);
     for (int i = 0; i < 6; ++i) {
-      engine::Object* o = buscar(std::string(scenes::kPrefijoBotonNeumaticos) + std::to_string(i));
-      neumaticos[static_cast<std::size_t>(i)] = o ? o->GetComponent<engine::ui::Button>() : nullptr;
+      neumaticos[static_cast<std::size_t>(i)] = boton(std::string(scenes::kPrefijoBotonNeumaticos) + std::to_string(i));
     }
-    engine::Object* cerrar = buscar(scenes::kBotonCerrarEstrategiaNeumaticos);
-    cerrar_neumaticos = cerrar ? cerrar->GetComponent<engine::ui::Button>() : nullptr;
-    boxes = boton("BotonBoxes");
-    carriles = {boton("BotonCarrilExterior"), boton("BotonCarrilCentral"), boton("BotonCarrilInterior")};
+    cerrar_neumaticos = boton_en(panel_neumaticos, scenes::kBotonCerrarMenus);
+    boxes = boton("BotonPararEnBoxes");
+    carriles = {boton("BotonExterior"), boton("BotonCentral"), boton("BotonInterior")};
   }
 
   static engine::Object* BuscarDescendiente(engine::Object& o, std::string_view nombre) {

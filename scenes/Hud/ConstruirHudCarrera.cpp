@@ -325,11 +325,11 @@ void ConstruirControles(engine::Scene& escena, engine::Object& lienzo, ControlCo
     ui::Button** campo;
   };
   const std::array<Carril, 3> carriles = {{
-      {ControlCocheUsuario::carril_interior, "BotonCarrilInterior", &TextoJuego::titulo_carril_interno, "1",
+      {ControlCocheUsuario::carril_interior, "BotonInterior", &TextoJuego::titulo_carril_interno, "1",
        &ControlCocheUsuario::BotonInterior, &controles.boton_interior},
-      {ControlCocheUsuario::carril_central, "BotonCarrilCentral", &TextoJuego::titulo_carril_central, "2",
+      {ControlCocheUsuario::carril_central, "BotonCentral", &TextoJuego::titulo_carril_central, "2",
        &ControlCocheUsuario::BotonCentral, &controles.boton_central},
-      {ControlCocheUsuario::carril_exterior, "BotonCarrilExterior", &TextoJuego::titulo_carril_externo, "3",
+      {ControlCocheUsuario::carril_exterior, "BotonExterior", &TextoJuego::titulo_carril_externo, "3",
        &ControlCocheUsuario::BotonExterior, &controles.boton_exterior},
   }};
   const Lugar lugar_tecla{{-4.0f, -4.0f}, {18.0f, 18.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}};
@@ -361,15 +361,15 @@ void ConstruirControles(engine::Scene& escena, engine::Object& lienzo, ControlCo
   controles.indice_icono_boton_actual = -1;
 
   kit::Boton boxes = kit::CrearBoton(
-      escena, zona, {"BotonBoxes"}, {{x_boxes, 0.0f}, {kLadoBotonCarrera, kLadoBotonCarrera}}, {},
+      escena, zona, {"BotonPararEnBoxes"}, {{x_boxes, 0.0f}, {kLadoBotonCarrera, kLadoBotonCarrera}}, {},
       [&controles] { controles.BotonPararEnBoxes(); }, tema::boton_boxes);
   controles.boton_boxes = boxes.boton;
   kit::Imagen(escena, "PictogramaBoxes", *boxes.objeto, Lugar::Lleno(16.0f),
               kit::DibujoSiExiste(escena, assets::kPitIcon), Color::Clear());
-  kit::Etiqueta(escena, "TituloBotonBoxes", *boxes.objeto, {{4.0f, 2.0f}, {kLadoBotonCarrera - 8.0f, 20.0f}}, "PIT",
-                {tema::letra_hud_etiqueta, tema::texto}, H::Center);
-  kit::Etiqueta(escena, "TeclaBotonBoxes", *boxes.objeto, lugar_tecla, "P", {tema::letra_hud_minima, tema::texto},
-                H::Center);
+  kit::Etiqueta(escena, "TituloBotonPararEnBoxes", *boxes.objeto, {{4.0f, 2.0f}, {kLadoBotonCarrera - 8.0f, 20.0f}},
+                "PIT", {tema::letra_hud_etiqueta, tema::texto}, H::Center);
+  kit::Etiqueta(escena, "TeclaBotonPararEnBoxes", *boxes.objeto, lugar_tecla, "P",
+                {tema::letra_hud_minima, tema::texto}, H::Center);
   const bool con_dibujo_peticion = kit::DibujoSiExiste(escena, assets::kPitRequestIcon) != nullptr;
   ui::Image& icono_peticion = kit::Imagen(escena, "IconoPitstop", *boxes.objeto, Lugar::Lleno(6.0f),
                                           kit::Dibujo(escena, assets::kPitRequestIcon, tema::hud_peticion_boxes));
@@ -405,13 +405,13 @@ void ConstruirBotonesMenus(engine::Scene& escena, engine::Object& lienzo, GUICar
     ui::Button** campo;
   };
   const std::array<Menu, 4> menus = {{
-      {"BotonMenuEstrategiaNeumaticos", &TextoJuego::boton_estrategia, &GUICarrera::BotonAbrirMenuEstrategiaNeumaticos,
-       &gui.boton_menu_estrategia_neumaticos},
-      {"BotonMenuEstrategiaConduccion", &TextoJuego::boton_conduccion, &GUICarrera::BotonAbrirMenuEstrategiaConduccion,
-       &gui.boton_menu_estrategia_conduccion},
-      {"BotonMenuAjustesCoche", &TextoJuego::boton_ajustes, &GUICarrera::BotonAbrirMenuAjustesCoche,
+      {"BotonAbrirMenuEstrategiaNeumaticos", &TextoJuego::boton_estrategia,
+       &GUICarrera::BotonAbrirMenuEstrategiaNeumaticos, &gui.boton_menu_estrategia_neumaticos},
+      {"BotonAbrirMenuEstrategiaConduccion", &TextoJuego::boton_conduccion,
+       &GUICarrera::BotonAbrirMenuEstrategiaConduccion, &gui.boton_menu_estrategia_conduccion},
+      {"BotonAbrirMenuAjustesCoche", &TextoJuego::boton_ajustes, &GUICarrera::BotonAbrirMenuAjustesCoche,
        &gui.boton_menu_ajustes_coche},
-      {"BotonMenuEstadoCoche", &TextoJuego::boton_estado, &GUICarrera::BotonAbrirMenuEstadoCoche,
+      {"BotonAbrirMenuEstadoCoche", &TextoJuego::boton_estado, &GUICarrera::BotonAbrirMenuEstadoCoche,
        &gui.boton_menu_estado_coche},
   }};
   for (std::size_t i = 0; i < menus.size(); ++i) {
@@ -469,7 +469,8 @@ void ConstruirBanner(engine::Scene& escena, engine::Object& lienzo, MensajesCarr
 }
 
 // A central panel: a veil over the whole screen that stops taps reaching the race, with a card in
-// the middle and its close button at the card's foot.
+// the middle and its close button at the card's foot. Every panel's close button is "BotonCerrar",
+// after the one handler they share; only one panel shows at a time, so a press by name finds it.
 kit::Tarjeta TarjetaAviso(engine::Scene& escena, engine::Object& lienzo, int indice, Vec2 tamano, GUICarrera& gui,
                           MensajeCentralInformacion& central) {
   const std::string n = std::to_string(indice);
@@ -478,7 +479,7 @@ kit::Tarjeta TarjetaAviso(engine::Scene& escena, engine::Object& lienzo, int ind
   gui.array_paneles_informacion[static_cast<std::size_t>(indice)] = &panel;
   kit::Tarjeta tarjeta = kit::CrearTarjeta(escena, "TarjetaPanelInformacion_" + n, panel, Lugar::Centro(tamano), {});
   kit::CrearBoton(
-      escena, *tarjeta.raiz, {"BotonCerrarPanelInformacion", indice},
+      escena, *tarjeta.raiz, {"BotonCerrar"},
       {{0.0f, -tema::margen}, kTamanoBotonCerrarAviso, {0.5f, 1.0f}, {0.5f, 1.0f}}, TextoJuego::boton_cerrar,
       [&central] { central.BotonCerrar(); }, tema::boton_principal);
   return tarjeta;

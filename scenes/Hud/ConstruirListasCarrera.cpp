@@ -345,18 +345,21 @@ void CrearControlesVista(engine::Scene& escena, ControlCamara& control, MenuAban
             {1.0f, 0.0f},
             {1.0f, 0.0f}};
   };
-  auto boton = [&](const char* nombre, int orden, std::function<void()> al_pulsar) -> kit::Boton {
-    return kit::CrearBoton(escena, lienzo, {nombre}, esquina(orden), {}, std::move(al_pulsar), tema::boton_hud);
+  auto boton = [&](const kit::Manejador& manejador, int orden, std::function<void()> al_pulsar) -> kit::Boton {
+    return kit::CrearBoton(escena, lienzo, manejador, esquina(orden), {}, std::move(al_pulsar), tema::boton_hud);
   };
-  PictogramaPausa(escena, *boton("BotonPausa", 0, [&menu] { menu.BotonSalir(); }).objeto, {8.0f, 28.0f}, 16.0f);
-  auto vista = [&control](TipoVistaCamara v) {
-    return [&control, v] { control.CambiarSiguienteVistaCamara(static_cast<int>(v)); };
+  PictogramaPausa(escena, *boton({"BotonSalir"}, 0, [&menu] { menu.BotonSalir(); }).objeto, {8.0f, 28.0f}, 16.0f);
+  // A view button passes its view to the handler, and carries it in its name.
+  auto vista = [&](TipoVistaCamara v, int orden) -> kit::Boton {
+    const int indice = static_cast<int>(v);
+    return boton({"CambiarSiguienteVistaCamara", indice}, orden,
+                 [&control, indice] { control.CambiarSiguienteVistaCamara(indice); });
   };
-  PictogramaVista(escena, *boton("BotonVistaTrasera", 1, vista(TipoVistaCamara::trasera)).objeto, false);
-  PictogramaVista(escena, *boton("BotonVistaFrontal", 2, vista(TipoVistaCamara::frontal)).objeto, true);
+  PictogramaVista(escena, *vista(TipoVistaCamara::trasera, 1).objeto, false);
+  PictogramaVista(escena, *vista(TipoVistaCamara::frontal, 2).objeto, true);
 
   // The race speed, beside the views: its caption is the speed it runs at.
-  const kit::Boton velocidad = boton("BotonVelocidadCarrera", 3, {});
+  const kit::Boton velocidad = boton({"BotonVelocidad"}, 3, {});
   auto& control_velocidad = velocidad.objeto->AddComponent<ControlVelocidadCarrera>();
   control_velocidad.boton_velocidad = velocidad.boton;
   control_velocidad.texto_velocidad =

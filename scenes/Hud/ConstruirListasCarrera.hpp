@@ -10,8 +10,9 @@
 //   "SonidoPulsacion"       the click sound, unless the scene has one already
 //   "CamaraMinimap"         the map camera with MiniMap; "MapasCircuitos" with "MapaCircuito_0".."_2";
 //                           the markers "PuntoMinimap_Player", "PuntoMinimap_PlayerIA_0".."_18"
-//   "CanvasVistasCarrera"   (sort order 10) "BotonPausa", "BotonVistaFrontal", "BotonVistaTrasera",
-//                           "MarcoMinimap"
+//   "CanvasVistasCarrera"   (sort order 10) the pause button "BotonSalir", the view buttons
+//                           "CambiarSiguienteVistaCamara_0" (front) and "_1" (rear), the race
+//                           speed "BotonVelocidad", "MarcoMinimap"
 //   "CanvasMenuPausa"       (sort order 12) MenuAbandonarEtapa; the panel "MenuPausa" (hidden) with
 //                           the championship standings ("MenuListadoClasificacion") in a
 //                           championship race or the training lap table ("MenuListadoEntrenamiento")

@@ -119,7 +119,7 @@ PanelMenu CrearPanelMenu(engine::Scene& escena, engine::Object& anfitrion, const
                          const std::string& titulo, Vec2 tamano_tarjeta) {
   kit::Dialogo d = kit::CrearDialogo(escena, "Panel" + nombre_menu, anfitrion, tamano_tarjeta, titulo, true);
   d.raiz->GetComponent<ui::Image>()->color = tema::velo_carrera;
-  const kit::Boton cerrar = kit::CrearBotonCerrar(escena, *d.tarjeta.raiz, {"BotonCerrarMenu" + nombre_menu}, {});
+  const kit::Boton cerrar = kit::CrearBotonCerrar(escena, *d.tarjeta.raiz, {kBotonCerrarMenus}, {});
   return {d.raiz, d.tarjeta.contenido, cerrar.boton};
 }
 
@@ -378,11 +378,11 @@ MenusCarrera BuscarMenusCarrera(const engine::Scene& escena) {
                                 &menus.panel_ajustes_coche, &menus.panel_estado_coche};
   for (std::size_t k = 0; k < menus.botones_cerrar.size(); ++k) {
     if (!anfitriones[k]) continue;
-    // Each host object is named after its menu; its panel and close button carry the same name.
+    // Each host object is named after its menu, and its panel after it too.
     const std::string nombre = anfitriones[k]->object().name().substr(std::string_view("Menu").size());
     engine::Object* panel = anfitriones[k]->object().FindChild("Panel" + nombre);
     *paneles[k] = panel;
-    engine::Object* cerrar = panel ? panel->FindChild("Tarjeta/BotonCerrarMenu" + nombre) : nullptr;
+    engine::Object* cerrar = panel ? panel->FindChild(std::string("Tarjeta/") + kBotonCerrarMenus) : nullptr;
     menus.botones_cerrar[k] = cerrar ? cerrar->GetComponent<engine::ui::Button>() : nullptr;
   }
   return menus;

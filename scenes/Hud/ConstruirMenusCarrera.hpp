@@ -5,19 +5,23 @@
 //   "CanvasMenusCarrera" (sort order 20)
 //     "MenuEstrategiaNeumaticos"   MenuEstrategiaNeumaticos + TextoMenuEstrategiaNeumaticos
 //       "PanelEstrategiaNeumaticos"  (hidden) six compound cards "BotonSeleccionNeumaticos_0".."_5",
-//                                    close button "BotonCerrarMenuEstrategiaNeumaticos"
+//                                    close button "BotonCerrarMenus"
 //     "MenuEstrategiaConduccion"   MenuEstrategiaConduccion + TextoMenuEstrategiaConduccion
 //       "PanelEstrategiaConduccion"  (hidden) three style cards "BotonSeleccionConduccion_0".."_2",
-//                                    "BotonCerrarMenuEstrategiaConduccion"
+//                                    "BotonCerrarMenus"
 //     "MenuAjustesCoche"           MenuAjustesCoche + TextoMenuAjustes
 //       "PanelAjustesCoche"          (hidden) tabs "BotonAbrirPanel_0".."_3", area panels
 //                                    "PanelAjustes_0".."_3" (one shown at a time), each with the
 //                                    setting buttons "BotonSeleccionAjuste_0".."_2",
-//                                    "BotonCerrarMenuAjustesCoche"
+//                                    "BotonCerrarMenus"
 //     "MenuEstadoCoche"            MenuEstadoCoche + TextoMenuEstadoCoche
-//       "PanelEstadoCoche"           (hidden) the car summary, "BotonCerrarMenuEstadoCoche"
+//       "PanelEstadoCoche"           (hidden) the car summary, "BotonCerrarMenus"
 //     "TextoEscenasJugables"       the race scene's caption binder
 //   "SonidoPulsacion"              the click sound, unless the scene has one already
+//
+// The four close buttons share their name, as they share their handler (the HUD's BotonCerrarMenus,
+// which closes whichever menu is open); only one menu shows at a time, so a press by name finds the
+// open one, and "<panel>/Tarjeta/BotonCerrarMenus" tells a hidden one from another.
 //
 // The menu components sit on objects that stay active, so they start with the scene (their
 // labels are written and their references found before the first frame) while their panels wait
@@ -44,10 +48,9 @@ inline constexpr int kOrdenCanvasMenusCarrera = 20;
 // Names a scripted user or a test presses or looks for.
 inline constexpr const char* kPanelEstrategiaNeumaticos = "PanelEstrategiaNeumaticos";
 inline constexpr const char* kPrefijoBotonNeumaticos = "BotonSeleccionNeumaticos_";  // + TipoNeumatico
-inline constexpr const char* kBotonCerrarEstrategiaNeumaticos = "BotonCerrarMenuEstrategiaNeumaticos";
 inline constexpr const char* kPanelEstrategiaConduccion = "PanelEstrategiaConduccion";
 inline constexpr const char* kPrefijoBotonConduccion = "BotonSeleccionConduccion_";  // + TipoConduccion
-inline constexpr const char* kBotonCerrarEstrategiaConduccion = "BotonCerrarMenuEstrategiaConduccion";
+inline constexpr const char* kBotonCerrarMenus = "BotonCerrarMenus";                 // every menu's close button
 
 struct MenusCarrera {
   // The panels the HUD shows and hides (its menu_estrategia_neumaticos, … fields).

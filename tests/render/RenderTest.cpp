@@ -198,7 +198,7 @@ TEST_F(ProgramTest, ARaceShowsTheTrackTheCarsAndTheHudAndItsPauseMenu) {
   const auto run = render_testing::RunProgram(con({"--screenshot", carrera.string()}), {}, kProgramTimeout);
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const auto run_pausa =
-      render_testing::RunProgram(con({"--press", "BotonPausa", "--screenshot", pausa.string()}), {}, kProgramTimeout);
+      render_testing::RunProgram(con({"--press", "BotonSalir", "--screenshot", pausa.string()}), {}, kProgramTimeout);
   ASSERT_EQ(run_pausa.exit_code, 0) << run_pausa.output;
   const auto race = engine::image::DecodePngFile(carrera);
   const auto paused = engine::image::DecodePngFile(pausa);

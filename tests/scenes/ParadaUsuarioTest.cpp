@@ -37,11 +37,11 @@ TEST_F(ParadaUsuarioTest, ThePitButtonBringsTheCarInTheTyreMenuChoosesWhatItMoun
   h.RunSeconds(3.0f);
   ControlCoche& coche_usuario = coche(0);
 
-  ASSERT_TRUE(Pulsar("BotonBoxes"));
+  ASSERT_TRUE(Pulsar("BotonPararEnBoxes"));
   EXPECT_TRUE(coche_usuario.ir_a_boxes);
   // On the way in, the pit lane locks the lane buttons: a press leaves the car on the apron lane.
   ASSERT_TRUE(h.RunUntil([this] { return controles().GetBotonesBloqueados(); }, 2 * kMinutoDeFotogramas));
-  Pulsar("BotonCarrilExterior");
+  Pulsar("BotonExterior");
   h.Step();
   EXPECT_NE(coche_usuario.carril_actual, 0);
 
@@ -55,7 +55,7 @@ TEST_F(ParadaUsuarioTest, ThePitButtonBringsTheCarInTheTyreMenuChoosesWhatItMoun
 
   const int intermedios = static_cast<int>(TipoNeumatico::lluvia_intermedios);
   ASSERT_TRUE(Pulsar(scenes::kPrefijoBotonNeumaticos + std::to_string(intermedios)));
-  ASSERT_TRUE(Pulsar(scenes::kBotonCerrarEstrategiaNeumaticos));
+  ASSERT_TRUE(Pulsar(scenes::kBotonCerrarMenus));
   EXPECT_EQ(Escala(), 1.0f);
   ASSERT_TRUE(h.RunUntil([&] { return !coche_usuario.en_parada; }, kMinutoDeFotogramas));
   const Neumaticos& neumaticos = *coche_usuario.GetComponent<Neumaticos>();
@@ -65,7 +65,7 @@ TEST_F(ParadaUsuarioTest, ThePitButtonBringsTheCarInTheTyreMenuChoosesWhatItMoun
 
   // Leaving the pit lane, the car waits on the apron for a lane; the buttons take presses again.
   ASSERT_TRUE(h.RunUntil([this] { return !controles().GetBotonesBloqueados(); }, kMinutoDeFotogramas));
-  ASSERT_TRUE(Pulsar("BotonCarrilExterior"));
+  ASSERT_TRUE(Pulsar("BotonExterior"));
   EXPECT_EQ(coche_usuario.carril_actual, 0);
 }
 

@@ -66,7 +66,7 @@ TEST_F(EntrenamientoTest, TrainingLapsAloneRetiresAndShowsTheLapListWithOnlyTheC
     h.Step();
   }
   ASSERT_GE(Referencias::script_gamelogic->GetLap(), 3);
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonSalir"));
   ASSERT_TRUE(Pulsar("BotonAbandonar"));
   ASSERT_TRUE(Hasta(NombresEscenas::intermedia_intersticial));
   ASSERT_TRUE(Hasta(NombresEscenas::resultado_partida));

@@ -44,9 +44,9 @@ TEST(SimUi, BadStepsAndOptionsAreUsageErrorsBeforeAnythingRuns) {
   testing_support::TempDir dir;
   const std::string d = dir.path().string();
   const std::vector<std::vector<std::string>> cases = {
-      {"jump:3"},   {"press"},    {"press:"},          {"wait:-1"},    {"wait:abc"},
-      {"wait:1e9"}, {"wait:2s"},  {"key:Q"},           {"key:"},       {"press:BotonPausa", "fly:1"},
-      {"--frames", "-1"},         {"--frames", "x"},   {"--bogus"},
+      {"jump:3"},         {"press"},         {"press:"},  {"wait:-1"}, {"wait:abc"},
+      {"wait:1e9"},       {"wait:2s"},       {"key:Q"},   {"key:"},    {"press:BotonSalir", "fly:1"},
+      {"--frames", "-1"}, {"--frames", "x"}, {"--bogus"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());
@@ -70,7 +70,8 @@ TEST(SimUi, AStepThatCannotBeDoneOnTheScreenItMeetsIsAnErrorNamingTheButtonsOnSc
   const std::vector<Caso> casos = {
       {{"press:Nada"}, "step 1 (press:Nada): there is no button 'Nada'; buttons on screen:"},
       {{"press:BotonContinuar"}, "the button 'BotonContinuar' is not on screen"},  // the pause menu's, hidden
-      {{"press:BotonPausa", "press:BotonBoxes"}, "step 2 (press:BotonBoxes): the button 'BotonBoxes' is covered"},
+      {{"press:BotonSalir", "press:BotonPararEnBoxes"},
+       "step 2 (press:BotonPararEnBoxes): the button 'BotonPararEnBoxes' is covered"},
       {{"type:Ana"}, "there is no text field to type into"},
   };
   for (const Caso& caso : casos) {
@@ -85,8 +86,8 @@ TEST(SimUi, AStepThatCannotBeDoneOnTheScreenItMeetsIsAnErrorNamingTheButtonsOnSc
   EXPECT_NE(sin_escena.err.find("no scene named 'NoExiste'"), std::string::npos) << sin_escena.err;
 
   const SimRun r = Sim(UiCarrera(d, {"press:Nada"}));
-  EXPECT_NE(r.err.find(" BotonPausa "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find(" BotonBoxes "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(" BotonSalir "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(" BotonPararEnBoxes "), std::string::npos) << r.err;
 }
 
 TEST(SimUi, AWalkFromTheStartBuysAClassWithEnoughMoneyAndTheStoreKeepsIt) {
@@ -163,7 +164,7 @@ TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
   testing_support::TempDir dir;
   const std::string d = dir.path().string();
   // The race's setup menu: its engine choice is stored at once.
-  const SimRun walk = Sim(UiCarrera(d, {"--json", "press:BotonMenuAjustesCoche", "press:BotonSeleccionAjuste_2"}));
+  const SimRun walk = Sim(UiCarrera(d, {"--json", "press:BotonAbrirMenuAjustesCoche", "press:BotonSeleccionAjuste_2"}));
   ASSERT_EQ(walk.code, 0) << walk.err;
   const auto screen = nlohmann::json::parse(walk.out);
   EXPECT_EQ(screen["scene"], "EscenaJuego_0");
@@ -185,7 +186,7 @@ TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
     const std::string kind = w["kind"];
     EXPECT_TRUE(kind == "label" || kind == "button" || kind == "image" || kind == "field") << kind;
   }
-  const nlohmann::json* boxes = Widget(screen, "BotonBoxes");
+  const nlohmann::json* boxes = Widget(screen, "BotonPararEnBoxes");
   ASSERT_NE(boxes, nullptr);
   EXPECT_EQ((*boxes)["pressable"], false) << "under the open setup menu";
 
@@ -194,14 +195,14 @@ TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
   EXPECT_EQ(nlohmann::json::parse(dump.out)["AjustesMotorCoche0"]["value"], 2);
 
   // The pause menu opened by its button and closed by Esc; a wait runs frames of game time.
-  const SimRun pausa = Sim(UiCarrera(d, {"--json", "--frames", "0", "press:BotonPausa", "key:Escape", "wait:1.5"}));
+  const SimRun pausa = Sim(UiCarrera(d, {"--json", "--frames", "0", "press:BotonSalir", "key:Escape", "wait:1.5"}));
   ASSERT_EQ(pausa.code, 0) << pausa.err;
   const auto tras_pausa = nlohmann::json::parse(pausa.out);
   EXPECT_EQ(Widget(tras_pausa, "BotonContinuar"), nullptr);
   EXPECT_EQ(tras_pausa["frame"], 2 + 2 + 90);
 
   // Retiring asks for the next scene 5 s later: the press settles once that load has happened.
-  const SimRun retiro = Sim(UiCarrera(d, {"--json", "press:BotonPausa", "press:BotonAbandonar"}));
+  const SimRun retiro = Sim(UiCarrera(d, {"--json", "press:BotonSalir", "press:BotonAbandonar"}));
   ASSERT_EQ(retiro.code, 0) << retiro.err;
   EXPECT_GE(nlohmann::json::parse(retiro.out)["frame"].get<long>(), 1 + 2 + 5 * 60 + 1);
 
@@ -220,7 +221,7 @@ TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
   EXPECT_EQ(focused, 1);
 
   // The table: the scene, then one line per widget.
-  const SimRun tabla = Sim(UiCarrera(d, {"press:BotonPausa"}));
+  const SimRun tabla = Sim(UiCarrera(d, {"press:BotonSalir"}));
   ASSERT_EQ(tabla.code, 0) << tabla.err;
   EXPECT_EQ(tabla.out.rfind("scene EscenaJuego_0, frame 3, ", 0), 0u) << tabla.out;
   const std::size_t fin = tabla.out.find("/BotonContinuar  \"");

@@ -19,7 +19,13 @@ class AvisosCentralesTest : public FixtureHud {
     DatosGenerales::conduccion_seleccionada = static_cast<int>(TipoConduccion::equilibrado);
   }
   bool Panel(int i) { return Visible(("PanelInformacion_" + std::to_string(i)).c_str()); }
-  bool Cerrar(int i) { return Pulsar(("BotonCerrarPanelInformacion_" + std::to_string(i)).c_str()); }
+  // Every panel's close button is "BotonCerrar": the path names the panel, so closing fails when
+  // another panel is the one up.
+  bool Cerrar(int i) {
+    const std::string n = std::to_string(i);
+    return Pulsar(
+        ("CanvasAvisosCentrales/PanelInformacion_" + n + "/TarjetaPanelInformacion_" + n + "/BotonCerrar").c_str());
+  }
   bool Mano() { return Visible("IconoManoBoxes"); }
 };
 
@@ -75,7 +81,7 @@ TEST_F(AvisosCentralesTest, AWarningDueInAMenuWaitsUntilTheRaceResumes) {
   h.Step(5);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(Panel(i));
   EXPECT_TRUE(Visible(scenes::kPanelEstrategiaNeumaticos));
-  ASSERT_TRUE(Pulsar(scenes::kBotonCerrarEstrategiaNeumaticos));
+  ASSERT_TRUE(Pulsar(scenes::kBotonCerrarMenus));
   h.Step();
   EXPECT_TRUE(Panel(MensajeCentralInformacion::panel_neumaticos_gastados) ||
               Panel(MensajeCentralInformacion::panel_fallo_motor));
@@ -148,11 +154,11 @@ TEST_F(AvisosCentralesTest, LowFuelPulsesItsIconAndPointsAtThePitButton) {
 TEST_F(AvisosCentralesTest, TheHintWaitsWhileAStopIsRequestedOrTheCarIsOnTheApronOrInThePitLane) {
   Cargar();
   deposito().estado_deposito_gasolina = 12.0f;
-  ASSERT_TRUE(Pulsar("BotonBoxes"));
+  ASSERT_TRUE(Pulsar("BotonPararEnBoxes"));
   h.Step();
   EXPECT_FALSE(Mano());
 
-  ASSERT_TRUE(Pulsar("BotonBoxes"));
+  ASSERT_TRUE(Pulsar("BotonPararEnBoxes"));
   player().carril_actual = ControlCocheUsuario::carril_pitlane;
   h.Step();
   EXPECT_FALSE(Mano());

@@ -24,7 +24,7 @@ class ControlCocheUsuarioTest : public FixtureHud {
 
 TEST_F(ControlCocheUsuarioTest, ALaneButtonSetsBothLanesAndHoldsTheRaceWideFlagForThreeSeconds) {
   ASSERT_TRUE(Visible("IconoManoBotonesCarriles"));
-  ASSERT_TRUE(Pulsar("BotonCarrilExterior"));
+  ASSERT_TRUE(Pulsar("BotonExterior"));
   EXPECT_EQ(player().carril_actual, ControlCocheUsuario::carril_exterior);
   EXPECT_EQ(player().carril_base, ControlCocheUsuario::carril_exterior);
   EXPECT_TRUE(controles().GetAdelantando());
@@ -33,7 +33,7 @@ TEST_F(ControlCocheUsuarioTest, ALaneButtonSetsBothLanesAndHoldsTheRaceWideFlagF
 
   // A second press half-way does not restart the 3 s.
   h.RunSeconds(1.5f);
-  ASSERT_TRUE(Pulsar("BotonCarrilInterior"));
+  ASSERT_TRUE(Pulsar("BotonInterior"));
   EXPECT_EQ(player().carril_actual, ControlCocheUsuario::carril_interior);
   h.RunSeconds(1.4f);
   EXPECT_TRUE(DatosCoches::coche_adelantando);
@@ -44,7 +44,7 @@ TEST_F(ControlCocheUsuarioTest, ALaneButtonSetsBothLanesAndHoldsTheRaceWideFlagF
 
 TEST_F(ControlCocheUsuarioTest, TheLaneTheCarIsAlreadyInStillCountsAsALaneChange) {
   player().SetCarrilActual(ControlCocheUsuario::carril_central);
-  ASSERT_TRUE(Pulsar("BotonCarrilCentral"));
+  ASSERT_TRUE(Pulsar("BotonCentral"));
   EXPECT_TRUE(DatosCoches::coche_adelantando);
 }
 
@@ -53,21 +53,21 @@ TEST_F(ControlCocheUsuarioTest, ThePitButtonTogglesTheRequestAndItsHintGoesForGo
   // A warning has pointed the user at the pit button.
   controles().icono_mano_boxes->SetActive(true);
 
-  ASSERT_TRUE(Pulsar("BotonBoxes"));
+  ASSERT_TRUE(Pulsar("BotonPararEnBoxes"));
   EXPECT_TRUE(player().ir_a_boxes);
   EXPECT_TRUE(controles().GetBotonIrABoxesActivado());
   EXPECT_TRUE(Visible("IconoPitstop"));
   EXPECT_FALSE(Visible("IconoManoBoxes"));
 
-  ASSERT_TRUE(Pulsar("BotonBoxes"));
+  ASSERT_TRUE(Pulsar("BotonPararEnBoxes"));
   EXPECT_FALSE(player().ir_a_boxes);
   EXPECT_FALSE(Visible("IconoPitstop"));
   EXPECT_FALSE(Visible("IconoManoBoxes"));
 }
 
 TEST_F(ControlCocheUsuarioTest, ThePitLaneLocksAllFourButtonsUntilTheCarLeavesIt) {
-  ASSERT_TRUE(Pulsar("BotonBoxes"));
-  ASSERT_TRUE(Pulsar("BotonCarrilInterior"));
+  ASSERT_TRUE(Pulsar("BotonPararEnBoxes"));
+  ASSERT_TRUE(Pulsar("BotonInterior"));
   h.RunSeconds(3.5f);
   ASSERT_FALSE(DatosCoches::coche_adelantando);
 
@@ -77,7 +77,7 @@ TEST_F(ControlCocheUsuarioTest, ThePitLaneLocksAllFourButtonsUntilTheCarLeavesIt
   EXPECT_FALSE(Visible("IconoPitstop"));
   EXPECT_TRUE(player().ir_a_boxes);
 
-  for (const char* boton : {"BotonCarrilExterior", "BotonCarrilCentral", "BotonCarrilInterior", "BotonBoxes"}) {
+  for (const char* boton : {"BotonExterior", "BotonCentral", "BotonInterior", "BotonPararEnBoxes"}) {
     EXPECT_FALSE(Pulsar(boton)) << boton;
   }
   // The methods the buttons call do nothing either.
@@ -89,18 +89,18 @@ TEST_F(ControlCocheUsuarioTest, ThePitLaneLocksAllFourButtonsUntilTheCarLeavesIt
 
   controles().ActivarBotonesCarriles();
   EXPECT_TRUE(Visible("IconoManoBotonesCarriles"));
-  ASSERT_TRUE(Pulsar("BotonCarrilExterior"));
+  ASSERT_TRUE(Pulsar("BotonExterior"));
   EXPECT_EQ(player().carril_actual, ControlCocheUsuario::carril_exterior);
 }
 
 TEST_F(ControlCocheUsuarioTest, DisabledControlsTakeNoPress) {
   // The contact handler switches the controls off while the user's car is in a collision.
   controles().SetEnabled(false);
-  EXPECT_FALSE(Pulsar("BotonCarrilExterior"));
+  EXPECT_FALSE(Pulsar("BotonExterior"));
   controles().BotonPararEnBoxes();
   EXPECT_FALSE(player().ir_a_boxes);
   controles().SetEnabled(true);
-  EXPECT_TRUE(Pulsar("BotonBoxes"));
+  EXPECT_TRUE(Pulsar("BotonPararEnBoxes"));
 }
 
 TEST_F(ControlCocheUsuarioTest, TheLaneIndicatorShowsTheCarsLaneAndNoneInThePitLane) {

@@ -81,7 +81,7 @@ class MenusHudTest : public FixtureHud {
 };
 
 TEST_F(MenusHudTest, AMenuPausesTheRaceUntilTheMenusClose) {
-  ASSERT_TRUE(Pulsar("BotonMenuEstrategiaNeumaticos"));
+  ASSERT_TRUE(Pulsar("BotonAbrirMenuEstrategiaNeumaticos"));
   EXPECT_FLOAT_EQ(EscalaTiempo(), 0.0f);
   EXPECT_TRUE(gui().menu_estrategia_neumaticos->activeSelf());
   EXPECT_TRUE(Visible("GuiDatosCarrera"));
@@ -95,7 +95,7 @@ TEST_F(MenusHudTest, AMenuPausesTheRaceUntilTheMenusClose) {
   EXPECT_FLOAT_EQ(EscalaTiempo(), 1.0f);
   EXPECT_FALSE(gui().menu_estrategia_neumaticos->activeSelf());
 
-  ASSERT_TRUE(Pulsar("BotonMenuEstadoCoche"));
+  ASSERT_TRUE(Pulsar("BotonAbrirMenuEstadoCoche"));
   EXPECT_TRUE(gui().menu_estado_coche->activeSelf());
   EXPECT_EQ(refrescos_estado_, 1);
   EXPECT_FLOAT_EQ(EscalaTiempo(), 0.0f);
@@ -129,7 +129,7 @@ TEST_F(SinMenusTest, AMenuButtonWithoutItsMenuNeitherPausesNorTakesTaps) {
   gui().menu_estrategia_neumaticos = nullptr;
   gui().menu_ajustes_coche = nullptr;
   h.Step();
-  EXPECT_FALSE(Pulsar("BotonMenuAjustesCoche"));
+  EXPECT_FALSE(Pulsar("BotonAbrirMenuAjustesCoche"));
   // The pit stop opens the tyre menu through the same operation: no menu, no pause.
   gui().BotonAbrirMenuEstrategiaNeumaticos();
   EXPECT_FLOAT_EQ(EscalaTiempo(), 1.0f);

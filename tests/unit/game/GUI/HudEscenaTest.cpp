@@ -47,22 +47,22 @@ class HudEscenaTest : public carrera_test::FixtureCarrera {
 };
 
 TEST_F(HudEscenaTest, EveryHudButtonTakesATapAtItsCentre) {
-  for (const char* boton : {"BotonCarrilInterior", "BotonCarrilCentral", "BotonCarrilExterior", "BotonBoxes",
-                            "BotonMenuEstrategiaNeumaticos", "BotonMenuEstrategiaConduccion", "BotonMenuAjustesCoche",
-                            "BotonMenuEstadoCoche"}) {
+  for (const char* boton :
+       {"BotonInterior", "BotonCentral", "BotonExterior", "BotonPararEnBoxes", "BotonAbrirMenuEstrategiaNeumaticos",
+        "BotonAbrirMenuEstrategiaConduccion", "BotonAbrirMenuAjustesCoche", "BotonAbrirMenuEstadoCoche"}) {
     EXPECT_EQ(BotonBajo(boton), h.Find(boton)->GetComponent<engine::ui::Button>()) << boton;
   }
-  ASSERT_TRUE(testing_support::Tap(h.engine(), Centro("BotonCarrilExterior")));
+  ASSERT_TRUE(testing_support::Tap(h.engine(), Centro("BotonExterior")));
   EXPECT_EQ(coche(0).carril_actual, 0);
 }
 
 TEST_F(HudEscenaTest, ACentralPanelShieldsTheRaceButtonsUntilItCloses) {
   gui_->GetComponent<MensajeCentralInformacion>()->ActivarMensajeCentralAviso(
       MensajeCentralInformacion::panel_neumaticos_gastados);
-  const engine::Vec2 carril = Centro("BotonCarrilInterior");
+  const engine::Vec2 carril = Centro("BotonInterior");
   EXPECT_FALSE(testing_support::Tap(h.engine(), carril));
   EXPECT_NE(coche(0).carril_actual, 2);
-  ASSERT_TRUE(testing_support::Tap(h.engine(), Centro("BotonCerrarPanelInformacion_2")));
+  ASSERT_TRUE(testing_support::Tap(h.engine(), Centro("BotonCerrar")));
   EXPECT_FLOAT_EQ(h.engine().time().timeScale(), 1.0f);
   EXPECT_TRUE(testing_support::Tap(h.engine(), carril));
   EXPECT_EQ(coche(0).carril_actual, 2);
@@ -73,7 +73,7 @@ TEST_F(HudEscenaTest, ThePitStopOpensTheTyreMenuWhichPausesUntilItCloses) {
   gui_->BotonAbrirMenuEstrategiaNeumaticos();
   EXPECT_FLOAT_EQ(h.engine().time().timeScale(), 0.0f);
   EXPECT_TRUE(gui_->menu_estrategia_neumaticos->activeInHierarchy());
-  ASSERT_TRUE(testing_support::PressButton(h.engine(), scenes::kBotonCerrarEstrategiaNeumaticos));
+  ASSERT_TRUE(testing_support::PressButton(h.engine(), scenes::kBotonCerrarMenus));
   EXPECT_FLOAT_EQ(h.engine().time().timeScale(), 1.0f);
   EXPECT_FALSE(gui_->menu_estrategia_neumaticos->activeInHierarchy());
 }

@@ -14,7 +14,7 @@ TEST_F(HudMemoriaTest, RaceFramesWithTheHudAllocateNothing) {
   CargarHud(kModoCarrera);
   HastaLaSalida();
   ASSERT_TRUE(h.RunUntil([this] { return gui().GetPanelInformacionVisible() == 0; }, 120));
-  ASSERT_TRUE(Pulsar("BotonCerrarPanelInformacion_0"));
+  ASSERT_TRUE(Pulsar("BotonCerrar"));
   gui().efecto_cuentakilometros_activado = true;
   h.RunSeconds(3.0f);
 
@@ -27,7 +27,7 @@ TEST_F(HudMemoriaTest, RaceFramesWithTheHudAllocateNothing) {
   EXPECT_EQ(testing_support::AllocationsSoFar(), antes);
   EXPECT_GE(logica().lap, 3);
 
-  ASSERT_TRUE(Pulsar("BotonCerrarPanelInformacion_2"));
+  ASSERT_TRUE(Pulsar("BotonCerrar"));
   antes = testing_support::AllocationsSoFar();
   h.RunSeconds(5.0f);
   EXPECT_EQ(testing_support::AllocationsSoFar(), antes);

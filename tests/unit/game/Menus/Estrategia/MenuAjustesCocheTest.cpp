@@ -88,7 +88,7 @@ TEST_F(MenuAjustesCarrera, TabsShowOneAreaAtATimeAndAFreshClassHasSet2MarkedEver
     EXPECT_EQ(menu().array_botones_abrir_paneles[static_cast<std::size_t>(a)]->color,
               a == 2 ? kColorSeleccion : kColorCara);
   }
-  ASSERT_TRUE(Pulsar("BotonCerrarMenuAjustesCoche"));
+  ASSERT_TRUE(Pulsar("BotonCerrarMenus"));
   EXPECT_EQ(escala(), 1.0f);
   EXPECT_FALSE(Mostrado("PanelAjustesCoche"));
 }
@@ -142,7 +142,7 @@ TEST_F(MenuAjustesCarrera, ComputerCarsPutOffTheirNextSpeedOnlyOnceAChampionship
   ASSERT_TRUE(Pulsar("BotonSeleccionAjuste_2"));
   EXPECT_EQ(coche(5).tiempo_calculo_velocidad_ia, antes) << "before the start the field is untouched";
   EXPECT_FLOAT_EQ(coche(0).GetModificadorVelocidadMaxima(), 0.5f) << "but the user's car changes at once";
-  ASSERT_TRUE(Pulsar("BotonCerrarMenuAjustesCoche"));
+  ASSERT_TRUE(Pulsar("BotonCerrarMenus"));
 
   HastaLaSalida();
   gui().BotonAbrirMenuAjustesCoche();

@@ -79,7 +79,7 @@ TEST_F(MenuEstadoCarrera, OpeningFillsThePanelFromTheStoresAndTheCar) {
   EXPECT_FLOAT_EQ(menu().valor_resultante_desgaste_neumaticos, w * 5.0f);
   EXPECT_EQ(Valor(4), MenuEstadoCoche::TextoValorResultante(w * 5.0f));
 
-  ASSERT_TRUE(Pulsar("BotonCerrarMenuEstadoCoche"));
+  ASSERT_TRUE(Pulsar("BotonCerrarMenus"));
   EXPECT_EQ(escala(), 1.0f);
   EXPECT_FALSE(Mostrado("PanelEstadoCoche"));
 }
@@ -113,11 +113,11 @@ TEST_F(MenuEstadoCarrera, RefreshingAgainFollowsAStyleChangedInTheRace) {
   neumaticos(0).SetNeumaticosMontados(static_cast<int>(TipoNeumatico::duros));
   Abrir();
   const std::string velocidad_apretar = Valor(0);
-  ASSERT_TRUE(Pulsar("BotonCerrarMenuEstadoCoche"));
+  ASSERT_TRUE(Pulsar("BotonCerrarMenus"));
 
   gui().BotonAbrirMenuEstrategiaConduccion();
   ASSERT_TRUE(Pulsar("BotonSeleccionConduccion_0"));
-  ASSERT_TRUE(Pulsar("BotonCerrarMenuEstrategiaConduccion"));
+  ASSERT_TRUE(Pulsar("BotonCerrarMenus"));
   Abrir();
   EXPECT_EQ(Texto("ConduccionSeleccionada"), "Conservador");
   // Push adds 4 to top speed, conservative nothing; hards add nothing either way.

@@ -43,7 +43,7 @@ TEST_F(MenuConduccionCarrera, ANewStyleRecomputesTheUsersTyreWearAndTheHudPictur
   EXPECT_EQ(menu().array_botones_conduccion[kConservador]->color, kColorSeleccion);
   EXPECT_EQ(menu().array_botones_conduccion[kApretar]->color, kColorCara);
 
-  ASSERT_TRUE(Pulsar("BotonCerrarMenuEstrategiaConduccion"));
+  ASSERT_TRUE(Pulsar("BotonCerrarMenus"));
   EXPECT_EQ(escala(), 1.0f);
   EXPECT_FALSE(Mostrado("PanelEstrategiaConduccion"));
 }

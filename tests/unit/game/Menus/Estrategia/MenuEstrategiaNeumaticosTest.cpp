@@ -55,7 +55,7 @@ TEST_F(MenuNeumaticosCarrera, AChoiceWhilePausedChangesOnlyWhatTheNextStopMounts
   EXPECT_EQ(montados.GetNeumaticosMontados(), TipoNeumatico::medios);
   EXPECT_EQ(montados.GetEstadoNeumaticos(), 12.0f);
 
-  ASSERT_TRUE(testing_support::Tap(h.engine(), CentroDe("BotonCerrarMenuEstrategiaNeumaticos")));
+  ASSERT_TRUE(testing_support::Tap(h.engine(), CentroDe("BotonCerrarMenus")));
   EXPECT_EQ(escala(), 1.0f);
   EXPECT_FALSE(Mostrado("PanelEstrategiaNeumaticos"));
 }
@@ -80,7 +80,7 @@ TEST_F(MenuNeumaticosCarrera, AUserStopStandsWhileTheMenuIsOpenAndFitsTheChosenC
 
   ASSERT_TRUE(Pulsar("BotonSeleccionNeumaticos_5"));
   EXPECT_EQ(neumaticos(0).GetNeumaticosMontados(), TipoNeumatico::medios);
-  ASSERT_TRUE(Pulsar("BotonCerrarMenuEstrategiaNeumaticos"));
+  ASSERT_TRUE(Pulsar("BotonCerrarMenus"));
   const double cierre = ahora();
   ASSERT_TRUE(h.RunUntil([&] { return !player.GetEnParada(); }, 60 * 10));
   // The stop's time runs from the closing of the menu.
@@ -94,7 +94,7 @@ TEST_F(MenuNeumaticosCarrera, ClosingWithoutAChoiceKeepsTheCompoundAlreadySelect
   CargarCarreraMenus(carrera_test::kModoCarrera);
   h.Step();
   gui().BotonAbrirMenuEstrategiaNeumaticos();
-  ASSERT_TRUE(Pulsar("BotonCerrarMenuEstrategiaNeumaticos"));
+  ASSERT_TRUE(Pulsar("BotonCerrarMenus"));
   EXPECT_EQ(DatosCoches::neumaticos_seleccionados, kLluviaExtrema);
   EXPECT_EQ(escala(), 1.0f);
 }

@@ -68,13 +68,15 @@ TEST_F(CamarasTest, ViewButtonsSwitchViewsAndStepDistances) {
     float factor_altura;
   };
   const Paso pasos[] = {
-      {"BotonVistaFrontal", 1, TipoVistaCamara::frontal, SmoothFollow::nombre_objetivo_frontal, 1.0f},  // view only
-      {"BotonVistaFrontal", 2, TipoVistaCamara::frontal, SmoothFollow::nombre_objetivo_frontal, 1.0f},
-      {"BotonVistaFrontal", 3, TipoVistaCamara::frontal, SmoothFollow::nombre_objetivo_frontal, 0.5f},
-      {"BotonVistaTrasera", 3, TipoVistaCamara::trasera, SmoothFollow::nombre_objetivo_trasero, 0.5f},  // view only
-      {"BotonVistaTrasera", 0, TipoVistaCamara::trasera, SmoothFollow::nombre_objetivo_trasero, 1.0f},
-      {"BotonVistaTrasera", 1, TipoVistaCamara::trasera, SmoothFollow::nombre_objetivo_trasero, 1.0f},
-      {"BotonVistaTrasera", 2, TipoVistaCamara::trasera, SmoothFollow::nombre_objetivo_trasero, 1.0f},
+      {"CambiarSiguienteVistaCamara_0", 1, TipoVistaCamara::frontal, SmoothFollow::nombre_objetivo_frontal,
+       1.0f},  // view only
+      {"CambiarSiguienteVistaCamara_0", 2, TipoVistaCamara::frontal, SmoothFollow::nombre_objetivo_frontal, 1.0f},
+      {"CambiarSiguienteVistaCamara_0", 3, TipoVistaCamara::frontal, SmoothFollow::nombre_objetivo_frontal, 0.5f},
+      {"CambiarSiguienteVistaCamara_1", 3, TipoVistaCamara::trasera, SmoothFollow::nombre_objetivo_trasero,
+       0.5f},  // view only
+      {"CambiarSiguienteVistaCamara_1", 0, TipoVistaCamara::trasera, SmoothFollow::nombre_objetivo_trasero, 1.0f},
+      {"CambiarSiguienteVistaCamara_1", 1, TipoVistaCamara::trasera, SmoothFollow::nombre_objetivo_trasero, 1.0f},
+      {"CambiarSiguienteVistaCamara_1", 2, TipoVistaCamara::trasera, SmoothFollow::nombre_objetivo_trasero, 1.0f},
   };
   for (const Paso& p : pasos) {
     SCOPED_TRACE(testing::Message() << p.boton << " -> step " << p.estado);
@@ -90,8 +92,8 @@ TEST_F(CamarasTest, ViewButtonsSwitchViewsAndStepDistances) {
 // A tap on a view button's square on screen works it like a press.
 TEST_F(CamarasTest, ViewButtonsTakeTapsOnTheirSquares) {
   Cargar(kModoCarrera);
-  const engine::Vec2 trasera = engine::ui::RectLayout::RectOf(Objeto("BotonVistaTrasera")).center();
-  const engine::Vec2 frontal = engine::ui::RectLayout::RectOf(Objeto("BotonVistaFrontal")).center();
+  const engine::Vec2 trasera = engine::ui::RectLayout::RectOf(Objeto("CambiarSiguienteVistaCamara_1")).center();
+  const engine::Vec2 frontal = engine::ui::RectLayout::RectOf(Objeto("CambiarSiguienteVistaCamara_0")).center();
   EXPECT_GT(trasera.x, frontal.x);  // rear view nearer the corner
   ASSERT_TRUE(testing_support::Tap(h.engine(), trasera));
   EXPECT_EQ(control().GetEstadoCamara(), 2);
@@ -102,7 +104,7 @@ TEST_F(CamarasTest, ViewButtonsTakeTapsOnTheirSquares) {
 
 TEST_F(CamarasTest, FourPressesOfTheShownViewReturnToTheStartingDistance) {
   Cargar(kModoCarrera);
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(Pulsar("BotonVistaTrasera"));
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(Pulsar("CambiarSiguienteVistaCamara_1"));
   EXPECT_EQ(control().GetEstadoCamara(), 1);
   EXPECT_EQ(camara().distance, Distancia(1));
   EXPECT_EQ(camara().height, Distancia(1));
@@ -113,7 +115,7 @@ TEST_F(CamarasTest, EveryCarIsToldTheStepForItsWheels) {
   Cargar(kModoCarrera);
   const std::array<bool, 4> bajas_por_estado = {false, true, true, false};
   for (int paso = 0; paso < 4; ++paso) {
-    ASSERT_TRUE(Pulsar("BotonVistaTrasera"));
+    ASSERT_TRUE(Pulsar("CambiarSiguienteVistaCamara_1"));
     const int estado = control().GetEstadoCamara();
     for (int i = 0; i < GameLogic::numero_coches; ++i) {
       EXPECT_EQ(RuedasBajas(coche(i)), bajas_por_estado[static_cast<std::size_t>(estado)])
@@ -124,9 +126,9 @@ TEST_F(CamarasTest, EveryCarIsToldTheStepForItsWheels) {
 
 TEST_F(CamarasTest, InTrainingTheUsersCarAloneIsTold) {
   Cargar(kModoEntrenamiento);
-  ASSERT_TRUE(Pulsar("BotonVistaTrasera"));  // step 2: cheap wheels
+  ASSERT_TRUE(Pulsar("CambiarSiguienteVistaCamara_1"));  // step 2: cheap wheels
   EXPECT_TRUE(RuedasBajas(coche(0)));
-  ASSERT_TRUE(Pulsar("BotonVistaTrasera"));  // step 3
+  ASSERT_TRUE(Pulsar("CambiarSiguienteVistaCamara_1"));  // step 3
   EXPECT_FALSE(RuedasBajas(coche(0)));
 }
 
@@ -149,7 +151,7 @@ TEST_F(CamarasTest, TheCameraChasesTheCarAfterItMoved) {
   Cargar(kModoCarrera);
   HastaLaSalida();
   h.RunSeconds(4.0f);
-  ASSERT_TRUE(Pulsar("BotonVistaTrasera"));
+  ASSERT_TRUE(Pulsar("CambiarSiguienteVistaCamara_1"));
   for (int frame = 0; frame < 90; ++frame) {
     h.Step();
     const engine::Transform& t = camara().transform();

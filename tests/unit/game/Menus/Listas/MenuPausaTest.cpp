@@ -64,7 +64,7 @@ TEST_F(MenuPausaTest, PauseFreezesTheRaceAndContinueLetsItRunOn) {
   h.RunSeconds(2.0f);
   EXPECT_FALSE(PausaMostrada());
 
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonSalir"));
   EXPECT_EQ(h.engine().time().timeScale(), 0.0f);
   EXPECT_TRUE(PausaMostrada());
   EXPECT_TRUE(Componente<GestionadorSonido>(Referencias::nombre_objeto_gamelogic).sonido_viento->mute);
@@ -124,7 +124,7 @@ TEST_F(MenuPausaTest, RetiringPutsTheUserLastWithNoPointsAndMovesTheCarsBehindUp
   CargarCarreraReal(kModoCarrera);
   HastaPosicionIntermedia();
   const int puntos_globales = GameLogic::GetPuntosTotalesGlobales();
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonSalir"));
   const std::array<int, kCoches> antes = Posiciones();
   const int p = antes[0];
   SCOPED_TRACE(testing::Message() << "retiring from position " << p);
@@ -147,7 +147,7 @@ TEST_F(MenuPausaTest, RetiringPutsTheUserLastWithNoPointsAndMovesTheCarsBehindUp
   // The pause button does nothing once the race is over: a frozen clock would hold the delayed
   // scene change, which runs its 5 seconds.
   EXPECT_TRUE(Utilidades::cargando_escena);
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonSalir"));
   EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
   EXPECT_FALSE(PausaMostrada());
   h.RunSeconds(GameLogic::retardo_escena_intermedia + 0.1f);
@@ -159,7 +159,7 @@ TEST_F(MenuPausaTest, RetiringFromTrainingEndsTheRunWithoutPoints) {
   CargarCarreraReal(kModoEntrenamiento);
   HastaLaSalida();
   h.RunSeconds(3.0f);
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonSalir"));
   ASSERT_TRUE(Pulsar("BotonAbandonar"));
   EXPECT_TRUE(logica().GetFinalCarrera());
   EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
@@ -180,7 +180,7 @@ TEST_F(MenuPausaTest, WithTheHudThePanelsAreSwitchedByIt) {
   // The controls reminder stops the race a second after the start; close it as the user would.
   HastaLaSalida();
   ASSERT_TRUE(h.RunUntil([&gui] { return gui.array_paneles_informacion[0]->activeSelf(); }, 120));
-  ASSERT_TRUE(Pulsar("BotonCerrarPanelInformacion_0"));
+  ASSERT_TRUE(Pulsar("BotonCerrar"));
   HastaPosicionIntermedia();
 
   // A warning was up when the pause came (its shield keeps taps off the pause button: the pause
@@ -199,7 +199,7 @@ TEST_F(MenuPausaTest, WithTheHudThePanelsAreSwitchedByIt) {
   avisos.BotonCerrar();
   EXPECT_FALSE(sonido.sonido_viento->mute);
 
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonSalir"));
   ASSERT_TRUE(Pulsar("BotonAbandonar"));
   EXPECT_FALSE(PausaMostrada());
   EXPECT_TRUE(gui.gui_final_carrera->activeSelf());
@@ -215,7 +215,7 @@ TEST_F(MenuPausaTest, ThePauseMenuShowsTheStandingsInARaceAndTheLapTableInTraini
   CargarCarreraReal(kModoCarrera);
   HastaLaSalida();
   EXPECT_EQ(h.Find("MenuListadoEntrenamiento"), nullptr);
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonSalir"));
   EXPECT_TRUE(testing_support::IsShown(h.engine(), "MenuListadoClasificacion"));
   std::array<MenuListadoClasificacion::TextosFila, MenuListadoClasificacion::numero_filas> clasificacion;
   Componente<MenuListadoClasificacion>("MenuListadoClasificacion").LeerFilas(clasificacion);
@@ -233,12 +233,12 @@ TEST_F(MenuPausaTest, ThePauseMenuShowsTheStandingsInARaceAndTheLapTableInTraini
     return filas[0];
   };
   DatosGenerales::GuardarDatosVueltaEntrenamiento(0, 41.5f, 2, 0, 1, 1, 1);
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonSalir"));
   EXPECT_TRUE(testing_support::IsShown(h.engine(), "MenuListadoEntrenamiento"));
   EXPECT_EQ(primera_fila()[MenuListadoEntrenamiento::columna_vuelta], "1");
   ASSERT_TRUE(Pulsar("BotonContinuar"));
   DatosGenerales::GuardarDatosVueltaEntrenamiento(1, 39.25f, 2, 0, 1, 1, 1);
-  ASSERT_TRUE(Pulsar("BotonPausa"));
+  ASSERT_TRUE(Pulsar("BotonSalir"));
   EXPECT_EQ(primera_fila()[MenuListadoEntrenamiento::columna_vuelta], "2") << "the new fastest lap";
   EXPECT_EQ(primera_fila()[MenuListadoEntrenamiento::columna_tiempo], Cronometro::FormatearTiempo(39.25f));
 }

@@ -16,7 +16,7 @@
 namespace vistas_test {
 namespace {
 
-constexpr const char* kBoton = "BotonVelocidadCarrera";
+constexpr const char* kBoton = "BotonVelocidad";
 
 class VelocidadCarreraTest : public FixtureVistas {
  protected:
