@@ -243,6 +243,8 @@ TEST_F(ProgramTest, BadCommandLinesAreRefused) {
       {{"--frobnicate"}, "frobnicate"},
       {{"--scene", "EscenaQueNoExiste", "--quit-after-frames", "1"}, "no scene named"},
       {{"--quit-after-frames", "0"}, "quit-after-frames"},
+      // The race log is the player's file, refused with its reason before any window opens.
+      {{"--race-log", "/", "--quit-after-frames", "1"}, "cannot write the race log '/': it is a folder"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {Program(), "--data-dir", dir_.path().string()};
