@@ -42,6 +42,14 @@
 #include "scenes/EscenaJuego.hpp"
 #include "driver/PreparacionCarrera.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/InformeEjemplo.hpp"
+#include "tests/support/UiDriver.hpp"
+#include "game/ControlVehiculos/TiposCarrera.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
+#include "game/Principales/InformeCarrera.hpp"
+#include "game/TextosJuego/TextoJuego.hpp"
+#include "game/Utilidades/NombresEscenas.hpp"
 
 namespace {
 
@@ -906,6 +914,70 @@ TEST_F(RendererTest, TheRaceScenesStayWithinTheDrawCallBudget) {
     std::printf("%s, class %d: at most %d draw calls\n", escena.c_str(), clase, peor);
     EXPECT_LE(peor, kDrawCallBudget) << escena;
   }
+  game.engine().SetRenderer(nullptr);
+}
+
+// How many pixels of a rect are within `tolerance` of a colour.
+int PixelsNear(const engine::Texture& t, const Rgb& colour, int tolerance, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) n += At(t, x, y).Near(colour, tolerance) ? 1 : 0;
+  }
+  return n;
+}
+
+// The race report after a rainy ENDURANCE race, as the results screen opens it: the user's bold line
+// over the field's in the position chart, the pit stops' diamonds, the lap times in their compounds'
+// colours and the race log, in both languages; drawn in the UI pass within the frame's budget and
+// without allocating while it stays open.
+TEST_F(RendererTest, TheRaceReportShowsItsChartsAndLogWithinTheBudget) {
+  testing_support::Harness game;  // the whole game installed
+  std::string error;
+  auto renderer = engine::gl::GlRenderer::Create(error);
+  ASSERT_TRUE(renderer) << error;
+  engine::gl::GlRenderer& gl = *renderer;
+  gl.SetDrawableSize(1280, 720);
+  game.engine().SetRenderer(std::move(renderer));
+  game.engine().scenes().Register(NombresEscenas::menu_principal, [](engine::Scene&) {});
+  DatosCoches::SetCocheSeleccionado(1);
+  DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
+  testing_support::EscribirCarreraLluviosa(InformeCarrera::Actual(), 35);
+  ASSERT_TRUE(game.Load(NombresEscenas::resultado_partida));
+  game.Step(30);
+  const int sin_informe = gl.DrawCallsLastFrame();
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonInformeCarrera"));
+  game.Step(30);
+  const engine::Texture es = gl.ReadPixels();
+  Keep(es, "race_report_es");
+  std::printf("race report: %d draw calls (%d without it)\n", gl.DrawCallsLastFrame(), sin_informe);
+  EXPECT_LE(gl.DrawCallsLastFrame(), sin_informe + 2) << "the charts go in the widgets' batches";
+  EXPECT_LE(gl.DrawCallsLastFrame(), kDrawCallBudget);
+
+  // The position chart's plot (left, top): the user's amber line, bold, and the pit stops.
+  EXPECT_GT(PixelsNear(es, {255, 196, 0}, 12, 80, 132, 692, 320), 600) << "the user's line";
+  EXPECT_GT(PixelsNear(es, {240, 80, 230}, 16, 80, 132, 692, 320), 40) << "the user's pit stops";
+  EXPECT_GE(DistinctColoursIn(es, 80, 132, 692, 320), 30u) << "the field's faint lines over the grid";
+  // The lap times (left, bottom): mediums in white, intermediates in green.
+  EXPECT_GT(PixelsNear(es, {235, 235, 235}, 12, 80, 400, 516, 640), 150) << "the stints on mediums";
+  EXPECT_GT(PixelsNear(es, {60, 190, 90}, 12, 80, 400, 516, 640), 150) << "the stint on intermediates";
+  // The race log (right): rows of text.
+  EXPECT_GE(DistinctColoursIn(es, 736, 130, 1250, 640), 20u) << "the log's lines";
+
+  const std::size_t antes = testing_support::AllocationsSoFar();
+  game.Step(60);
+  EXPECT_EQ(testing_support::AllocationsSoFar() - antes, 0u) << "an open report allocates nothing a frame";
+
+  TextoJuego::EstablecerIdioma(TextoJuego::indice_idioma_ingles);
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonCerrarInformeCarrera"));
+  game.Step(2);
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonInformeCarrera"));
+  game.Step(30);
+  const engine::Texture en = gl.ReadPixels();
+  Keep(en, "race_report_en");
+  EXPECT_NE(DistinctColoursIn(en, 736, 130, 1250, 640), 0u);
+  EXPECT_GT(PixelsNear(en, {255, 196, 0}, 12, 80, 132, 692, 320), 600);
+  TextoJuego::EstablecerIdioma(TextoJuego::indice_idioma_espanol);
+  InformeCarrera::Actual().Empezar(false, 0);
   game.engine().SetRenderer(nullptr);
 }
 
