@@ -177,7 +177,7 @@ void CrearVistaEntrenamiento(engine::Scene& escena, engine::Object& contenido, M
 
 MenuInformeCarrera& CrearPanelInformeCarrera(engine::Scene& escena, engine::AudioSource* sonido_boton) {
   engine::Object& lienzo = kit::Lienzo(escena, "CanvasInformeCarrera", kOrdenLienzo);
-  kit::Dialogo d = kit::CrearDialogo(escena, "PanelInformeCarrera", lienzo, kTarjeta, " ");
+  kit::Dialogo d = kit::CrearDialogo(escena, "PanelInformeCarrera", lienzo, kTarjeta, " ", false, tema::tarjeta_opaca);
   auto& menu = d.raiz->AddComponent<MenuInformeCarrera>();
   menu.panel = d.raiz;
   menu.titulo = d.tarjeta.titulo;

@@ -186,6 +186,8 @@ void MenuInformeCarrera::RellenarPosiciones(const InformeCarrera& informe) {
     s.markers = ParadasDe(informe, coche);
     s.marker_color = usuario ? color_parada : color_parada_resto;
     s.marker_size = usuario ? lado_parada : lado_parada_resto;
+    // A race of one lap has no lines to draw: each car's one place shows as a dot.
+    if (v.size() < 2) s.dot_size = usuario ? lado_parada * 0.5f : lado_parada_resto * 0.5f;
     series.push_back(std::move(s));
   }
   posiciones.grafico->SetSeries(std::move(series));

@@ -42,7 +42,7 @@ class MenuInformeCarrera : public engine::Component {
   static constexpr int numero_neumaticos = 6;
   static constexpr int lugares = 20;  // places 1-20 down the position chart
   static constexpr int marcas_vueltas = 8;  // lap ticks along a chart, at most
-  static constexpr int marcas_tiempos = 5;  // lap-time ticks up the chart, at most
+  static constexpr int marcas_tiempos = 6;  // lap-time ticks up the chart, at most
 
   // An entry of a chart's legend: its sample (drawn as the chart draws its line or mark) and caption.
   struct Leyenda {

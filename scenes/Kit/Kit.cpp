@@ -385,11 +385,11 @@ engine::Object& CrearMarcoSeleccion(engine::Scene& escena, std::string nombre, e
 }
 
 Dialogo CrearDialogo(engine::Scene& escena, std::string nombre, engine::Object& padre, Vec2 tamano,
-                     std::string_view titulo, bool visible) {
+                     std::string_view titulo, bool visible, const tema::EstiloTarjeta& estilo) {
   Dialogo d;
   d.raiz = &Nodo(escena, std::move(nombre), padre, Lugar::Lleno());
   d.raiz->AddComponent<ui::Image>(tema::velo);
-  d.tarjeta = CrearTarjeta(escena, "Tarjeta", *d.raiz, Lugar::Centro(tamano), titulo);
+  d.tarjeta = CrearTarjeta(escena, "Tarjeta", *d.raiz, Lugar::Centro(tamano), titulo, estilo);
   if (!visible) d.raiz->SetActive(false);
   return d;
 }

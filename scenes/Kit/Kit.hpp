@@ -226,7 +226,7 @@ struct Dialogo {
   Tarjeta tarjeta;
 };
 Dialogo CrearDialogo(engine::Scene& escena, std::string nombre, engine::Object& padre, Vec2 tamano,
-                     std::string_view titulo, bool visible = false);
+                     std::string_view titulo, bool visible = false, const tema::EstiloTarjeta& estilo = tema::tarjeta);
 
 // The bar along the bottom edge of `padre` (the whole width, `alto` tall, in the top bar's shade)
 // that carries a screen's way on: continue, start. Its buttons are placed in it by the screen.

@@ -109,6 +109,8 @@ struct EstiloTarjeta {
 };
 
 inline constexpr EstiloTarjeta tarjeta{superficie, acento, texto_subtitulo};
+// A card that fills most of the screen (the race report): nothing of the screen under it shows through.
+inline constexpr EstiloTarjeta tarjeta_opaca{Color(superficie.r, superficie.g, superficie.b, 1.0f), acento, texto_subtitulo};
 inline constexpr EstiloTarjeta tarjeta_sin_banda{superficie, Color::Clear(), texto_subtitulo};
 inline constexpr EstiloTarjeta tarjeta_interior{superficie_elevada, Color::Clear(), {letra_cuerpo, texto}};
 

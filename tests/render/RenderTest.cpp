@@ -976,7 +976,22 @@ TEST_F(RendererTest, TheRaceReportShowsItsChartsAndLogWithinTheBudget) {
   Keep(en, "race_report_en");
   EXPECT_NE(DistinctColoursIn(en, 736, 130, 1250, 640), 0u);
   EXPECT_GT(PixelsNear(en, {255, 196, 0}, 12, 80, 132, 692, 320), 600);
+
+  // After a training run: the lap table over the lap times, on softs then hards.
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonCerrarInformeCarrera"));
+  DatosGenerales::modo = static_cast<int>(TipoModo::entrenamiento);
+  testing_support::EscribirEntrenamiento(InformeCarrera::Actual(), 12);
+  game.Step(2);
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonInformeCarrera"));
+  game.Step(30);
+  const engine::Texture entrenamiento = gl.ReadPixels();
+  Keep(entrenamiento, "race_report_training");
+  EXPECT_GT(PixelsNear(entrenamiento, {250, 200, 30}, 12, 80, 420, 1100, 690), 150) << "the laps on softs";
+  EXPECT_GT(PixelsNear(entrenamiento, {80, 150, 255}, 12, 80, 420, 1100, 690), 150) << "the laps on hards";
+  EXPECT_GE(DistinctColoursIn(entrenamiento, 28, 150, 1250, 390), 20u) << "the lap table";
+
   TextoJuego::EstablecerIdioma(TextoJuego::indice_idioma_espanol);
+  DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
   InformeCarrera::Actual().Empezar(false, 0);
   game.engine().SetRenderer(nullptr);
 }

@@ -273,7 +273,7 @@ TEST_F(InformeCarreraTest, TrainingShowsEachLapsTimeCompoundAndSetup) {
   EXPECT_EQ(informe->leyenda_tiempos_entrenamiento[1].texto->text(), TextoJuego::titulo_neumaticos_duros);
 }
 
-TEST_F(InformeCarreraTest, ARaceWithNoLapCompletedSaysSoAndLogsWhatHappened) {
+TEST_F(InformeCarreraTest, ARaceWithNoLapCompletedSaysSoAndLogsWhatHappenedAndOneLapShowsDots) {
   DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
   InformeCarrera& datos = InformeCarrera::Actual();
   datos.Empezar(false, 35);
@@ -300,6 +300,14 @@ TEST_F(InformeCarreraTest, ARaceWithNoLapCompletedSaysSoAndLogsWhatHappened) {
   datos.Empezar(false, 35);
   ASSERT_TRUE(Pulsar("BotonInformeCarrera"));
   EXPECT_EQ(Fila(0), TextoJuego::informe_sin_eventos);
+
+  // One lap gives no line to draw: every car's place is a dot.
+  ASSERT_TRUE(Pulsar("BotonCerrarInformeCarrera"));
+  testing_support::EscribirCarreraLluviosa(datos, 1);
+  ASSERT_TRUE(Pulsar("BotonInformeCarrera"));
+  EXPECT_FALSE(informe->sin_vueltas_carrera->object().activeInHierarchy());
+  EXPECT_TRUE(informe->posiciones.grafico->segments().empty());
+  EXPECT_GE(informe->posiciones.grafico->markers().size(), 20u);
 }
 
 }  // namespace
