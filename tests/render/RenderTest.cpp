@@ -34,6 +34,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/LineChart.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "engine/ui/TextField.hpp"
 #include "tests/support/AllocationCounter.hpp"
@@ -593,6 +594,47 @@ TEST_F(RendererTest, ATextWiderThanItsFieldShowsItsEndWhileEdited) {
   EXPECT_GE(editing.x0, 100) << "cut at the box's left edge";
   EXPECT_LE(editing.x1, 300) << "its end, with the caret, inside the box";
   EXPECT_GT(editing.x1, 280);
+}
+
+// A line chart on an empty screen: its lines land where their data says in the widget's rect, the
+// y axis either way up, cut at the plot's edge, the marks over the line, all in one draw call with
+// the rest of the screen.
+TEST_F(RendererTest, AChartDrawsItsLinesWhereTheirDataFallsInOneBatch) {
+  engine::ui::LineChart* chart = nullptr;
+  Load([&](engine::Scene& s) {
+    engine::Object& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    Widget(s, canvas, "Fondo", {40, 40}, {80, 80}).AddComponent<engine::ui::Image>(Color(0, 1, 0));
+    chart = &Widget(s, canvas, "Grafico", {100, 100}, {500, 300}).AddComponent<engine::ui::LineChart>();
+    chart->axis_color = Color::Clear();
+    chart->SetAxes({0.0f, 10.0f}, {0.0f, 10.0f});
+    engine::ui::LineChart::Series line;
+    line.points = {{0, 0}, {10, 5}, {20, 5}};  // the last stretch runs off the plot
+    line.color = Color(1, 0, 0);
+    line.width = 6.0f;
+    line.markers = {1};
+    line.marker_color = Color(0, 0, 1);
+    line.marker_size = 20.0f;
+    chart->SetSeries({line});
+  });
+  const engine::Texture t = Frame();
+  Keep(t, "chart");
+  EXPECT_TRUE(At(t, 350, 325).Near({255, 0, 0}, 8)) << "half way, a quarter of the plot up: " << At(t, 350, 325);
+  EXPECT_TRUE(At(t, 350, 175).Black()) << "nothing where the inverted line would be";
+  EXPECT_TRUE(At(t, 600, 250).Near({0, 0, 255}, 8)) << "the mark on the line's end, over it";
+  EXPECT_TRUE(At(t, 625, 250).Black()) << "cut at the plot's edge";
+  EXPECT_NEAR(InkIn(t, 130, 100, 470, 300).y0, 240, 2) << "the highest ink is the mark's top corner (250 - 10)";
+  EXPECT_EQ(gl_->DrawCallsLastFrame(), 1) << "the panel and the chart in one call";
+
+  // Places run down: the same data with the y axis inverted lands a quarter of the plot down.
+  chart->SetAxes({0.0f, 10.0f}, {0.0f, 10.0f, true});
+  const engine::Texture inverted = Frame();
+  EXPECT_TRUE(At(inverted, 350, 175).Near({255, 0, 0}, 8)) << At(inverted, 350, 175);
+  EXPECT_TRUE(At(inverted, 350, 325).Black());
+  // A slanting line's edges are smoothed: between the red core and the black ground, shades of red.
+  std::set<int> reds;
+  for (int y = 160; y < 190; ++y) reds.insert(At(inverted, 350, y).r);
+  EXPECT_GE(reds.size(), 3u);
 }
 
 TEST_F(RendererTest, TheButtonUnderThePointerLightsUpAndTheKeyboardsButtonIsFramed) {
