@@ -932,18 +932,28 @@ TEST_F(RendererTest, ARaceLikeFrameAllocatesNothingOnceRunning) {
   gl_->SetFrameDrawn(true);
 }
 
+// A renderer of `width` × `height` pixels drawing the whole game of `game`, in the fixture's window
+// (null, and the test failed, when none can be made).
+engine::gl::GlRenderer* DrawWith(testing_support::Harness& game, int width, int height) {
+  std::string error;
+  auto renderer = engine::gl::GlRenderer::Create(error);
+  EXPECT_TRUE(renderer) << error;
+  if (!renderer) return nullptr;
+  engine::gl::GlRenderer* gl = renderer.get();
+  gl->SetDrawableSize(width, height);
+  game.engine().SetRenderer(std::move(renderer));
+  return gl;
+}
+
 // The real race scenes with their HUD, on the grid (every car in sight of the follow camera)
 // and a little after the start, for each class on its own layout.
 TEST_F(RendererTest, TheRaceScenesStayWithinTheDrawCallBudget) {
   testing_support::Harness game;  // the whole game installed
-  std::string error;
-  auto renderer = engine::gl::GlRenderer::Create(error);
-  ASSERT_TRUE(renderer) << error;
-  engine::gl::GlRenderer& gl = *renderer;
   // Draw calls do not depend on the picture's size: a small one keeps a software renderer quick
   // through the 1,600 frames.
-  gl.SetDrawableSize(320, 180);
-  game.engine().SetRenderer(std::move(renderer));
+  engine::gl::GlRenderer* renderer = DrawWith(game, 320, 180);
+  ASSERT_NE(renderer, nullptr);
+  engine::gl::GlRenderer& gl = *renderer;
   for (int clase = 0; clase < 3; ++clase) {
     const std::string escena = scenes::kPrefijoEscenaCarrera + std::to_string(clase);
     driver::PrepararCarreraCampeonato(game.engine(), clase, 0, 0);
@@ -974,12 +984,9 @@ int PixelsNear(const engine::Texture& t, const Rgb& colour, int tolerance, int x
 // without allocating while it stays open.
 TEST_F(RendererTest, TheRaceReportShowsItsChartsAndLogWithinTheBudget) {
   testing_support::Harness game;  // the whole game installed
-  std::string error;
-  auto renderer = engine::gl::GlRenderer::Create(error);
-  ASSERT_TRUE(renderer) << error;
+  engine::gl::GlRenderer* renderer = DrawWith(game, 1280, 720);
+  ASSERT_NE(renderer, nullptr);
   engine::gl::GlRenderer& gl = *renderer;
-  gl.SetDrawableSize(1280, 720);
-  game.engine().SetRenderer(std::move(renderer));
   game.engine().scenes().Register(NombresEscenas::menu_principal, [](engine::Scene&) {});
   DatosCoches::SetCocheSeleccionado(1);
   DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
