@@ -116,7 +116,7 @@ int Run(const Options& options, Clock::time_point started, RegistroCarreraTexto*
   if (race_log) {
     // The drivers' names are read as each scene comes (a race between renames), never in a race frame.
     race_log->ActualizarNombres();
-    engine.scenes().OnSceneLoaded([race_log](engine::Scene&) { race_log->ActualizarNombres(); });
+    engine.scenes().OnSceneLoaded([race_log](engine::Scene& scene) { race_log->AlCargarEscena(scene); });
     race_log->Escuchar(InformeCarrera::Actual());
   }
   // In the window the house advertisements and the consent form are drawn for the player.

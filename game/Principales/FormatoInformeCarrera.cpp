@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdio>
 
+#include "game/ControlVehiculos/TiposCarrera.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/NombresPilotosCarrera.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
 
@@ -134,5 +137,22 @@ std::string FormatoInformeCarrera::LineaAbandono(int vuelta, const NombresPiloto
   PrefijoVuelta(vuelta, linea);
   const std::array<std::string_view, 1> valores = {nombres.Nombre(0)};
   linea.Rellenar(TextoJuego::informe_evento_abandono, valores);
+  return {destino.data(), linea.usados};
+}
+
+std::string FormatoInformeCarrera::LineaInicio() {
+  std::array<char, bytes_linea> destino;
+  Escritor linea{destino};
+  if (DatosGenerales::modo == static_cast<int>(TipoModo::entrenamiento)) {
+    const std::string circuito = DatosGenerales::GetNombreCircuitoActual(DatosGenerales::indice_circuito_entrenamiento);
+    const std::array<std::string_view, 1> valores = {circuito};
+    linea.Rellenar(TextoJuego::informe_inicio_entrenamiento, valores);
+  } else {
+    const std::string circuito =
+        DatosGenerales::GetNombreCircuitoActual(DatosGenerales::GetCarreraActual(DatosCoches::GetCocheSeleccionado()));
+    const std::string vueltas = std::to_string(DatosGenerales::numero_vueltas_circuito);
+    const std::array<std::string_view, 2> valores = {circuito, vueltas};
+    linea.Rellenar(TextoJuego::informe_inicio_carrera, valores);
+  }
   return {destino.data(), linea.usados};
 }

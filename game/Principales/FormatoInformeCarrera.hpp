@@ -29,6 +29,9 @@ class FormatoInformeCarrera {
   static std::string LineaEvento(const EventoCarrera& evento, const NombresPilotosCarrera& nombres);
   // The line that closes a retired race's log: the lap, then the user's driver retiring.
   static std::string LineaAbandono(int vuelta, const NombresPilotosCarrera& nombres);
+  // The line that opens a race's log: "Race: California, 24 laps", or "Training: Dover" (the race
+  // being prepared, as the career's stores hold it).
+  static std::string LineaInicio();
 
   // `plantilla` with every "{0}", "{1}", "{2}" replaced by that value, appended to the `usados`
   // bytes already in `destino`; returns the new count. Cut at a whole character when full, with

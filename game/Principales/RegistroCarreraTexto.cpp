@@ -2,6 +2,9 @@
 
 #include <span>
 
+#include "engine/core/Scene.hpp"
+#include "game/Principales/GameLogic.hpp"
+
 RegistroCarreraTexto::~RegistroCarreraTexto() {
   if (informe_) informe_->SetOyente(nullptr, nullptr);
 }
@@ -26,4 +29,13 @@ void RegistroCarreraTexto::Anotar(const EventoCarrera& evento) {
       FormatoInformeCarrera::LineaEvento(evento, nombres_, std::span<char>(linea_.data(), linea_.size() - 1));
   linea_[texto.size()] = '\n';
   if (!archivo_.Write({linea_.data(), texto.size() + 1})) ++lineas_perdidas_;
+}
+
+void RegistroCarreraTexto::AnotarLinea(std::string_view texto) {
+  if (!archivo_.Write(texto) || !archivo_.Write("\n")) ++lineas_perdidas_;
+}
+
+void RegistroCarreraTexto::AlCargarEscena(engine::Scene& escena) {
+  ActualizarNombres();
+  if (escena.FindComponent<GameLogic>()) AnotarLinea(FormatoInformeCarrera::LineaInicio());
 }

@@ -547,6 +547,9 @@ const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_pista_seca{
 const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_abandono{
     "{0} abandona la carrera",
     "{0} retires from the race"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_inicio_carrera{
+    "Carrera: {0}, {1} vueltas", "Race: {0}, {1} laps"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_inicio_entrenamiento{"Entrenamiento: {0}", "Training: {0}"};
 
 // Current strings. They start empty and take Spanish during start-up, below.
 std::string TextoJuego::titulo_campeonato;
@@ -811,6 +814,8 @@ std::string TextoJuego::informe_evento_lluvia_fin;
 std::string TextoJuego::informe_evento_pista_mojada;
 std::string TextoJuego::informe_evento_pista_seca;
 std::string TextoJuego::informe_evento_abandono;
+std::string TextoJuego::informe_inicio_carrera;
+std::string TextoJuego::informe_inicio_entrenamiento;
 
 namespace {
 
@@ -1222,6 +1227,9 @@ constexpr std::array<Entrada, TextoJuego::numero_entradas> entradas{{
      TextoJuego::array_informe_evento_pista_seca},
     {"informe_evento_abandono", &TextoJuego::informe_evento_abandono,
      TextoJuego::array_informe_evento_abandono},
+    {"informe_inicio_carrera", &TextoJuego::informe_inicio_carrera, TextoJuego::array_informe_inicio_carrera},
+    {"informe_inicio_entrenamiento", &TextoJuego::informe_inicio_entrenamiento,
+     TextoJuego::array_informe_inicio_entrenamiento},
 }};
 
 // Tyre compounds in TipoNeumatico order.

@@ -23,8 +23,8 @@ class TextoJuego {
   // The livery-import texts were also written for five more languages (Portuguese, Indonesian,
   // French, Italian, German, in that order after Spanish and English); they are never selected.
   static constexpr std::size_t numero_idiomas_librea = 7;
-  // The texts of the game's screens and races (236), then those of the race report (26).
-  static constexpr std::size_t numero_entradas = 262;
+  // The texts of the game's screens and races (236), then those of the race report (28).
+  static constexpr std::size_t numero_entradas = 264;
 
   using TextosIdiomas = std::array<std::string, numero_idiomas>;
   using TextosIdiomasLibrea = std::array<std::string, numero_idiomas_librea>;
@@ -371,6 +371,8 @@ class TextoJuego {
   static std::string informe_evento_pista_mojada;
   static std::string informe_evento_pista_seca;
   static std::string informe_evento_abandono;
+  static std::string informe_inicio_carrera;
+  static std::string informe_inicio_entrenamiento;
 
   // ---- Texts by language (index = language), in table order ----
 
@@ -689,4 +691,6 @@ class TextoJuego {
   static const TextosIdiomas array_informe_evento_pista_mojada;
   static const TextosIdiomas array_informe_evento_pista_seca;
   static const TextosIdiomas array_informe_evento_abandono;
+  static const TextosIdiomas array_informe_inicio_carrera;
+  static const TextosIdiomas array_informe_inicio_entrenamiento;
 };

@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "driver/PreparacionCarrera.hpp"
+#include "game/ControlVehiculos/TiposCarrera.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosPilotos.hpp"
+#include "game/Utilidades/NombresEscenas.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
 #include "tests/support/AllocationCounter.hpp"
 #include "tests/support/Harness.hpp"
@@ -129,6 +133,23 @@ TEST_F(RegistroCarreraTextoTest, AGoneLogStopsListening) {
   }
   informe->AnotarEvento(Parada(1, 0, 0, 4.0f));  // no one to tell: nothing written, nothing broken
   EXPECT_TRUE(Lineas(ruta).empty());
+}
+
+TEST_F(RegistroCarreraTextoTest, ARaceThatStartsOpensItsPartOfTheLogWithItsName) {
+  RegistroCarreraTexto registro;
+  Abrir(registro, ruta);
+  h.engine().scenes().OnSceneLoaded([&registro](engine::Scene& escena) { registro.AlCargarEscena(escena); });
+  ASSERT_TRUE(h.Load(NombresEscenas::menu_principal));
+  EXPECT_TRUE(Lineas(ruta).empty()) << "a menu is no race";
+  const std::string escena = driver::PrepararCarreraCampeonato(h.engine(), 1, 2, 0);
+  TextoJuego::EstablecerIdioma(TextoJuego::indice_idioma_ingles);  // the race in the player's language
+  ASSERT_TRUE(h.Load(escena));
+  EXPECT_EQ(Lineas(ruta), (std::vector<std::string>{"Race: Darlington, " + std::to_string(DatosGenerales::numero_vueltas_circuito) + " laps"}));
+  DatosGenerales::modo = static_cast<int>(TipoModo::entrenamiento);
+  DatosGenerales::indice_circuito_entrenamiento = 4;
+  ASSERT_TRUE(h.Load(DatosGenerales::CarreraEntrenamientoACargar()));
+  EXPECT_EQ(Lineas(ruta).back(), "Training: Dover");
+  DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
 }
 
 }  // namespace
