@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <set>
@@ -231,6 +232,24 @@ TEST_F(ProgramTest, ARaceShowsTheTrackTheCarsAndTheHudAndItsPauseMenu) {
   const auto run_sin_boton = render_testing::RunProgram(con({"--press", "NoSuchButton"}), {}, kProgramTimeout);
   EXPECT_NE(run_sin_boton.exit_code, 0);
   EXPECT_NE(run_sin_boton.output.find("no button 'NoSuchButton'"), std::string::npos) << run_sin_boton.output;
+}
+
+// The text race log of a race the scripted user plays for a minute: the race's line, then its
+// events as they came, appended to what the file held.
+TEST_F(ProgramTest, TheRaceLogGetsTheRacesLinesAsItRuns) {
+  const auto log = dir_.path() / "carrera.txt";
+  { std::ofstream(log) << "antes\n"; }
+  const auto run = render_testing::RunProgram(
+      {Program(), "--data-dir", dir_.path().string(), "--seed", "3", "--scene", "EscenaJuego_0", "--autoplay",
+       "--warmup-frames", "3600", "--quit-after-frames", "1", "--race-log", log.string()},
+      {}, kProgramTimeout);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  std::ifstream in(log);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "antes") << "appended, never truncated";
+  EXPECT_EQ(lines[1].rfind("Carrera: California, ", 0), 0u) << lines[1];
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoAndFails) {
