@@ -1,9 +1,10 @@
 #pragma once
 // The screens' widgets, over everything else: the canvases of the active and the surviving scene
 // from the lowest sort order up, each one's widgets in hierarchy order (a parent under its
-// children, earlier siblings under later ones), as the taps see them. Panels, pictures and text
-// all go into one stream of quads; the stream is cut into a new draw call only when a picture of
-// another texture comes, or it fills up, so a HUD of sixty widgets costs a handful of calls.
+// children, earlier siblings under later ones), as the taps see them. Panels, pictures, text and
+// the lines and marks of charts all go into one stream of quads; the stream is cut into a new draw
+// call only when a picture of another texture comes, or it fills up, so a HUD of sixty widgets
+// costs a handful of calls.
 // A button's face (the picture on the button's own object, else its label) takes the button's
 // colour for its state, so a button that cannot be pressed shows greyed out; the button under the
 // mouse pointer is lit by its hover colour, the one with the keyboard focus framed. The field
