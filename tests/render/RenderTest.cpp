@@ -250,6 +250,12 @@ TEST_F(ProgramTest, TheRaceLogGetsTheRacesLinesAsItRuns) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "antes") << "appended, never truncated";
   EXPECT_EQ(lines[1].rfind("Carrera: California, ", 0), 0u) << lines[1];
+  // A minute in, the first lap's events have come: the scripted user's lane changes at least.
+  ASSERT_GE(lines.size(), 3u);
+  for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind("Vuelta ", 0), 0u) << lines[i];
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.find(" pasa al carril ") != std::string::npos; }),
+            lines.end());
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoAndFails) {
