@@ -27,6 +27,7 @@ foreach(fragment
     Principales/consejos.cmake
     LogicaEscenas/menus.cmake
     Menus/menus.cmake
+    Menus/informe.cmake
     TextosJuego/TextoEscenas/menus.cmake
     Genericos/zoom.cmake
     LogicaEscenas/temporada.cmake

@@ -26,6 +26,7 @@
 #include "game/TextosJuego/TextoJuego.hpp"
 #include "game/Utilidades/NombresEscenas.hpp"
 #include "scenes/Kit/Kit.hpp"
+#include "scenes/PanelInformeCarrera.hpp"
 
 namespace scenes {
 
@@ -285,6 +286,11 @@ void ConstruirEscenaResultadoPartida(engine::Scene& escena) {
                                          {{-tema::margen, 0.0f}, kBotonBarra, {1.0f, 0.5f}, {1.0f, 0.5f}}, " ",
                                          [&logica] { logica.BotonContinuar(); }, tema::boton_principal);
   textos.guitext_boton_continuar = continuar.texto;
+  // Beside it, the race report: how the race went, lap by lap.
+  kit::CrearBoton(escena, barra, {"BotonInformeCarrera"},
+                  {{-tema::margen - kBotonBarra.x - tema::separacion, 0.0f}, kBotonBarra, {1.0f, 0.5f}, {1.0f, 0.5f}},
+                  TextoJuego::boton_informe_carrera, [&logica] { logica.BotonInformeCarrera(); });
+  logica.script_menu_informe_carrera = &CrearPanelInformeCarrera(escena, p.sonido_boton);
   // Last, over everything: the achievements.
   CrearPanelLogros(escena, *p.gui_escena, logica, mensajes);
 }

@@ -25,6 +25,8 @@
 #include "engine/prefs/Preferences.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "game/Principales/InformeCarrera.hpp"
+#include "game/Principales/RegistroCarreraTexto.hpp"
 #include "scenes/Publicidad/FormularioConsentimiento.hpp"
 #include "scenes/Registry.hpp"
 
@@ -48,6 +50,7 @@ struct Options {
   long warmup_frames = 0;            // game frames run undrawn before the first drawn frame
   bool autoplay = false;             // the simulator's scripted user plays the race
   std::vector<std::string> presses;  // buttons pressed before the last counted frame
+  std::string race_log;              // the race in words, a line per event, appended as it happens
 };
 
 double MillisecondsSince(Clock::time_point start) {
@@ -72,7 +75,8 @@ bool WriteScreenshot(const engine::gl::GlRenderer& renderer, const std::string& 
   return true;
 }
 
-int Run(const Options& options, Clock::time_point started) {
+// `race_log`: the open text race log, or null without one.
+int Run(const Options& options, Clock::time_point started, RegistroCarreraTexto* race_log) {
   std::string error;
   auto window = engine::platform::Window::Open({}, error);
   if (!window) {
@@ -109,6 +113,12 @@ int Run(const Options& options, Clock::time_point started) {
     engine::Log::Warn("running silent, " + error);
   }
   scenes::InstallGame(engine);
+  if (race_log) {
+    // The drivers' names are read as each scene comes (a race between renames), never in a race frame.
+    race_log->ActualizarNombres();
+    engine.scenes().OnSceneLoaded([race_log](engine::Scene& scene) { race_log->AlCargarEscena(scene); });
+    race_log->Escuchar(InformeCarrera::Actual());
+  }
   // In the window the house advertisements and the consent form are drawn for the player.
   scenes::InstalarPresentadoresPublicidad(engine);
   const std::string scene = driver::PrepararArranque(engine, options.scene);
@@ -209,6 +219,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0L, 100000000L));
   app.add_flag("--autoplay", options.autoplay,
                "Let the scripted user play: it closes the warnings, pits and changes lanes");
+  app.add_option("--race-log", options.race_log,
+                 "Append the race's events to this text file, a line each as it happens (for reading along, "
+                 "or a screen reader)");
   app.add_option("--press", options.presses,
                  "Press this on-screen button (by object name) just before the last frame of --quit-after-frames; "
                  "repeatable");
@@ -229,5 +242,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corvanta: %s\n", refusal.c_str());
     return kExitCareerUnusable;
   }
-  return Run(options, started);
+  // Opened before the window, so a file the game cannot write is said at once.
+  RegistroCarreraTexto race_log;
+  if (!options.race_log.empty()) {
+    std::string error;
+    if (!race_log.Abrir(options.race_log, error)) {
+      std::fprintf(stderr, "corvanta: cannot write the race log '%s': %s\n", options.race_log.c_str(), error.c_str());
+      return kExitUsage;
+    }
+  }
+  return Run(options, started, options.race_log.empty() ? nullptr : &race_log);
 }

@@ -9,6 +9,7 @@
 #include "game/GUI/HUDDinero.hpp"
 #include "game/LogicaEscenas/Logros/GestionLogrosDesbloqueados.hpp"
 #include "game/Menus/FormatoMenus.hpp"
+#include "game/Menus/MenuInformeCarrera.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/Cronometro.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
@@ -256,6 +257,12 @@ void LogicaEscenaResultadoEtapa::GestionarGUIActivos(bool activar_menu_principal
 }
 
 void LogicaEscenaResultadoEtapa::CerrarPaneles() { GestionarGUIActivos(true, false, false, false); }
+
+void LogicaEscenaResultadoEtapa::BotonInformeCarrera() {
+  if (!script_menu_informe_carrera) return;
+  RecursosMenus::ReproducirSonido(sonido_boton);
+  script_menu_informe_carrera->Abrir();
+}
 
 void LogicaEscenaResultadoEtapa::BotonContinuar() {
   if (!EsEntrenamiento()) {

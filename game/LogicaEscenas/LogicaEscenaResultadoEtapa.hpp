@@ -11,6 +11,8 @@
 //
 // After a training run the screen only wears the car and shows the lap list.
 //
+// Beside continue, the race report shows how the race went, lap by lap (MenuInformeCarrera).
+//
 // The continue button takes up to three presses at the end of a season: the end-of-championship
 // panel, then the newly reached achievements, then the way out (the car-development scene when a
 // component needs maintenance, else the main menu).
@@ -35,6 +37,7 @@ class Label;
 
 class GestionLogrosDesbloqueados;
 class HUDDinero;
+class MenuInformeCarrera;
 
 class LogicaEscenaResultadoEtapa : public engine::Component {
  public:
@@ -64,6 +67,8 @@ class LogicaEscenaResultadoEtapa : public engine::Component {
   void BotonContinuar();
   // Back to the results panel (the achievement panel's close button).
   void CerrarPaneles();
+  // The race report's button beside continue: opens the report of the race just run over the screen.
+  void BotonInformeCarrera();
   // Shows exactly one panel combination: the first true argument wins, none true changes nothing.
   void GestionarGUIActivos(bool activar_menu_principal, bool activar_menu_final_campeonato,
                            bool activar_panel_logro_conseguido, bool activar_menu_listado_entrenamiento);
@@ -133,6 +138,7 @@ class LogicaEscenaResultadoEtapa : public engine::Component {
 
   HUDDinero* script_hud_dinero = nullptr;
   GestionLogrosDesbloqueados* script_gestion_logros = nullptr;
+  MenuInformeCarrera* script_menu_informe_carrera = nullptr;
   engine::AudioSource* sonido_boton = nullptr;
 
  private:

@@ -15,6 +15,16 @@ constexpr std::size_t dato_neumatico = 1;
 constexpr std::size_t dato_primer_ajuste = 2;
 }  // namespace
 
+std::array<const std::string*, MenuListadoEntrenamiento::numero_columnas> MenuListadoEntrenamiento::Cabeceras() {
+  return {&TextoJuego::vuelta,
+          &TextoJuego::tiempo,
+          &TextoJuego::titulo_neumaticos,
+          &TextoJuego::boton_ajustes_motor,
+          &TextoJuego::boton_ajustes_transmision,
+          &TextoJuego::boton_ajustes_suspension,
+          &TextoJuego::boton_ajustes_aerodinamica};
+}
+
 void MenuListadoEntrenamiento::Awake() {
   for (std::size_t r = 0; r < numero_filas; ++r) {
     if (!array_filas[r]) continue;

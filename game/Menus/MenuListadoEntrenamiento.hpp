@@ -31,6 +31,9 @@ class MenuListadoEntrenamiento : public engine::Component {
 
   using TextosFila = std::array<std::string, numero_columnas>;
 
+  // The current captions of the columns, in column order (read when a screen fills its headings).
+  static std::array<const std::string*, numero_columnas> Cabeceras();
+
   // Takes the row labels from each row's children when the scene has not set them.
   void Awake() override;
   void OnEnable() override;

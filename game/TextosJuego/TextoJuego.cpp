@@ -494,6 +494,63 @@ const TextoJuego::TextosIdiomasLibrea TextoJuego::array_info_carga_textura{
 const TextoJuego::TextosIdiomas TextoJuego::array_boton_unete_a_discord{
     "ÚNETE A LA COMUNIDAD", "JOIN THE COMMUNITY"};
 
+// Race report: the results screen's panel and the race log
+const TextoJuego::TextosIdiomas TextoJuego::array_boton_informe_carrera{"INFORME", "REPORT"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_carrera{"INFORME DE CARRERA", "RACE REPORT"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_posiciones{
+    "Posiciones vuelta a vuelta",
+    "Places lap by lap"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_tiempos_vuelta{"Tiempos de vuelta", "Lap times"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_registro{"Registro de carrera", "Race log"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_eje_segundos{"Segundos", "Seconds"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_leyenda_usuario{"Tú", "You"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_leyenda_resto{"Resto", "Field"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_leyenda_parada{"Parada en boxes", "Pit stop"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_sin_vueltas{
+    "No se completó ninguna vuelta:\nesta carrera no tiene gráficos.",
+    "No lap was completed:\nthis race has no charts."};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_sin_eventos{
+    "No hay nada registrado.",
+    "Nothing was recorded."};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_vuelta_evento{"Vuelta {0} — ", "Lap {0} — "};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_parada{
+    "parada en boxes: {0} monta neumáticos {1} ({2} s)",
+    "pit stop: {0} fits {1} tires ({2} s)"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_carril{"{0} pasa al {1}", "{0} moves to {1}"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_carril_0{"carril exterior", "the outer lane"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_carril_1{"carril central", "the center lane"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_carril_2{"carril interior", "the inner lane"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_carril_3{
+    "carril junto al pitlane",
+    "the lane beside the pit lane"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_adelantamiento{
+    "{0} adelanta a {1}",
+    "{0} overtakes {1}"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_accidente{
+    "{0} sufre un accidente",
+    "{0} crashes"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_fallo_motor{
+    "{0} rompe el motor",
+    "{0}'s engine fails"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_lluvia_inicio{
+    "empieza a llover",
+    "it starts to rain"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_lluvia_fin{
+    "deja de llover",
+    "the rain stops"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_pista_mojada{
+    "la pista está mojada",
+    "the track is wet"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_pista_seca{
+    "la pista se ha secado",
+    "the track is dry"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_evento_abandono{
+    "{0} abandona la carrera",
+    "{0} retires from the race"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_inicio_carrera{
+    "Carrera: {0}, {1} vueltas", "Race: {0}, {1} laps"};
+const TextoJuego::TextosIdiomas TextoJuego::array_informe_inicio_entrenamiento{"Entrenamiento: {0}", "Training: {0}"};
+
 // Current strings. They start empty and take Spanish during start-up, below.
 std::string TextoJuego::titulo_campeonato;
 std::string TextoJuego::titulo_campeonato_resistencia;
@@ -731,6 +788,34 @@ std::string TextoJuego::info_dificultad_profesional;
 std::string TextoJuego::boton_cargar_librea;
 std::string TextoJuego::info_carga_textura;
 std::string TextoJuego::boton_unete_a_discord;
+std::string TextoJuego::boton_informe_carrera;
+std::string TextoJuego::informe_carrera;
+std::string TextoJuego::informe_posiciones;
+std::string TextoJuego::informe_tiempos_vuelta;
+std::string TextoJuego::informe_registro;
+std::string TextoJuego::informe_eje_segundos;
+std::string TextoJuego::informe_leyenda_usuario;
+std::string TextoJuego::informe_leyenda_resto;
+std::string TextoJuego::informe_leyenda_parada;
+std::string TextoJuego::informe_sin_vueltas;
+std::string TextoJuego::informe_sin_eventos;
+std::string TextoJuego::informe_vuelta_evento;
+std::string TextoJuego::informe_evento_parada;
+std::string TextoJuego::informe_evento_carril;
+std::string TextoJuego::informe_carril_0;
+std::string TextoJuego::informe_carril_1;
+std::string TextoJuego::informe_carril_2;
+std::string TextoJuego::informe_carril_3;
+std::string TextoJuego::informe_evento_adelantamiento;
+std::string TextoJuego::informe_evento_accidente;
+std::string TextoJuego::informe_evento_fallo_motor;
+std::string TextoJuego::informe_evento_lluvia_inicio;
+std::string TextoJuego::informe_evento_lluvia_fin;
+std::string TextoJuego::informe_evento_pista_mojada;
+std::string TextoJuego::informe_evento_pista_seca;
+std::string TextoJuego::informe_evento_abandono;
+std::string TextoJuego::informe_inicio_carrera;
+std::string TextoJuego::informe_inicio_entrenamiento;
 
 namespace {
 
@@ -1097,6 +1182,54 @@ constexpr std::array<Entrada, TextoJuego::numero_entradas> entradas{{
     {"info_carga_textura", &TextoJuego::info_carga_textura, TextoJuego::array_info_carga_textura},
     {"boton_unete_a_discord", &TextoJuego::boton_unete_a_discord,
      TextoJuego::array_boton_unete_a_discord},
+    {"boton_informe_carrera", &TextoJuego::boton_informe_carrera,
+     TextoJuego::array_boton_informe_carrera},
+    {"informe_carrera", &TextoJuego::informe_carrera, TextoJuego::array_informe_carrera},
+    {"informe_posiciones", &TextoJuego::informe_posiciones, TextoJuego::array_informe_posiciones},
+    {"informe_tiempos_vuelta", &TextoJuego::informe_tiempos_vuelta,
+     TextoJuego::array_informe_tiempos_vuelta},
+    {"informe_registro", &TextoJuego::informe_registro, TextoJuego::array_informe_registro},
+    {"informe_eje_segundos", &TextoJuego::informe_eje_segundos,
+     TextoJuego::array_informe_eje_segundos},
+    {"informe_leyenda_usuario", &TextoJuego::informe_leyenda_usuario,
+     TextoJuego::array_informe_leyenda_usuario},
+    {"informe_leyenda_resto", &TextoJuego::informe_leyenda_resto,
+     TextoJuego::array_informe_leyenda_resto},
+    {"informe_leyenda_parada", &TextoJuego::informe_leyenda_parada,
+     TextoJuego::array_informe_leyenda_parada},
+    {"informe_sin_vueltas", &TextoJuego::informe_sin_vueltas,
+     TextoJuego::array_informe_sin_vueltas},
+    {"informe_sin_eventos", &TextoJuego::informe_sin_eventos,
+     TextoJuego::array_informe_sin_eventos},
+    {"informe_vuelta_evento", &TextoJuego::informe_vuelta_evento,
+     TextoJuego::array_informe_vuelta_evento},
+    {"informe_evento_parada", &TextoJuego::informe_evento_parada,
+     TextoJuego::array_informe_evento_parada},
+    {"informe_evento_carril", &TextoJuego::informe_evento_carril,
+     TextoJuego::array_informe_evento_carril},
+    {"informe_carril_0", &TextoJuego::informe_carril_0, TextoJuego::array_informe_carril_0},
+    {"informe_carril_1", &TextoJuego::informe_carril_1, TextoJuego::array_informe_carril_1},
+    {"informe_carril_2", &TextoJuego::informe_carril_2, TextoJuego::array_informe_carril_2},
+    {"informe_carril_3", &TextoJuego::informe_carril_3, TextoJuego::array_informe_carril_3},
+    {"informe_evento_adelantamiento", &TextoJuego::informe_evento_adelantamiento,
+     TextoJuego::array_informe_evento_adelantamiento},
+    {"informe_evento_accidente", &TextoJuego::informe_evento_accidente,
+     TextoJuego::array_informe_evento_accidente},
+    {"informe_evento_fallo_motor", &TextoJuego::informe_evento_fallo_motor,
+     TextoJuego::array_informe_evento_fallo_motor},
+    {"informe_evento_lluvia_inicio", &TextoJuego::informe_evento_lluvia_inicio,
+     TextoJuego::array_informe_evento_lluvia_inicio},
+    {"informe_evento_lluvia_fin", &TextoJuego::informe_evento_lluvia_fin,
+     TextoJuego::array_informe_evento_lluvia_fin},
+    {"informe_evento_pista_mojada", &TextoJuego::informe_evento_pista_mojada,
+     TextoJuego::array_informe_evento_pista_mojada},
+    {"informe_evento_pista_seca", &TextoJuego::informe_evento_pista_seca,
+     TextoJuego::array_informe_evento_pista_seca},
+    {"informe_evento_abandono", &TextoJuego::informe_evento_abandono,
+     TextoJuego::array_informe_evento_abandono},
+    {"informe_inicio_carrera", &TextoJuego::informe_inicio_carrera, TextoJuego::array_informe_inicio_carrera},
+    {"informe_inicio_entrenamiento", &TextoJuego::informe_inicio_entrenamiento,
+     TextoJuego::array_informe_inicio_entrenamiento},
 }};
 
 // Tyre compounds in TipoNeumatico order.

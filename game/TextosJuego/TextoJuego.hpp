@@ -23,7 +23,8 @@ class TextoJuego {
   // The livery-import texts were also written for five more languages (Portuguese, Indonesian,
   // French, Italian, German, in that order after Spanish and English); they are never selected.
   static constexpr std::size_t numero_idiomas_librea = 7;
-  static constexpr std::size_t numero_entradas = 236;
+  // The texts of the game's screens and races (236), then those of the race report (28).
+  static constexpr std::size_t numero_entradas = 264;
 
   using TextosIdiomas = std::array<std::string, numero_idiomas>;
   using TextosIdiomasLibrea = std::array<std::string, numero_idiomas_librea>;
@@ -342,6 +343,37 @@ class TextoJuego {
   static std::string info_carga_textura;
   static std::string boton_unete_a_discord;
 
+  // Race report: the results screen's panel and the race log's lines. A line is the lap prefix
+  // then the event's text; {0}, {1}, {2} stand for the names and figures put in.
+  static std::string boton_informe_carrera;
+  static std::string informe_carrera;
+  static std::string informe_posiciones;
+  static std::string informe_tiempos_vuelta;
+  static std::string informe_registro;
+  static std::string informe_eje_segundos;
+  static std::string informe_leyenda_usuario;
+  static std::string informe_leyenda_resto;
+  static std::string informe_leyenda_parada;
+  static std::string informe_sin_vueltas;
+  static std::string informe_sin_eventos;
+  static std::string informe_vuelta_evento;
+  static std::string informe_evento_parada;
+  static std::string informe_evento_carril;
+  static std::string informe_carril_0;
+  static std::string informe_carril_1;
+  static std::string informe_carril_2;
+  static std::string informe_carril_3;
+  static std::string informe_evento_adelantamiento;
+  static std::string informe_evento_accidente;
+  static std::string informe_evento_fallo_motor;
+  static std::string informe_evento_lluvia_inicio;
+  static std::string informe_evento_lluvia_fin;
+  static std::string informe_evento_pista_mojada;
+  static std::string informe_evento_pista_seca;
+  static std::string informe_evento_abandono;
+  static std::string informe_inicio_carrera;
+  static std::string informe_inicio_entrenamiento;
+
   // ---- Texts by language (index = language), in table order ----
 
   // Championship titles and the three car classes
@@ -631,4 +663,34 @@ class TextoJuego {
   static const TextosIdiomasLibrea array_boton_cargar_librea;
   static const TextosIdiomasLibrea array_info_carga_textura;
   static const TextosIdiomas array_boton_unete_a_discord;
+
+  // Race report
+  static const TextosIdiomas array_boton_informe_carrera;
+  static const TextosIdiomas array_informe_carrera;
+  static const TextosIdiomas array_informe_posiciones;
+  static const TextosIdiomas array_informe_tiempos_vuelta;
+  static const TextosIdiomas array_informe_registro;
+  static const TextosIdiomas array_informe_eje_segundos;
+  static const TextosIdiomas array_informe_leyenda_usuario;
+  static const TextosIdiomas array_informe_leyenda_resto;
+  static const TextosIdiomas array_informe_leyenda_parada;
+  static const TextosIdiomas array_informe_sin_vueltas;
+  static const TextosIdiomas array_informe_sin_eventos;
+  static const TextosIdiomas array_informe_vuelta_evento;
+  static const TextosIdiomas array_informe_evento_parada;
+  static const TextosIdiomas array_informe_evento_carril;
+  static const TextosIdiomas array_informe_carril_0;
+  static const TextosIdiomas array_informe_carril_1;
+  static const TextosIdiomas array_informe_carril_2;
+  static const TextosIdiomas array_informe_carril_3;
+  static const TextosIdiomas array_informe_evento_adelantamiento;
+  static const TextosIdiomas array_informe_evento_accidente;
+  static const TextosIdiomas array_informe_evento_fallo_motor;
+  static const TextosIdiomas array_informe_evento_lluvia_inicio;
+  static const TextosIdiomas array_informe_evento_lluvia_fin;
+  static const TextosIdiomas array_informe_evento_pista_mojada;
+  static const TextosIdiomas array_informe_evento_pista_seca;
+  static const TextosIdiomas array_informe_evento_abandono;
+  static const TextosIdiomas array_informe_inicio_carrera;
+  static const TextosIdiomas array_informe_inicio_entrenamiento;
 };

@@ -602,13 +602,7 @@ engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine:
   auto& menu = p.panel->AddComponent<MenuListadoEntrenamiento>();
 
   // The column captions, in the language of the moment the screen is built.
-  const std::array<const std::string*, kColumnas> captions = {&TextoJuego::vuelta,
-                                                              &TextoJuego::tiempo,
-                                                              &TextoJuego::titulo_neumaticos,
-                                                              &TextoJuego::boton_ajustes_motor,
-                                                              &TextoJuego::boton_ajustes_transmision,
-                                                              &TextoJuego::boton_ajustes_suspension,
-                                                              &TextoJuego::boton_ajustes_aerodinamica};
+  const auto captions = MenuListadoEntrenamiento::Cabeceras();
   for (std::size_t c = 0; c < kColumnas; ++c) t.cabecera.celdas[0][c]->SetText(*captions[c]);
   for (std::size_t r = 0; r < MenuListadoEntrenamiento::numero_filas; ++r) {
     menu.array_filas[r] = t.filas.fondos[r];

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/LineChart.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "game/GUI/HUDDinero.hpp"
 #include "game/Menus/RecursosMenus.hpp"
@@ -32,6 +33,16 @@ constexpr float kVelocidadAnimacionDinero = 120.0f;
 
 // Side of a plain picture standing in for missing art, pixels.
 constexpr int kLadoDibujoRespaldo = 4;
+
+// A chart's room round its plot: the y labels on the left, the y title above, the x labels and
+// the x title below (canvas units).
+constexpr float kMargenGraficoIzquierda = 52.0f;
+constexpr float kMargenGraficoDerecha = 16.0f;
+constexpr float kMargenGraficoArriba = 30.0f;
+constexpr float kMargenGraficoAbajo = 52.0f;
+constexpr Vec2 kEtiquetaEje{64.0f, 22.0f};   // a tick label's box
+constexpr float kAltoTituloEje = 22.0f;
+constexpr float kAnchoMuestraLeyenda = 28.0f;
 
 }  // namespace
 
@@ -374,11 +385,11 @@ engine::Object& CrearMarcoSeleccion(engine::Scene& escena, std::string nombre, e
 }
 
 Dialogo CrearDialogo(engine::Scene& escena, std::string nombre, engine::Object& padre, Vec2 tamano,
-                     std::string_view titulo, bool visible) {
+                     std::string_view titulo, bool visible, const tema::EstiloTarjeta& estilo) {
   Dialogo d;
   d.raiz = &Nodo(escena, std::move(nombre), padre, Lugar::Lleno());
   d.raiz->AddComponent<ui::Image>(tema::velo);
-  d.tarjeta = CrearTarjeta(escena, "Tarjeta", *d.raiz, Lugar::Centro(tamano), titulo);
+  d.tarjeta = CrearTarjeta(escena, "Tarjeta", *d.raiz, Lugar::Centro(tamano), titulo, estilo);
   if (!visible) d.raiz->SetActive(false);
   return d;
 }
@@ -393,6 +404,61 @@ engine::Object& CrearBarraInferior(engine::Scene& escena, engine::Object& padre,
   layout->position = {0.0f, 0.0f};
   barra.AddComponent<ui::Image>(tema::barra_superior);
   return barra;
+}
+
+namespace {
+
+// A chart's look from the theme.
+void Pintar(ui::LineChart& grafico, const tema::EstiloGrafico& estilo) {
+  grafico.grid_color = estilo.rejilla;
+  grafico.axis_color = estilo.eje;
+  grafico.grid_width = estilo.grosor_rejilla;
+  grafico.axis_width = estilo.grosor_eje;
+  grafico.marker_outline = estilo.borde_marca;
+  grafico.marker_outline_width = estilo.grosor_borde_marca;
+}
+
+}  // namespace
+
+Grafico CrearGrafico(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
+                     int etiquetas_x, int etiquetas_y, const tema::EstiloGrafico& estilo) {
+  Grafico g;
+  g.raiz = &Nodo(escena, std::move(nombre), padre, lugar);
+  g.raiz->AddComponent<ui::Image>(estilo.fondo).raycast_target = false;
+  engine::Object& trazado = Nodo(escena, "Trazado", *g.raiz, Lugar::Lleno());
+  trazado.GetComponent<ui::RectLayout>()->Stretch({kMargenGraficoIzquierda, kMargenGraficoArriba},
+                                                  {kMargenGraficoDerecha, kMargenGraficoAbajo});
+  g.grafico = &trazado.AddComponent<ui::LineChart>();
+  Pintar(*g.grafico, estilo);
+  // The chart moves each label to its tick; here they only get their box and alignment.
+  for (int i = 0; i < etiquetas_x; ++i) {
+    g.grafico->x_labels.push_back(&Etiqueta(escena, "EtiquetaX_" + std::to_string(i), trazado, {{}, kEtiquetaEje}, "",
+                                            estilo.etiquetas, ui::HorizontalAlignment::Center));
+  }
+  for (int i = 0; i < etiquetas_y; ++i) {
+    g.grafico->y_labels.push_back(&Etiqueta(escena, "EtiquetaY_" + std::to_string(i), trazado, {{}, kEtiquetaEje}, "",
+                                            estilo.etiquetas, ui::HorizontalAlignment::Right));
+  }
+  g.titulo_x = &Etiqueta(escena, "TituloX", trazado, {{0.0f, kEtiquetaEje.y + g.grafico->label_gap}, {300.0f, kAltoTituloEje},
+                                                     {0.5f, 1.0f}, {0.5f, 0.0f}},
+                         "", estilo.etiquetas, ui::HorizontalAlignment::Center);
+  g.titulo_y = &Etiqueta(escena, "TituloY", *g.raiz, {{tema::separacion_pequena, 4.0f}, {400.0f, kAltoTituloEje}}, "",
+                         estilo.etiquetas);
+  return g;
+}
+
+EntradaLeyenda CrearEntradaLeyenda(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
+                                   const tema::EstiloGrafico& estilo) {
+  EntradaLeyenda e;
+  e.raiz = &Nodo(escena, std::move(nombre), padre, lugar);
+  const float alto = lugar.llenar ? kAltoTituloEje : lugar.tamano.y;
+  engine::Object& muestra = Nodo(escena, "Muestra", *e.raiz, {{0.0f, 0.0f}, {kAnchoMuestraLeyenda, alto}});
+  e.muestra = &muestra.AddComponent<ui::LineChart>();
+  Pintar(*e.muestra, estilo);
+  e.muestra->axis_color = Color::Clear();  // a sample has no axes
+  e.texto = &Etiqueta(escena, "Texto", *e.raiz, Lugar::Lleno(), "", estilo.etiquetas);
+  e.texto->object().GetComponent<ui::RectLayout>()->Stretch({kAnchoMuestraLeyenda + tema::separacion_pequena, 0.0f});
+  return e;
 }
 
 }  // namespace scenes::kit

@@ -40,6 +40,9 @@
 namespace engine {
 class AudioSource;
 struct Sprite;
+namespace ui {
+class LineChart;
+}  // namespace ui
 }  // namespace engine
 
 class HUDDinero;
@@ -223,11 +226,36 @@ struct Dialogo {
   Tarjeta tarjeta;
 };
 Dialogo CrearDialogo(engine::Scene& escena, std::string nombre, engine::Object& padre, Vec2 tamano,
-                     std::string_view titulo, bool visible = false);
+                     std::string_view titulo, bool visible = false, const tema::EstiloTarjeta& estilo = tema::tarjeta);
 
 // The bar along the bottom edge of `padre` (the whole width, `alto` tall, in the top bar's shade)
 // that carries a screen's way on: continue, start. Its buttons are placed in it by the screen.
 engine::Object& CrearBarraInferior(engine::Scene& escena, engine::Object& padre, float alto = tema::alto_barra_inferior);
+
+// ---- Charts ----
+
+// A line chart (engine::ui::LineChart) on the theme's backdrop filling `lugar`: the plot inside it
+// keeps room on the left for the y axis' labels, above for the y axis' title and below for the x
+// axis' labels and title. `etiquetas_x` and `etiquetas_y` tick labels are made for the chart to
+// place at its ticks. The data comes later, from the screen's controller.
+struct Grafico {
+  engine::Object* raiz = nullptr;  // the backdrop
+  engine::ui::LineChart* grafico = nullptr;  // on "Trazado", the plot
+  engine::ui::Label* titulo_x = nullptr;  // centred under the x labels
+  engine::ui::Label* titulo_y = nullptr;  // over the y labels, at the top-left corner
+};
+Grafico CrearGrafico(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
+                     int etiquetas_x, int etiquetas_y, const tema::EstiloGrafico& estilo = tema::grafico);
+
+// One entry of a chart's legend in `lugar`: a sample drawn as the chart draws it (a short line or a
+// diamond, painted by the controller through `muestra`) and its caption to the right.
+struct EntradaLeyenda {
+  engine::Object* raiz = nullptr;
+  engine::ui::LineChart* muestra = nullptr;
+  engine::ui::Label* texto = nullptr;
+};
+EntradaLeyenda CrearEntradaLeyenda(engine::Scene& escena, std::string nombre, engine::Object& padre, const Lugar& lugar,
+                                   const tema::EstiloGrafico& estilo = tema::grafico);
 
 // ---- Menu screens ----
 

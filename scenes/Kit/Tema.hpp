@@ -110,6 +110,8 @@ struct EstiloTarjeta {
 };
 
 inline constexpr EstiloTarjeta tarjeta{superficie, acento, texto_subtitulo};
+// A card that fills most of the screen (the race report): nothing of the screen under it shows through.
+inline constexpr EstiloTarjeta tarjeta_opaca{Color(superficie.r, superficie.g, superficie.b, 1.0f), acento, texto_subtitulo};
 inline constexpr EstiloTarjeta tarjeta_sin_banda{superficie, Color::Clear(), texto_subtitulo};
 inline constexpr EstiloTarjeta tarjeta_interior{superficie_elevada, Color::Clear(), {letra_cuerpo, texto}};
 
@@ -140,6 +142,35 @@ struct EstiloBarra {
 };
 
 inline constexpr EstiloBarra barra_progreso{fondo_barra, relleno_barra, {letra_cuerpo, texto}};
+
+// ---- Charts (the race report) ----
+// A chart sits on a raised surface with a faint grid; the player's line is bold in the accent over
+// the field's faint grey lines, the pit stops are magenta diamonds (a colour no compound and no
+// line uses), and the lap times take the compound's colour of their stint.
+
+struct EstiloGrafico {
+  Color fondo;     // behind the plot
+  Color rejilla;   // grid lines at the ticks
+  Color eje;       // the left and bottom axes
+  EstiloTexto etiquetas;  // tick labels and the axes' titles
+  float grosor_rejilla = 1.0f;
+  float grosor_eje = 2.0f;
+  Color borde_marca;  // the dark ring round a diamond, so it shows over any line
+  float grosor_borde_marca = 1.5f;
+};
+
+inline constexpr EstiloGrafico grafico{superficie_elevada, Color(1.0f, 1.0f, 1.0f, 0.07f), Color(1.0f, 1.0f, 1.0f, 0.45f),
+                                       {letra_detalle, texto_secundario}, 1.0f, 2.0f, Color::FromBytes(14, 18, 28), 1.5f};
+inline constexpr Color linea_usuario = acento;
+inline constexpr Color linea_resto = Color(0.64f, 0.68f, 0.76f, 0.38f);
+inline constexpr Color marca_parada = Color::FromBytes(240, 80, 230);
+inline constexpr Color marca_parada_resto = Color(0.80f, 0.55f, 0.80f, 0.75f);
+inline constexpr float ancho_linea_usuario = 4.0f;
+inline constexpr float ancho_linea_resto = 1.5f;
+inline constexpr float ancho_linea_tiempos = 3.0f;
+inline constexpr float lado_marca_parada = 16.0f;  // corner to corner of the diamond
+inline constexpr float lado_marca_parada_resto = 8.0f;
+inline constexpr float lado_punto_tiempos = 6.0f;  // a dot on every lap time
 
 // ---- The race screen ----
 // The race HUD keeps the track in view: its panels are see-through and its type is smaller than the

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <set>
@@ -34,6 +35,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/LineChart.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "engine/ui/TextField.hpp"
 #include "tests/support/AllocationCounter.hpp"
@@ -42,6 +44,14 @@
 #include "scenes/EscenaJuego.hpp"
 #include "driver/PreparacionCarrera.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/InformeEjemplo.hpp"
+#include "tests/support/UiDriver.hpp"
+#include "game/ControlVehiculos/TiposCarrera.hpp"
+#include "game/Principales/DatosPersistentes/DatosCoches.hpp"
+#include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
+#include "game/Principales/InformeCarrera.hpp"
+#include "game/TextosJuego/TextoJuego.hpp"
+#include "game/Utilidades/NombresEscenas.hpp"
 
 namespace {
 
@@ -224,6 +234,30 @@ TEST_F(ProgramTest, ARaceShowsTheTrackTheCarsAndTheHudAndItsPauseMenu) {
   EXPECT_NE(run_sin_boton.output.find("no button 'NoSuchButton'"), std::string::npos) << run_sin_boton.output;
 }
 
+// The text race log of a race the scripted user plays for a minute: the race's line, then its
+// events as they came, appended to what the file held.
+TEST_F(ProgramTest, TheRaceLogGetsTheRacesLinesAsItRuns) {
+  const auto log = dir_.path() / "carrera.txt";
+  { std::ofstream(log) << "antes\n"; }
+  const auto run = render_testing::RunProgram(
+      {Program(), "--data-dir", dir_.path().string(), "--seed", "3", "--scene", "EscenaJuego_0", "--autoplay",
+       "--warmup-frames", "3600", "--quit-after-frames", "1", "--race-log", log.string()},
+      {}, kProgramTimeout);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  std::ifstream in(log);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "antes") << "appended, never truncated";
+  EXPECT_EQ(lines[1].rfind("Carrera: California, ", 0), 0u) << lines[1];
+  // A minute in, the first lap's events have come: the scripted user's lane changes at least.
+  ASSERT_GE(lines.size(), 3u);
+  for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind("Vuelta ", 0), 0u) << lines[i];
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.find(" pasa al carril ") != std::string::npos; }),
+            lines.end());
+}
+
 TEST_F(ProgramTest, WithoutADisplayItSaysSoAndFails) {
   const auto run = render_testing::RunProgram(
       {Program(), "--data-dir", dir_.path().string(), "--quit-after-frames", "1"},
@@ -243,6 +277,8 @@ TEST_F(ProgramTest, BadCommandLinesAreRefused) {
       {{"--frobnicate"}, "frobnicate"},
       {{"--scene", "EscenaQueNoExiste", "--quit-after-frames", "1"}, "no scene named"},
       {{"--quit-after-frames", "0"}, "quit-after-frames"},
+      // The race log is the player's file, refused with its reason before any window opens.
+      {{"--race-log", "/", "--quit-after-frames", "1"}, "cannot write the race log '/': it is a folder"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {Program(), "--data-dir", dir_.path().string()};
@@ -586,6 +622,47 @@ TEST_F(RendererTest, ATextWiderThanItsFieldShowsItsEndWhileEdited) {
   EXPECT_GT(editing.x1, 280);
 }
 
+// A line chart on an empty screen: its lines land where their data says in the widget's rect, the
+// y axis either way up, cut at the plot's edge, the marks over the line, all in one draw call with
+// the rest of the screen.
+TEST_F(RendererTest, AChartDrawsItsLinesWhereTheirDataFallsInOneBatch) {
+  engine::ui::LineChart* chart = nullptr;
+  Load([&](engine::Scene& s) {
+    engine::Object& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    Widget(s, canvas, "Fondo", {40, 40}, {80, 80}).AddComponent<engine::ui::Image>(Color(0, 1, 0));
+    chart = &Widget(s, canvas, "Grafico", {100, 100}, {500, 300}).AddComponent<engine::ui::LineChart>();
+    chart->axis_color = Color::Clear();
+    chart->SetAxes({0.0f, 10.0f}, {0.0f, 10.0f});
+    engine::ui::LineChart::Series line;
+    line.points = {{0, 0}, {10, 5}, {20, 5}};  // the last stretch runs off the plot
+    line.color = Color(1, 0, 0);
+    line.width = 6.0f;
+    line.markers = {1};
+    line.marker_color = Color(0, 0, 1);
+    line.marker_size = 20.0f;
+    chart->SetSeries({line});
+  });
+  const engine::Texture t = Frame();
+  Keep(t, "chart");
+  EXPECT_TRUE(At(t, 350, 325).Near({255, 0, 0}, 8)) << "half way, a quarter of the plot up: " << At(t, 350, 325);
+  EXPECT_TRUE(At(t, 350, 175).Black()) << "nothing where the inverted line would be";
+  EXPECT_TRUE(At(t, 600, 250).Near({0, 0, 255}, 8)) << "the mark on the line's end, over it";
+  EXPECT_TRUE(At(t, 625, 250).Black()) << "cut at the plot's edge";
+  EXPECT_NEAR(InkIn(t, 130, 100, 470, 300).y0, 240, 2) << "the highest ink is the mark's top corner (250 - 10)";
+  EXPECT_EQ(gl_->DrawCallsLastFrame(), 1) << "the panel and the chart in one call";
+
+  // Places run down: the same data with the y axis inverted lands a quarter of the plot down.
+  chart->SetAxes({0.0f, 10.0f}, {0.0f, 10.0f, true});
+  const engine::Texture inverted = Frame();
+  EXPECT_TRUE(At(inverted, 350, 175).Near({255, 0, 0}, 8)) << At(inverted, 350, 175);
+  EXPECT_TRUE(At(inverted, 350, 325).Black());
+  // A slanting line's edges are smoothed: between the red core and the black ground, shades of red.
+  std::set<int> reds;
+  for (int y = 160; y < 190; ++y) reds.insert(At(inverted, 350, y).r);
+  EXPECT_GE(reds.size(), 3u);
+}
+
 TEST_F(RendererTest, TheButtonUnderThePointerLightsUpAndTheKeyboardsButtonIsFramed) {
   Load([&](engine::Scene& s) {
     engine::Object& canvas = s.CreateObject("Canvas");
@@ -881,18 +958,28 @@ TEST_F(RendererTest, ARaceLikeFrameAllocatesNothingOnceRunning) {
   gl_->SetFrameDrawn(true);
 }
 
+// A renderer of `width` × `height` pixels drawing the whole game of `game`, in the fixture's window
+// (null, and the test failed, when none can be made).
+engine::gl::GlRenderer* DrawWith(testing_support::Harness& game, int width, int height) {
+  std::string error;
+  auto renderer = engine::gl::GlRenderer::Create(error);
+  EXPECT_TRUE(renderer) << error;
+  if (!renderer) return nullptr;
+  engine::gl::GlRenderer* gl = renderer.get();
+  gl->SetDrawableSize(width, height);
+  game.engine().SetRenderer(std::move(renderer));
+  return gl;
+}
+
 // The real race scenes with their HUD, on the grid (every car in sight of the follow camera)
 // and a little after the start, for each class on its own layout.
 TEST_F(RendererTest, TheRaceScenesStayWithinTheDrawCallBudget) {
   testing_support::Harness game;  // the whole game installed
-  std::string error;
-  auto renderer = engine::gl::GlRenderer::Create(error);
-  ASSERT_TRUE(renderer) << error;
-  engine::gl::GlRenderer& gl = *renderer;
   // Draw calls do not depend on the picture's size: a small one keeps a software renderer quick
   // through the 1,600 frames.
-  gl.SetDrawableSize(320, 180);
-  game.engine().SetRenderer(std::move(renderer));
+  engine::gl::GlRenderer* renderer = DrawWith(game, 320, 180);
+  ASSERT_NE(renderer, nullptr);
+  engine::gl::GlRenderer& gl = *renderer;
   for (int clase = 0; clase < 3; ++clase) {
     const std::string escena = scenes::kPrefijoEscenaCarrera + std::to_string(clase);
     driver::PrepararCarreraCampeonato(game.engine(), clase, 0, 0);
@@ -905,6 +992,82 @@ TEST_F(RendererTest, TheRaceScenesStayWithinTheDrawCallBudget) {
     std::printf("%s, class %d: at most %d draw calls\n", escena.c_str(), clase, peor);
     EXPECT_LE(peor, kDrawCallBudget) << escena;
   }
+  game.engine().SetRenderer(nullptr);
+}
+
+// How many pixels of a rect are within `tolerance` of a colour.
+int PixelsNear(const engine::Texture& t, const Rgb& colour, int tolerance, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) n += At(t, x, y).Near(colour, tolerance) ? 1 : 0;
+  }
+  return n;
+}
+
+// The race report after a rainy ENDURANCE race, as the results screen opens it: the user's bold line
+// over the field's in the position chart, the pit stops' diamonds, the lap times in their compounds'
+// colours and the race log, in both languages; drawn in the UI pass within the frame's budget and
+// without allocating while it stays open.
+TEST_F(RendererTest, TheRaceReportShowsItsChartsAndLogWithinTheBudget) {
+  testing_support::Harness game;  // the whole game installed
+  engine::gl::GlRenderer* renderer = DrawWith(game, 1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::gl::GlRenderer& gl = *renderer;
+  game.engine().scenes().Register(NombresEscenas::menu_principal, [](engine::Scene&) {});
+  DatosCoches::SetCocheSeleccionado(1);
+  DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
+  testing_support::EscribirCarreraLluviosa(InformeCarrera::Actual(), 35);
+  ASSERT_TRUE(game.Load(NombresEscenas::resultado_partida));
+  game.Step(30);
+  const int sin_informe = gl.DrawCallsLastFrame();
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonInformeCarrera"));
+  game.Step(30);
+  const engine::Texture es = gl.ReadPixels();
+  Keep(es, "race_report_es");
+  std::printf("race report: %d draw calls (%d without it)\n", gl.DrawCallsLastFrame(), sin_informe);
+  EXPECT_LE(gl.DrawCallsLastFrame(), sin_informe + 2) << "the charts go in the widgets' batches";
+  EXPECT_LE(gl.DrawCallsLastFrame(), kDrawCallBudget);
+
+  // The position chart's plot (left, top): the user's amber line, bold, and the pit stops.
+  EXPECT_GT(PixelsNear(es, {255, 196, 0}, 12, 80, 132, 692, 320), 600) << "the user's line";
+  EXPECT_GT(PixelsNear(es, {240, 80, 230}, 16, 80, 132, 692, 320), 40) << "the user's pit stops";
+  EXPECT_GE(DistinctColoursIn(es, 80, 132, 692, 320), 30u) << "the field's faint lines over the grid";
+  // The lap times (left, bottom): mediums in white, intermediates in green.
+  EXPECT_GT(PixelsNear(es, {235, 235, 235}, 12, 80, 400, 516, 640), 150) << "the stints on mediums";
+  EXPECT_GT(PixelsNear(es, {60, 190, 90}, 12, 80, 400, 516, 640), 150) << "the stint on intermediates";
+  // The race log (right): rows of text.
+  EXPECT_GE(DistinctColoursIn(es, 736, 130, 1250, 640), 20u) << "the log's lines";
+
+  const std::size_t antes = testing_support::AllocationsSoFar();
+  game.Step(60);
+  EXPECT_EQ(testing_support::AllocationsSoFar() - antes, 0u) << "an open report allocates nothing a frame";
+
+  TextoJuego::EstablecerIdioma(TextoJuego::indice_idioma_ingles);
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonCerrarInformeCarrera"));
+  game.Step(2);
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonInformeCarrera"));
+  game.Step(30);
+  const engine::Texture en = gl.ReadPixels();
+  Keep(en, "race_report_en");
+  EXPECT_NE(DistinctColoursIn(en, 736, 130, 1250, 640), 0u);
+  EXPECT_GT(PixelsNear(en, {255, 196, 0}, 12, 80, 132, 692, 320), 600);
+
+  // After a training run: the lap table over the lap times, on softs then hards.
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonCerrarInformeCarrera"));
+  DatosGenerales::modo = static_cast<int>(TipoModo::entrenamiento);
+  testing_support::EscribirEntrenamiento(InformeCarrera::Actual(), 12);
+  game.Step(2);
+  ASSERT_TRUE(testing_support::PressButton(game.engine(), "BotonInformeCarrera"));
+  game.Step(30);
+  const engine::Texture entrenamiento = gl.ReadPixels();
+  Keep(entrenamiento, "race_report_training");
+  EXPECT_GT(PixelsNear(entrenamiento, {250, 200, 30}, 12, 80, 420, 1100, 690), 150) << "the laps on softs";
+  EXPECT_GT(PixelsNear(entrenamiento, {80, 150, 255}, 12, 80, 420, 1100, 690), 150) << "the laps on hards";
+  EXPECT_GE(DistinctColoursIn(entrenamiento, 28, 150, 1250, 390), 20u) << "the lap table";
+
+  TextoJuego::EstablecerIdioma(TextoJuego::indice_idioma_espanol);
+  DatosGenerales::modo = static_cast<int>(TipoModo::carrera);
+  InformeCarrera::Actual().Empezar(false, 0);
   game.engine().SetRenderer(nullptr);
 }
 

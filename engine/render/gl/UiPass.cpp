@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/LineChart.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "engine/ui/TextField.hpp"
 
@@ -24,6 +25,9 @@ constexpr float kCaretBottom = 0.88f;        // share of the line down to the ca
 constexpr float kCaretWidth = 1.0f / 14.0f;  // share of the line height
 constexpr float kFocusFrame = 3.0f;          // canvas units, the frame round the keyboard's button
 constexpr std::size_t kExpectedCanvases = 16;
+constexpr float kSmoothEdge = 0.5f;          // pixels each side of a slanting line's edge blended away
+constexpr float kLeastLineWidth = 1.0f;      // pixels
+constexpr float kCappedLineWidth = 3.0f;     // pixels: lines this wide run on past their ends to join
 
 const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -231,6 +235,9 @@ void UiPass::Walk(Object& object, const ui::Rect& parent_rect, bool is_layer_roo
   if (const ui::Label* label = object.GetComponent<ui::Label>(); label && label->enabled()) {
     DrawLabel(*label, rect, has_image ? Color::White() : tint);
   }
+  if (const ui::LineChart* chart = object.GetComponent<ui::LineChart>(); chart && chart->enabled()) {
+    DrawChart(*chart, rect);
+  }
   for (Transform* child : object.transform().children()) {
     Object& child_object = child->object();
     if (child_object.GetComponent<ui::Canvas>()) continue;  // a layer of its own
@@ -243,6 +250,74 @@ void UiPass::Walk(Object& object, const ui::Rect& parent_rect, bool is_layer_roo
     FlatRect({rect.x - t, rect.yMax(), rect.width + 2.0f * t, t}, button->focus_color);
     FlatRect({rect.x - t, rect.y, t, rect.height}, button->focus_color);
     FlatRect({rect.xMax(), rect.y, t, rect.height}, button->focus_color);
+  }
+}
+
+void UiPass::Corners(const Vec2 (&p)[4], const Color (&c)[4]) {
+  if (batch_.size() >= kMaxQuadsPerCall * 4) Flush();
+  const auto k = static_cast<float>(kFlat);
+  for (int i = 0; i < 4; ++i) {
+    batch_.push_back({p[i].x, p[i].y, 0.0f, 0.0f, ToByte(c[i].r), ToByte(c[i].g), ToByte(c[i].b), ToByte(c[i].a), k});
+  }
+}
+
+void UiPass::Line(const Vec2& a, const Vec2& b, float width, const Color& color) {
+  if (color.a <= 0.0f) return;
+  const Vec2 d = b - a;
+  const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  if (!std::isfinite(length)) return;
+  const float half = std::max(width, kLeastLineWidth) * 0.5f;
+  const Vec2 along = length > 1e-4f ? d / length : Vec2(1.0f, 0.0f);
+  // Grid lines and axes stay on whole pixels, sharp.
+  if (std::fabs(along.x) < 1e-4f || std::fabs(along.y) < 1e-4f) {
+    const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    const bool across = std::fabs(along.y) < 1e-4f;
+    const float w = std::round(2.0f * half);
+    const float left = across ? std::round(x0) : std::round(x0 - half);
+    const float top = across ? std::round(y0 - half) : std::round(y0);
+    Quad(left, top, across ? std::round(x1) : left + w, across ? top + w : std::round(y1), 0.0f, 0.0f, 1.0f, 1.0f, color,
+         kFlat, 0);
+    return;
+  }
+  const Vec2 across(-along.y, along.x);
+  // A bold line runs on past its points by half its width, so that the pieces of a line meet.
+  const float run_on = width >= kCappedLineWidth ? half : 0.0f;
+  const Vec2 a0 = a - along * run_on, b0 = b + along * run_on;
+  const float core = std::max(half - kSmoothEdge, 0.0f);
+  const float outer = half + kSmoothEdge;
+  Color clear = color;
+  clear.a = 0.0f;
+  if (core > 0.0f) {
+    Corners({a0 + across * core, b0 + across * core, a0 - across * core, b0 - across * core}, {color, color, color, color});
+  }
+  Corners({a0 + across * outer, b0 + across * outer, a0 + across * core, b0 + across * core}, {clear, clear, color, color});
+  Corners({a0 - across * core, b0 - across * core, a0 - across * outer, b0 - across * outer}, {color, color, clear, clear});
+}
+
+void UiPass::Spot(const Vec2& center, float size, const Color& color, bool diamond) {
+  if (color.a <= 0.0f || !(size > 0.0f)) return;
+  const float h = size * 0.5f;
+  if (!diamond) {
+    const float x = std::round(center.x - h), y = std::round(center.y - h), s = std::max(1.0f, std::round(size));
+    Quad(x, y, x + s, y + s, 0.0f, 0.0f, 1.0f, 1.0f, color, kFlat, 0);
+    return;
+  }
+  const Vec2 top(center.x, center.y - h), right(center.x + h, center.y), left(center.x - h, center.y),
+      bottom(center.x, center.y + h);
+  Corners({top, right, left, bottom}, {color, color, color, color});
+}
+
+void UiPass::DrawChart(const ui::LineChart& chart, const ui::Rect& rect) {
+  if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+  const float scale = box_.scale;
+  auto at = [&](const Vec2& n) { return box_.ToWindow(ui::LineChart::InRect(n, rect)); };
+  for (const ui::LineChart::Segment& s : chart.grid()) Line(at(s.a), at(s.b), s.width * scale, s.color);
+  for (const ui::LineChart::Segment& s : chart.segments()) Line(at(s.a), at(s.b), s.width * scale, s.color);
+  const float outline = 2.0f * chart.marker_outline_width * scale;
+  for (const ui::LineChart::Marker& m : chart.markers()) {
+    const Vec2 p = at(m.center);
+    if (m.diamond && outline > 0.0f) Spot(p, m.size * scale + outline, chart.marker_outline, true);
+    Spot(p, m.size * scale, m.color, m.diamond);
   }
 }
 

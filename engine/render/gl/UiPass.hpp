@@ -1,9 +1,10 @@
 #pragma once
 // The screens' widgets, over everything else: the canvases of the active and the surviving scene
 // from the lowest sort order up, each one's widgets in hierarchy order (a parent under its
-// children, earlier siblings under later ones), as the taps see them. Panels, pictures and text
-// all go into one stream of quads; the stream is cut into a new draw call only when a picture of
-// another texture comes, or it fills up, so a HUD of sixty widgets costs a handful of calls.
+// children, earlier siblings under later ones), as the taps see them. Panels, pictures, text and
+// the lines and marks of charts all go into one stream of quads; the stream is cut into a new draw
+// call only when a picture of another texture comes, or it fills up, so a HUD of sixty widgets
+// costs a handful of calls.
 // A button's face (the picture on the button's own object, else its label) takes the button's
 // colour for its state, so a button that cannot be pressed shows greyed out; the button under the
 // mouse pointer is lit by its hover colour, the one with the keyboard focus framed. The field
@@ -27,6 +28,7 @@ namespace ui {
 class Canvas;
 class Image;
 class Label;
+class LineChart;
 class TextField;
 }  // namespace ui
 }  // namespace engine
@@ -71,9 +73,19 @@ class UiPass {
   // The picture (or the flat panel) in `color` instead of its own.
   void DrawImageIn(const ui::Image& image, const Color& color);
   void DrawLabel(const ui::Label& label, const ui::Rect& rect, const Color& tint);
+  // The chart's grid, its lines and then its markers, in the widget's rect.
+  void DrawChart(const ui::LineChart& chart, const ui::Rect& rect);
+  // A straight line between two window points, `width` pixels wide, its long edges smoothed over a
+  // pixel so that slanting lines do not show steps.
+  void Line(const Vec2& a, const Vec2& b, float width, const Color& color);
+  // A square of side `size` pixels centred on `center`, standing on a corner when `diamond`.
+  void Spot(const Vec2& center, float size, const Color& color, bool diamond);
   void FlatRect(const ui::Rect& rect, const Color& color);
   void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& color,
             Kind kind, GLuint texture);
+  // A flat four-cornered shape: corners in the order top-left, top-right, bottom-left, bottom-right
+  // of a quad, each with its own colour (the renderer blends between them).
+  void Corners(const Vec2 (&p)[4], const Color (&c)[4]);
   void Flush();
   void UploadAtlas();
 

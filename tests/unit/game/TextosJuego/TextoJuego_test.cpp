@@ -33,9 +33,10 @@ const std::string& TextoDeEntrada(std::string_view nombre) {
 
 TEST_F(TextoJuegoTest, LaTablaTieneSusEntradasUnaVezCadaUna) {
   const auto entradas = TextoJuego::GetEntradas();
-  ASSERT_EQ(entradas.size(), 236u);
+  ASSERT_EQ(entradas.size(), 264u);
   EXPECT_EQ(entradas.front().nombre, "titulo_campeonato");
-  EXPECT_EQ(entradas.back().nombre, "boton_unete_a_discord");
+  EXPECT_EQ(entradas[235].nombre, "boton_unete_a_discord") << "the last of the game's screens";
+  EXPECT_EQ(entradas.back().nombre, "informe_inicio_entrenamiento") << "the race report's after them";
 
   std::set<std::string_view> nombres;
   std::set<const std::string*> cadenas;

@@ -1,5 +1,6 @@
 corvanta_add_test(menus_listas_tests LABEL unit SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CamarasTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesplazamientoListaTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListadosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MinimapaSonidoTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VelocidadCarreraTest.cpp
