@@ -6,7 +6,9 @@
 // object. This header brings the collider classes too.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/core/Math.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -32,6 +34,17 @@ class PhysicsWorld {
   // that starts inside a box does not hit that box. On a miss the hit is reset.
   bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask, RaycastHit& hit,
                QueryTriggers triggers = QueryTriggers::Ignore) const;
+  // Raycast (triggers ignored) for a caller that knows the ray can meet none of the colliders on
+  // the mask's layers but these boxes: the very same answer, from testing these alone. A box that
+  // is not in the world, not on the mask's layers or a trigger is passed over as Raycast would;
+  // the order of the list does not matter. A car looking ahead passes the few cars near it, not
+  // the whole field (solidCollidersOn and membershipStamp tell it when that holds).
+  bool RaycastAmong(std::span<BoxCollider* const> boxes, const Vec3& origin, const Vec3& direction,
+                    float max_distance, LayerMask mask, RaycastHit& hit) const;
+  // How many colliders in the world, triggers left out, are on the mask's layers.
+  std::size_t solidCollidersOn(LayerMask mask) const;
+  // Changes whenever a collider joins or leaves the world or changes its layer or trigger flag.
+  std::uint64_t membershipStamp() const;
 
   // Finds the pairs of box colliders, at least one a trigger, that overlap now and did not at the
   // previous Step, and calls OnTriggerEnter(other collider) on every active and enabled component

@@ -23,6 +23,7 @@
 #include "engine/physics/RaycastHit.hpp"
 
 namespace engine {
+class BoxCollider;
 class Object;
 class PositionTable;
 }
@@ -49,6 +50,11 @@ class DetectorCoches : public engine::Component {
   // a few units of its centre). The same answer, without the rays' cost most of the time.
   static constexpr float margen_alcance_rayos = 10.0f;  // units
   static constexpr float margen_detras_rayos = 5.0f;    // units
+  // The rays themselves test only the cars that same distance test keeps (a car farther away
+  // cannot meet a ray that starts at this car's nose: it would need a body reaching beyond that
+  // margin), as long as the cars' bodies are all the solid volumes on their layer. A car of the
+  // field uses the shortcut only when its margin leaves at least this much over (units).
+  static constexpr float holgura_rayos_cercanos = 1.0f;
 
   // ---- Overtaking ----
   static constexpr float retardo_decision_adelantamiento = 5.0f;  // s between two decisions of a car
@@ -126,14 +132,25 @@ class DetectorCoches : public engine::Component {
   std::uint32_t CochesPosibles(const engine::Vec3& origen, float distancia_cuadrado) const;
   // The speed chases `objetivo` at `factor` times the controller's normal rate.
   void Perseguir(float objetivo, float factor);
-  bool LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud);
-  // Whether a car of this car's lane is near enough ahead for a forward ray of this length.
-  bool CocheAlAlcance(float longitud) const;
+  // A forward ray from a point of the car's nose; `cercanos` are the cars the distance test of
+  // CocheAlAlcance kept.
+  bool LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud, std::uint32_t cercanos);
+  // Whether a car of this car's lane is near enough ahead for a forward ray of this length;
+  // `cercanos` gets the cars near enough in any lane.
+  bool CocheAlAlcance(float longitud, std::uint32_t& cercanos) const;
+  // Whether the forward rays may test the cars near this one alone (see holgura_rayos_cercanos),
+  // checked again whenever a volume joins or leaves the physics world or changes its layer.
+  bool RayosEntreCercanos();
   // The race HUD's drafting indicator and extra-power icon.
   void MostrarHUDRebufo(bool b);
   void MostrarIconoPotenciaRebufo(bool b);
 
   const engine::PositionTable* posiciones_coches_ = nullptr;
+  // The body volume of every car, by race index (the box on the car's own object).
+  std::array<engine::BoxCollider*, numero_coches> cuerpos_{};
+  std::uint64_t sello_cuerpos_ = 0;  // the physics world's membership when last checked
+  bool cuerpos_comprobados_ = false;
+  bool rayos_entre_cercanos_ = false;
   engine::RaycastHit impacto_frontal_;
   bool hud_rebufo_visible_ = false;
   bool icono_potencia_rebufo_visible_ = false;

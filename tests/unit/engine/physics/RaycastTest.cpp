@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/physics/Geometry.hpp"
 #include "engine/physics/TriangleGrid.hpp"
@@ -399,4 +403,103 @@ TEST(TriangleGrid, ARayStraightDownGivesExactlyWhatTheFullTestGives) {
   Vec3 n(0.0f);
   EXPECT_FALSE(grid.RaycastDown(Vec3(1000.0f, 50.0f, 0.0f), downs[0], 100.0f, d, n));
   EXPECT_FALSE(grid.RaycastDown(road.vertices[road.indices[0]] + Vec3(0.0f, 50.0f, 0.0f), downs[0], 10.0f, d, n));
+}
+
+// A ray that tests only the boxes a caller names must give, bit for bit, the hit that the whole
+// world gives whenever no other box could be met: a pack of cars side by side and nose to tail,
+// some overlapping exactly (a tie goes to the box that joined last), with triggers, a box on
+// another layer and a disabled one among the names, in any order.
+TEST_F(Raycast, AmongNamedBoxesGivesExactlyTheWholeWorldsHit) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> along(-30.0f, 30.0f);
+  std::uniform_real_distribution<float> turn(-0.4f, 0.4f);
+  std::vector<engine::BoxCollider*> boxes;
+  for (int i = 0; i < 24; ++i) {
+    engine::Object& o = Make("Box" + std::to_string(i), i == 5 ? 3 : kCarLayer,
+                             Vec3(along(rng) * 0.2f, 0.5f, along(rng)));
+    o.transform().SetEulerAngles(Vec3(0.0f, glm::degrees(turn(rng)), 0.0f));
+    boxes.push_back(&AddBox(o, Vec3(2.0f, 1.4f, 4.6f), /*trigger=*/i % 4 == 3));
+  }
+  // Two boxes exactly where an earlier one is: a ray meets all three at the same distance.
+  for (int copy = 0; copy < 2; ++copy) {
+    engine::Object& o = Make("Copy" + std::to_string(copy), kCarLayer, boxes[0]->object().transform().position());
+    o.transform().SetRotation(boxes[0]->object().transform().rotation());
+    boxes.push_back(&AddBox(o, Vec3(2.0f, 1.4f, 4.6f)));
+  }
+  boxes[9]->SetEnabled(false);
+  const auto same_hit = [](const RaycastHit& a, const RaycastHit& b) {
+    return a.point == b.point && a.normal == b.normal && a.distance == b.distance && a.collider == b.collider &&
+           a.object == b.object;
+  };
+
+  int hits = 0;
+  std::vector<engine::BoxCollider*> named = boxes;
+  for (int i = 0; i < 400; ++i) {
+    const Vec3 origin(along(rng) * 0.25f, 0.5f + turn(rng), along(rng) * 1.5f);
+    const Vec3 direction = i == 0 ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(turn(rng), 0.05f * turn(rng), i % 2 ? 1.0f : -1.0f);
+    RaycastHit whole;
+    const bool found = physics().Raycast(origin, direction, 15.0f, LayerBit(kCarLayer), whole);
+    std::shuffle(named.begin(), named.end(), rng);
+    RaycastHit among;
+    among.object = &boxes[1]->object();  // a miss must not leave an old answer behind
+    ASSERT_EQ(physics().RaycastAmong(named, origin, direction, 15.0f, LayerBit(kCarLayer), among), found) << i;
+    EXPECT_TRUE(same_hit(among, whole)) << "ray " << i;
+    hits += found ? 1 : 0;
+  }
+  EXPECT_GT(hits, 40);
+
+  // The tie: straight through the three boxes in one place, the last to join wins either way.
+  const Vec3 start = boxes[0]->object().transform().position() - boxes[0]->object().transform().forward() * 10.0f;
+  RaycastHit whole;
+  ASSERT_TRUE(physics().Raycast(start, boxes[0]->object().transform().forward(), 15.0f, LayerBit(kCarLayer), whole));
+  const std::vector<engine::BoxCollider*> three{boxes.back(), boxes[0], boxes[boxes.size() - 2]};
+  RaycastHit among;
+  ASSERT_TRUE(physics().RaycastAmong(three, start, boxes[0]->object().transform().forward(), 15.0f,
+                                     LayerBit(kCarLayer), among));
+  EXPECT_EQ(among.collider, boxes.back());
+  EXPECT_TRUE(same_hit(among, whole));
+  // Nothing named, nothing met; a zero direction meets nothing either.
+  EXPECT_FALSE(physics().RaycastAmong({}, start, Vec3(0.0f, 0.0f, 1.0f), 15.0f, LayerBit(kCarLayer), among));
+  EXPECT_FALSE(physics().RaycastAmong(three, start, Vec3(0.0f), 15.0f, LayerBit(kCarLayer), among));
+}
+
+// What a caller of RaycastAmong checks its promise against: the solid colliders on a layer, and a
+// stamp that moves with every change of the world's membership.
+TEST_F(Raycast, SolidCollidersOnALayerAndTheMembershipStamp) {
+  const engine::LayerMask cars = LayerBit(kCarLayer);
+  EXPECT_EQ(physics().solidCollidersOn(cars), 0u);
+  engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
+  AddMesh(road, physics_test::Quad(20.0f));
+  engine::Object& car = Make("Car", kCarLayer, Vec3(0.0f, 1.0f, 0.0f));
+  engine::BoxCollider& body = AddBox(car, Vec3(2.0f));
+  engine::Object& volume = Make("Volume", kCarLayer, Vec3(0.0f, 1.0f, 0.0f), &car.transform());
+  engine::BoxCollider& contact = AddBox(volume, Vec3(2.2f), /*trigger=*/true);
+  EXPECT_EQ(physics().solidCollidersOn(cars), 1u);
+  EXPECT_EQ(physics().solidCollidersOn(cars | LayerBit(kRoadLayer)), 2u);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::size_t solid_on_cars;
+  };
+  const Change changes[] = {
+      {"the contact volume stops being a trigger", [&] { contact.SetTrigger(false); }, 2},
+      {"and becomes one again", [&] { contact.SetTrigger(true); }, 1},
+      {"the body goes to another layer", [&] { car.SetLayer(3); }, 0},
+      {"and comes back", [&] { car.SetLayer(kCarLayer); }, 1},
+      {"the body is disabled", [&] { body.SetEnabled(false); }, 0},
+      {"and enabled", [&] { body.SetEnabled(true); }, 1},
+      {"the road moves onto the cars' layer", [&] { road.SetLayer(kCarLayer); }, 2},
+      {"the car's object goes inactive", [&] { car.SetActive(false); }, 1},
+  };
+  for (const Change& s : changes) {
+    const std::uint64_t before = physics().membershipStamp();
+    s.make();
+    EXPECT_NE(physics().membershipStamp(), before) << s.what;
+    EXPECT_EQ(physics().solidCollidersOn(cars), s.solid_on_cars) << s.what;
+  }
+  // Moving a collider changes nothing of it.
+  const std::uint64_t before = physics().membershipStamp();
+  road.transform().SetPosition(Vec3(5.0f, 0.0f, 0.0f));
+  EXPECT_EQ(physics().membershipStamp(), before);
 }

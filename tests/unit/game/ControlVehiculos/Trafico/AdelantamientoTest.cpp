@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Physics.hpp"
+
 #include "tests/unit/game/ControlVehiculos/Trafico/FixtureTrafico.hpp"
 
 namespace trafico_test {
@@ -45,6 +47,31 @@ TEST_F(AdelantamientoTest, TheForwardRaysFindOnlyACarAheadInTheSameLaneWithinRea
       EXPECT_EQ(c.velocidad_coche_delante, 55.0f) << caso.que;
     }
   }
+}
+
+// The rays test only the cars near this one, which is the same as testing everything while the
+// cars' bodies are the only solid volumes on their layer. Anything else solid there (a barrier
+// put on the cars' layer) stops the rays as before: no car is found behind it, until it goes.
+TEST_F(AdelantamientoTest, ASolidVolumeThatIsNotACarStillStopsTheForwardRays) {
+  CargarCarreraTrafico();
+  SoloCoches({2, 3});
+  Colocar(3, 1, 0.0f, 70.0f);
+  Colocar(2, 1, 14.0f, 55.0f);
+  h.Step();
+  DatosCoches::coche_adelantando = true;  // another car holds the lock: car 3 keeps its lane
+  detector(3).EvitarColision();
+  ASSERT_TRUE(coche(3).coche_delante);
+
+  engine::Object& barrera = h.scene().CreateObject("Barrera");
+  barrera.SetLayer(ControlCoche::capa_coches);
+  barrera.transform().SetPosition({kXRectaPrincipal, kAlturaCoche + 0.7f, 7.0f});
+  auto& caja = barrera.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), engine::Vec3(4.0f, 2.0f, 0.5f));
+  detector(3).EvitarColision();
+  EXPECT_FALSE(coche(3).coche_delante) << "the barrier hides the car ahead";
+
+  caja.SetEnabled(false);
+  detector(3).EvitarColision();
+  EXPECT_TRUE(coche(3).coche_delante) << "the barrier has gone";
 }
 
 TEST_F(AdelantamientoTest, AComputerCarPullsOutUnderTheLockAndNoOtherCarChangesLanesUntilItIsFree) {
