@@ -33,6 +33,11 @@ void DetectorCoches::Start() {
 
 void DetectorCoches::Update() {
   if (DatosGenerales::modo != static_cast<int>(TipoModo::carrera)) return;
+  // Nobody reads the box before the car's next decision is near: it waits until then.
+  if (script_este_coche &&
+      static_cast<double>(script_este_coche->tiempo_adelantamiento) - engine().time().now() > antelacion_caja_cercanos) {
+    return;
+  }
   coches_cerca = false;
   // The other cars' positions in this car's own axes (x right, z forward).
   const engine::Vec3 origen = transform().position();

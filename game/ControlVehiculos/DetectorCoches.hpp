@@ -1,8 +1,9 @@
 #pragma once
 // A car's sense of the traffic around it, and its reactions to it.
 //
-// Every frame of a championship race the detector looks for cars in a box around its own car,
-// 15 long and 16 wide: a car alongside in a neighbouring lane, or close ahead in its own. A
+// In a championship race the detector looks for cars in a box around its own car, 15 long and 16
+// wide: a car alongside in a neighbouring lane, or close ahead in its own; it looks in every frame
+// of the second before the car's next overtaking decision, the one thing that reads the box. A
 // computer car stuck behind a slower one pulls out only when that box is empty, so it never
 // swerves into a car beside it and never starts an overtake from right on the other's bumper.
 // Every car of the field is tried, whatever its race position: cars side by side on the grid are
@@ -58,6 +59,10 @@ class DetectorCoches : public engine::Component {
 
   // ---- Overtaking ----
   static constexpr float retardo_decision_adelantamiento = 5.0f;  // s between two decisions of a car
+  // The nearby-car box is read by the overtaking decision alone, so it is looked at only from this
+  // long before the car's next decision is due until the car takes it (game seconds: more than a
+  // frame ever advances the clock, so the box is always fresh from the frame before the decision).
+  static constexpr double antelacion_caja_cercanos = 1.0;
   static constexpr int carril_externo = 0;
   static constexpr int carril_central = 1;
   static constexpr int carril_interno = 2;
@@ -76,9 +81,11 @@ class DetectorCoches : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  // The nearby-car box (championship races only; in training coches_cerca stays true).
+  // The nearby-car box (championship races only; in training coches_cerca stays true), in the
+  // frames before the car's next overtaking decision (see antelacion_caja_cercanos).
   void Update() override;
 
+  // The nearby-car box as the detector last looked at it.
   bool GetCochesCerca() const { return coches_cerca; }
 
   // ---- Traffic steps of the car controller ----

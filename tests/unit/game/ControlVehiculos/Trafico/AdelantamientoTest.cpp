@@ -210,6 +210,43 @@ TEST_F(AdelantamientoTest, AStuckCarDecidesAgainOnlyFiveSecondsLater) {
   EXPECT_EQ(coche(2).GetCarrilActual(), 2);
 }
 
+// The box is looked at only in the last second before a decision, so what it holds at the
+// decision is what the frame before saw: a car that came alongside half a second before keeps
+// the stuck car in its lane, one that dropped away half a second before lets it pull out,
+// whatever the box held earlier in the five seconds.
+TEST_F(AdelantamientoTest, TheBoxADecisionReadsIsTheOneOfTheFrameBefore) {
+  struct Caso {
+    bool vecino_durante_espera;
+    bool vecino_al_decidir;
+    bool cambia;
+    const char* que;
+  };
+  const Caso casos[] = {
+      {true, false, true, "the car alongside dropped away just before the decision"},
+      {false, true, false, "a car came alongside just before the decision"},
+      {true, true, false, "alongside all the while"},
+      {false, false, true, "nobody alongside"},
+  };
+  auto vecino = [this](bool al_lado) { Colocar(3, 2, al_lado ? 1.0f : -100.0f, 70.0f); };
+  for (const Caso& caso : casos) {
+    CargarCarreraTrafico();
+    SoloCoches({1, 2, 3});
+    Colocar(1, 1, 6.0f, 70.0f);  // inside the box: the first decision keeps the lane
+    Colocar(2, 1, 0.0f, 70.0f);
+    vecino(caso.vecino_durante_espera);
+    h.Step();
+    detector(2).EvitarColision();
+    ASSERT_EQ(coche(2).GetCarrilActual(), 1) << caso.que;
+    const double decision = coche(2).tiempo_adelantamiento;
+    coche(1).transform().SetPosition({kXRectaPrincipal, kAlturaCoche, 12.0f});
+    while (ahora() < decision - 0.5) h.Step();
+    vecino(caso.vecino_al_decidir);
+    while (ahora() <= decision) h.Step();
+    detector(2).EvitarColision();
+    EXPECT_EQ(coche(2).GetCarrilActual() != 1, caso.cambia) << caso.que;
+  }
+}
+
 TEST_F(AdelantamientoTest, TheUsersCarNeverPullsOutByItself) {
   CargarCarreraTrafico();
   SoloCoches({0, 1});
