@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "engine/physics/Physics.hpp"
 #include "game/ControlVehiculos/ModificadorVelocidadVehiculos.hpp"
@@ -207,6 +211,98 @@ TEST_F(ControlCocheTest, WhilePausedNoCarTurnsOrMoves) {
     EXPECT_EQ(coche(i).transform().position(), posiciones[i]) << "car " << i;
     EXPECT_EQ(coche(i).transform().rotation(), giros[i]) << "car " << i;
   }
+}
+
+// The turns of the field are worked out four side by side; each must come out bit for bit as the
+// plain turn of one car would: facing the point, the share of the way from the car's rotation,
+// the heading alone kept. Level and tilted cars, points ahead, aside and behind, no way to face at
+// all, no turn and the whole turn, in a list whose length is no multiple of four.
+TEST(GirosCoche, TurnsWorkedOutSideBySideAreBitForBitTheTurnOfOneCar) {
+  auto plano = [](const ControlCoche::Giro& g) {
+    engine::Vec3 d = g.punto - g.desde;
+    const float l = glm::length(d);
+    d = l > ControlCoche::longitud_minima_direccion ? d / l : engine::Vec3(0.0f);
+    const engine::Quat girada = glm::slerp(g.rotacion, engine::QuatLookRotation(d), g.factor);
+    return engine::QuatFromEuler(engine::Vec3(0.0f, engine::YawFromQuat(girada), 0.0f));
+  };
+  std::vector<ControlCoche::Giro> giros;
+  const engine::Vec3 aqui(310.5f, 2.3f, -47.25f);
+  const engine::Quat inclinado = glm::normalize(engine::Quat(0.98f, 0.05f, 0.19f, -0.03f));
+  for (const engine::Quat& rotacion : {engine::QuatIdentity(), inclinado, engine::QuatFromEuler({0.0f, 200.0f, 0.0f})}) {
+    for (const engine::Vec3& hacia : {engine::Vec3(0.0f, 0.0f, 15.0f), engine::Vec3(9.0f, 0.4f, 11.0f),
+                                      engine::Vec3(-3.0f, 0.0f, -14.0f), engine::Vec3(0.0f)}) {
+      for (float factor : {0.0f, 2.0f / 60.0f, 1.0f}) giros.push_back({aqui, rotacion, aqui + hacia, factor});
+    }
+  }
+  giros.resize(giros.size() - 1);  // 35 turns
+  std::vector<engine::Quat> juntos(giros.size());
+  ControlCoche::CalcularGiros(giros.data(), juntos.data(), giros.size());
+  for (std::size_t i = 0; i < giros.size(); ++i) {
+    engine::Quat solo;
+    ControlCoche::CalcularGiros(&giros[i], &solo, 1);
+    const engine::Quat esperado = plano(giros[i]);
+    EXPECT_EQ(std::memcmp(&juntos[i], &esperado, sizeof esperado), 0) << "turn " << i;
+    EXPECT_EQ(std::memcmp(&solo, &esperado, sizeof esperado), 0) << "turn " << i;
+  }
+}
+
+// The first car to turn in a frame works the whole field's turns out ahead; a car moved after that
+// and before its own turn must turn from where it stands then, not from where the field saw it.
+TEST_F(ControlCocheTest, ACarMovedAfterTheFieldsTurnsWereWorkedOutTurnsFromWhereItStands) {
+  // Each car carries a hand that, in the frame chosen, moves the car whose frame comes last.
+  struct Mano {
+    std::vector<ControlCoche*> orden;  // the cars in the order their frames run
+    std::int64_t fotograma = -1;
+    engine::Vec3 empujon{0.0f};
+    ControlCoche::Giro desde_donde_esta;  // the moved car's turn as it starts once moved
+  };
+  class Empujon : public engine::Component {
+   public:
+    Mano* mano = nullptr;
+    ControlCoche* coche = nullptr;
+    void Update() override {
+      if (mano->orden.size() < InstanciadorPlayers::numero_coches) mano->orden.push_back(coche);
+      if (engine().time().frameCount() != mano->fotograma || mano->orden.front() != coche) return;
+      engine::Transform& t = mano->orden.back()->transform();
+      t.SetPosition(t.position() + mano->empujon);
+      mano->desde_donde_esta.desde = t.position();
+      mano->desde_donde_esta.rotacion = t.rotation();
+    }
+  };
+  Mano mano;
+  Cargar([&](engine::Scene& escena) {
+    pista = pista_prueba::ConstruirPistaPrueba(escena);
+    scenes::ConstruirControladoresCarrera(escena);
+    AmpliarPlantillasCoches(escena, [&mano](engine::Object& o) {
+      auto& e = o.AddComponent<Empujon>();
+      e.mano = &mano;
+      e.coche = o.GetComponent<ControlCoche>();
+    });
+  });
+  HastaLaSalida();
+  h.RunSeconds(3.0f);
+  ControlCoche& movido = *mano.orden.back();
+  ASSERT_NE(&movido, mano.orden.front());
+  const ControlCoche::Giro visto{movido.transform().position(), movido.transform().rotation(), {}, {}};
+  mano.fotograma = h.engine().time().frameCount() + 1;
+  mano.empujon = engine::Vec3(0.7f, 0.0f, -0.4f);
+  h.Step();
+  ASSERT_FALSE(movido.GetColisionando());
+
+  // On the flat test oval the ground leaves the heading alone.
+  const float dt = h.engine().time().delta();
+  ControlCoche::Giro giro = mano.desde_donde_esta;
+  giro.punto = movido.posicion_objetivo;
+  giro.factor = std::clamp(movido.velocidad_rotacion_actual * dt, 0.0f, 1.0f);
+  engine::Quat esperado;
+  ControlCoche::CalcularGiros(&giro, &esperado, 1);
+  ControlCoche::Giro desde_lo_visto = giro;
+  desde_lo_visto.desde = visto.desde;
+  engine::Quat sin_mover;
+  ControlCoche::CalcularGiros(&desde_lo_visto, &sin_mover, 1);
+  const float rumbo = engine::YawFromQuat(movido.transform().rotation());
+  ASSERT_NE(engine::YawFromQuat(sin_mover), engine::YawFromQuat(esperado)) << "the move changes the turn";
+  EXPECT_EQ(rumbo, engine::YawFromQuat(esperado));
 }
 
 TEST_F(ControlCocheTest, TheUsersLapOffsetMovesTheCarButNeverEntersItsSpeed) {
