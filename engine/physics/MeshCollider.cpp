@@ -27,6 +27,7 @@ void MeshCollider::Rebake() {
   world.reserve(vertices_.size());
   for (const Vec3& v : vertices_) world.push_back(Vec3(baked_pose_ * Vec4(v, 1.0f)));
   const std::size_t bad = grid_.Build(world, indices_);
+  ShapeChanged();
   if (bad > 0) {
     Log::Warn("MeshCollider on '" + object().name() + "': " + std::to_string(bad) +
               " triangles with an index out of range were dropped");

@@ -144,7 +144,7 @@ struct PhysicsWorld::Impl {
   ShapeList<BoxCollider> boxes;
   ShapeList<MeshCollider> meshes;
   std::uint32_t next_serial = 1;
-  std::uint64_t membership = 0;  // joins, leaves and changes of layer or trigger flag
+  std::uint64_t membership = 0;  // see shapesStamp
 
   // Reused by every Step.
   std::vector<BoxProxy> proxies;
@@ -211,7 +211,11 @@ std::size_t PhysicsWorld::solidCollidersOn(LayerMask mask) const {
   return impl_->boxes.SolidOn(mask) + impl_->meshes.SolidOn(mask);
 }
 
-std::uint64_t PhysicsWorld::membershipStamp() const { return impl_->membership; }
+std::size_t PhysicsWorld::solidBoxesOn(LayerMask mask) const { return impl_->boxes.SolidOn(mask); }
+
+std::uint64_t PhysicsWorld::shapesStamp() const { return impl_->membership; }
+
+void PhysicsWorld::OnShapeChanged() { ++impl_->membership; }
 
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.world_ == this) return;

@@ -38,13 +38,18 @@ class PhysicsWorld {
   // the mask's layers but these boxes: the very same answer, from testing these alone. A box that
   // is not in the world, not on the mask's layers or a trigger is passed over as Raycast would;
   // the order of the list does not matter. A car looking ahead passes the few cars near it, not
-  // the whole field (solidCollidersOn and membershipStamp tell it when that holds).
+  // the whole field (solidCollidersOn and shapesStamp tell it when that holds).
   bool RaycastAmong(std::span<BoxCollider* const> boxes, const Vec3& origin, const Vec3& direction,
                     float max_distance, LayerMask mask, RaycastHit& hit) const;
-  // How many colliders in the world, triggers left out, are on the mask's layers.
+  // How many colliders in the world, triggers left out, are on the mask's layers; and how many of
+  // them are boxes (the shapes that move with their objects: a ray's answer among the others, the
+  // baked meshes, stays the same until shapesStamp changes).
   std::size_t solidCollidersOn(LayerMask mask) const;
-  // Changes whenever a collider joins or leaves the world or changes its layer or trigger flag.
-  std::uint64_t membershipStamp() const;
+  std::size_t solidBoxesOn(LayerMask mask) const;
+  // Changes whenever what a ray may meet changes other than by a box's object moving: a collider
+  // joins or leaves the world, changes its layer or trigger flag, a box its size, a mesh its
+  // triangles.
+  std::uint64_t shapesStamp() const;
 
   // Finds the pairs of box colliders, at least one a trigger, that overlap now and did not at the
   // previous Step, and calls OnTriggerEnter(other collider) on every active and enabled component
@@ -64,6 +69,8 @@ class PhysicsWorld {
   // layer changes (Object::SetLayer), a collider when it becomes a trigger or stops being one.
   void OnLayerChanged(const Object& object);
   void OnTriggerChanged(Collider& collider);
+  // A collider in the world tells it when its shape changed (Collider::ShapeChanged).
+  void OnShapeChanged();
 
   std::size_t colliderCount() const;
 

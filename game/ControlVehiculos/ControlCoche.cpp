@@ -277,23 +277,48 @@ void ControlCoche::AnticiparGirosCampo() {
   if (!en_campo) anotar(*this);  // a car outside the field works its turn out alone
   std::array<engine::Quat, n> rumbos;
   CalcularGiros(giros.data(), rumbos.data(), cuantos);
+  const engine::PhysicsWorld& fisica = engine().physics();
   for (std::size_t i = 0; i < cuantos; ++i) {
-    coches[i]->giro_anticipado_ = giros[i];
-    coches[i]->rumbo_anticipado_ = rumbos[i];
-    coches[i]->giro_anticipado_valido_ = true;
+    ControlCoche& c = *coches[i];
+    c.giro_anticipado_ = giros[i];
+    c.rumbo_anticipado_ = rumbos[i];
+    c.giro_anticipado_valido_ = true;
+    // A box on the road's layers could move before the car's own ray: then the ray waits for it.
+    SueloAnticipado& suelo = c.suelo_anticipado_;
+    suelo.valido = fisica.solidBoxesOn(c.layerMask_carretera) == 0;
+    if (!suelo.valido) continue;
+    suelo.desde = giros[i].desde;
+    suelo.capas = c.layerMask_carretera;
+    suelo.sello = fisica.shapesStamp();
+    suelo.encontrado = fisica.Raycast(suelo.desde + eje_arriba * altura_origen_rayo_suelo, -eje_arriba,
+                                      longitud_rayo_suelo, suelo.capas, suelo.impacto);
+    if (suelo.encontrado) suelo.inclinacion = RotacionDesdeHasta(eje_arriba, suelo.impacto.normal);
   }
+}
+
+bool ControlCoche::SueloBajo(const engine::Vec3& posicion, engine::Quat& inclinacion) {
+  const engine::PhysicsWorld& fisica = engine().physics();
+  const SueloAnticipado& suelo = suelo_anticipado_;
+  if (fotograma_giro_ == engine().time().frameCount() && suelo.valido && MismosBits(suelo.desde, posicion) &&
+      suelo.capas == layerMask_carretera && suelo.sello == fisica.shapesStamp()) {
+    impacto_suelo_ = suelo.impacto;
+    inclinacion = suelo.inclinacion;
+    return suelo.encontrado;
+  }
+  const engine::Vec3 origen = posicion + eje_arriba * altura_origen_rayo_suelo;
+  if (!fisica.Raycast(origen, -eje_arriba, longitud_rayo_suelo, layerMask_carretera, impacto_suelo_)) return false;
+  inclinacion = RotacionDesdeHasta(eje_arriba, impacto_suelo_.normal);
+  return true;
 }
 
 void ControlCoche::PegarAlSuelo() {
   engine::Transform& t = transform();
   const engine::Vec3 p = t.position();
-  const engine::Vec3 origen = p + eje_arriba * altura_origen_rayo_suelo;
-  if (!engine().physics().Raycast(origen, -eje_arriba, longitud_rayo_suelo, layerMask_carretera, impacto_suelo_)) {
-    return;
-  }
+  engine::Quat inclinacion;
+  if (!SueloBajo(p, inclinacion)) return;
   distancia_al_suelo = impacto_suelo_.point.y + altura_sobre_suelo;
   t.SetPosition(engine::Vec3(p.x, distancia_al_suelo, p.z));
-  t.SetRotation(RotacionDesdeHasta(eje_arriba, impacto_suelo_.normal) * t.rotation());
+  t.SetRotation(inclinacion * t.rotation());
 }
 
 void ControlCoche::CalcularDistanciaRecorrida() {

@@ -270,6 +270,11 @@ class ControlCoche : public engine::Component {
   // rate first), and works it out again otherwise.
   engine::Quat RumboDelGiro(const Giro& giro);
   void AnticiparGirosCampo();
+  // The ground ray from above `posicion` into impacto_suelo_, and the tilt of the road it found.
+  // The field casts its cars' rays together with their turns, from where they stand then (a turn
+  // does not move a car); a car takes its own answer when it stands exactly there and nothing a
+  // ground ray could meet has changed since, and casts its ray again otherwise.
+  bool SueloBajo(const engine::Vec3& posicion, engine::Quat& inclinacion);
   void CalcularDistanciaRecorrida();
   void ActualizarVelocidadObjetivo();
   void PersecucionVelocidad(float objetivo, float factor_ritmo);
@@ -341,6 +346,17 @@ class ControlCoche : public engine::Component {
   engine::Quat rumbo_anticipado_ = engine::QuatIdentity();
   std::int64_t fotograma_giro_ = -1;
   bool giro_anticipado_valido_ = false;
+  // The ground under this car as the field found it in the same frame, and what it depended on.
+  struct SueloAnticipado {
+    bool valido = false;
+    bool encontrado = false;
+    engine::Vec3 desde{0.0f};
+    engine::LayerMask capas = 0;
+    std::uint64_t sello = 0;  // the physics world's shapes (shapesStamp)
+    engine::RaycastHit impacto;
+    engine::Quat inclinacion = engine::QuatIdentity();
+  };
+  SueloAnticipado suelo_anticipado_;
 
   TemporizadorAcumulado temporizador_cambio_carril_{duracion_bloqueo_cambio_carril};
   engine::RaycastHit impacto_suelo_;

@@ -120,13 +120,13 @@ bool DetectorCoches::LanzarRayoFrontal(const engine::Vec3& punto_local, float lo
 
 bool DetectorCoches::RayosEntreCercanos() {
   const engine::PhysicsWorld& fisica = engine().physics();
-  if (cuerpos_comprobados_ && fisica.membershipStamp() == sello_cuerpos_) return rayos_entre_cercanos_;
+  if (cuerpos_comprobados_ && fisica.shapesStamp() == sello_cuerpos_) return rayos_entre_cercanos_;
   cuerpos_comprobados_ = true;
-  sello_cuerpos_ = fisica.membershipStamp();
+  sello_cuerpos_ = fisica.shapesStamp();
   // Every solid volume on the cars' layer must be one of the field's bodies, and a body met by a
   // ray must lie, whole, within the margin of the distance test: a ray starts at most
   // inicio_rayos from this car's centre and ends at most its length further, and the body reaches
-  // at most its radius from its own centre. The ray points and the bodies' sizes are the scene's,
+  // at most its radius from its own centre. The ray points and the cars' scales are the scene's,
   // fixed for the race.
   const engine::LayerMask capas = script_este_coche->layerMask;
   auto mayor_escala = [](const engine::Transform& t) {

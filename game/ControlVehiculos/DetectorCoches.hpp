@@ -146,7 +146,8 @@ class DetectorCoches : public engine::Component {
   // `cercanos` gets the cars near enough in any lane.
   bool CocheAlAlcance(float longitud, std::uint32_t& cercanos) const;
   // Whether the forward rays may test the cars near this one alone (see holgura_rayos_cercanos),
-  // checked again whenever a volume joins or leaves the physics world or changes its layer.
+  // checked again whenever the physics world's shapes change (a volume joins or leaves, changes
+  // its layer or its size).
   bool RayosEntreCercanos();
   // The race HUD's drafting indicator and extra-power icon.
   void MostrarHUDRebufo(bool b);
@@ -155,7 +156,7 @@ class DetectorCoches : public engine::Component {
   const engine::PositionTable* posiciones_coches_ = nullptr;
   // The body volume of every car, by race index (the box on the car's own object).
   std::array<engine::BoxCollider*, numero_coches> cuerpos_{};
-  std::uint64_t sello_cuerpos_ = 0;  // the physics world's membership when last checked
+  std::uint64_t sello_cuerpos_ = 0;  // the physics world's shapes when last checked (shapesStamp)
   bool cuerpos_comprobados_ = false;
   bool rayos_entre_cercanos_ = false;
   engine::RaycastHit impacto_frontal_;

@@ -463,9 +463,10 @@ TEST_F(Raycast, AmongNamedBoxesGivesExactlyTheWholeWorldsHit) {
   EXPECT_FALSE(physics().RaycastAmong(three, start, Vec3(0.0f), 15.0f, LayerBit(kCarLayer), among));
 }
 
-// What a caller of RaycastAmong checks its promise against: the solid colliders on a layer, and a
-// stamp that moves with every change of the world's membership.
-TEST_F(Raycast, SolidCollidersOnALayerAndTheMembershipStamp) {
+// What a caller that leaves colliders out of its rays checks its promise against: the solid
+// colliders (and boxes) on a layer, and a stamp that moves with every change of what a ray may meet
+// other than a box's object moving.
+TEST_F(Raycast, SolidCollidersOnALayerAndTheShapesStamp) {
   const engine::LayerMask cars = LayerBit(kCarLayer);
   EXPECT_EQ(physics().solidCollidersOn(cars), 0u);
   engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
@@ -481,25 +482,32 @@ TEST_F(Raycast, SolidCollidersOnALayerAndTheMembershipStamp) {
     const char* what;
     std::function<void()> make;
     std::size_t solid_on_cars;
+    std::size_t boxes_on_cars;
   };
   const Change changes[] = {
-      {"the contact volume stops being a trigger", [&] { contact.SetTrigger(false); }, 2},
-      {"and becomes one again", [&] { contact.SetTrigger(true); }, 1},
-      {"the body goes to another layer", [&] { car.SetLayer(3); }, 0},
-      {"and comes back", [&] { car.SetLayer(kCarLayer); }, 1},
-      {"the body is disabled", [&] { body.SetEnabled(false); }, 0},
-      {"and enabled", [&] { body.SetEnabled(true); }, 1},
-      {"the road moves onto the cars' layer", [&] { road.SetLayer(kCarLayer); }, 2},
-      {"the car's object goes inactive", [&] { car.SetActive(false); }, 1},
+      {"the contact volume stops being a trigger", [&] { contact.SetTrigger(false); }, 2, 2},
+      {"and becomes one again", [&] { contact.SetTrigger(true); }, 1, 1},
+      {"the body grows", [&] { body.SetSize(Vec3(2.0f, 1.0f, 5.0f)); }, 1, 1},
+      {"the body goes to another layer", [&] { car.SetLayer(3); }, 0, 0},
+      {"and comes back", [&] { car.SetLayer(kCarLayer); }, 1, 1},
+      {"the body is disabled", [&] { body.SetEnabled(false); }, 0, 0},
+      {"and enabled", [&] { body.SetEnabled(true); }, 1, 1},
+      {"the road moves onto the cars' layer", [&] { road.SetLayer(kCarLayer); }, 2, 1},
+      {"the road gets new triangles", [&] { road.GetComponent<engine::MeshCollider>()->SetMesh(
+                                                 physics_test::Quad(30.0f).vertices, physics_test::Quad(30.0f).indices); },
+       2, 1},
+      {"the road is baked again", [&] { road.GetComponent<engine::MeshCollider>()->Rebake(); }, 2, 1},
+      {"the car's object goes inactive", [&] { car.SetActive(false); }, 1, 0},
   };
   for (const Change& s : changes) {
-    const std::uint64_t before = physics().membershipStamp();
+    const std::uint64_t before = physics().shapesStamp();
     s.make();
-    EXPECT_NE(physics().membershipStamp(), before) << s.what;
+    EXPECT_NE(physics().shapesStamp(), before) << s.what;
     EXPECT_EQ(physics().solidCollidersOn(cars), s.solid_on_cars) << s.what;
+    EXPECT_EQ(physics().solidBoxesOn(cars), s.boxes_on_cars) << s.what;
   }
   // Moving a collider changes nothing of it.
-  const std::uint64_t before = physics().membershipStamp();
+  const std::uint64_t before = physics().shapesStamp();
   road.transform().SetPosition(Vec3(5.0f, 0.0f, 0.0f));
-  EXPECT_EQ(physics().membershipStamp(), before);
+  EXPECT_EQ(physics().shapesStamp(), before);
 }

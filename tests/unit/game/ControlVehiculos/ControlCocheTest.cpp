@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/physics/Physics.hpp"
@@ -246,63 +247,101 @@ TEST(GirosCoche, TurnsWorkedOutSideBySideAreBitForBitTheTurnOfOneCar) {
   }
 }
 
-// The first car to turn in a frame works the whole field's turns out ahead; a car moved after that
-// and before its own turn must turn from where it stands then, not from where the field saw it.
-TEST_F(ControlCocheTest, ACarMovedAfterTheFieldsTurnsWereWorkedOutTurnsFromWhereItStands) {
-  // Each car carries a hand that, in the frame chosen, moves the car whose frame comes last.
+// The first car to turn in a frame works out the whole field's turns and ground rays ahead. A hand
+// on every car acts, in the frame chosen, right after the first car's frame: what it changes
+// before the other cars' frames must reach them as if it had been changed before the frame.
+class AnticipacionTest : public ControlCocheTest {
+ protected:
   struct Mano {
     std::vector<ControlCoche*> orden;  // the cars in the order their frames run
     std::int64_t fotograma = -1;
-    engine::Vec3 empujon{0.0f};
-    ControlCoche::Giro desde_donde_esta;  // the moved car's turn as it starts once moved
+    std::function<void()> accion;
   };
-  class Empujon : public engine::Component {
+  class ManoCoche : public engine::Component {
    public:
     Mano* mano = nullptr;
     ControlCoche* coche = nullptr;
     void Update() override {
       if (mano->orden.size() < InstanciadorPlayers::numero_coches) mano->orden.push_back(coche);
-      if (engine().time().frameCount() != mano->fotograma || mano->orden.front() != coche) return;
-      engine::Transform& t = mano->orden.back()->transform();
-      t.SetPosition(t.position() + mano->empujon);
-      mano->desde_donde_esta.desde = t.position();
-      mano->desde_donde_esta.rotacion = t.rotation();
+      if (engine().time().frameCount() == mano->fotograma && mano->orden.front() == coche) mano->accion();
     }
   };
-  Mano mano;
-  Cargar([&](engine::Scene& escena) {
-    pista = pista_prueba::ConstruirPistaPrueba(escena);
-    scenes::ConstruirControladoresCarrera(escena);
-    AmpliarPlantillasCoches(escena, [&mano](engine::Object& o) {
-      auto& e = o.AddComponent<Empujon>();
-      e.mano = &mano;
-      e.coche = o.GetComponent<ControlCoche>();
+
+  // The race on the test oval, 3 s after the start, with the hands on.
+  void CargarConManos() {
+    Cargar([this](engine::Scene& escena) {
+      pista = pista_prueba::ConstruirPistaPrueba(escena);
+      scenes::ConstruirControladoresCarrera(escena);
+      AmpliarPlantillasCoches(escena, [this](engine::Object& o) {
+        auto& m = o.AddComponent<ManoCoche>();
+        m.mano = &mano;
+        m.coche = o.GetComponent<ControlCoche>();
+      });
     });
-  });
-  HastaLaSalida();
-  h.RunSeconds(3.0f);
+    HastaLaSalida();
+    h.RunSeconds(3.0f);
+    ASSERT_EQ(mano.orden.size(), static_cast<std::size_t>(InstanciadorPlayers::numero_coches));
+  }
+  // The next frame, with the hand doing `accion` in it.
+  void FotogramaConMano(std::function<void()> accion) {
+    mano.fotograma = h.engine().time().frameCount() + 1;
+    mano.accion = std::move(accion);
+    h.Step();
+  }
+
+  Mano mano;
+};
+
+TEST_F(AnticipacionTest, ACarMovedAfterTheFieldsTurnsWereWorkedOutTurnsFromWhereItStands) {
+  CargarConManos();
   ControlCoche& movido = *mano.orden.back();
-  ASSERT_NE(&movido, mano.orden.front());
-  const ControlCoche::Giro visto{movido.transform().position(), movido.transform().rotation(), {}, {}};
-  mano.fotograma = h.engine().time().frameCount() + 1;
-  mano.empujon = engine::Vec3(0.7f, 0.0f, -0.4f);
-  h.Step();
+  const engine::Vec3 visto = movido.transform().position();
+  ControlCoche::Giro giro;
+  FotogramaConMano([&] {
+    engine::Transform& t = movido.transform();
+    t.SetPosition(t.position() + engine::Vec3(0.7f, 0.0f, -0.4f));
+    giro.desde = t.position();
+    giro.rotacion = t.rotation();
+  });
   ASSERT_FALSE(movido.GetColisionando());
 
   // On the flat test oval the ground leaves the heading alone.
-  const float dt = h.engine().time().delta();
-  ControlCoche::Giro giro = mano.desde_donde_esta;
   giro.punto = movido.posicion_objetivo;
-  giro.factor = std::clamp(movido.velocidad_rotacion_actual * dt, 0.0f, 1.0f);
+  giro.factor = std::clamp(movido.velocidad_rotacion_actual * h.engine().time().delta(), 0.0f, 1.0f);
   engine::Quat esperado;
   ControlCoche::CalcularGiros(&giro, &esperado, 1);
   ControlCoche::Giro desde_lo_visto = giro;
-  desde_lo_visto.desde = visto.desde;
+  desde_lo_visto.desde = visto;
   engine::Quat sin_mover;
   ControlCoche::CalcularGiros(&desde_lo_visto, &sin_mover, 1);
-  const float rumbo = engine::YawFromQuat(movido.transform().rotation());
   ASSERT_NE(engine::YawFromQuat(sin_mover), engine::YawFromQuat(esperado)) << "the move changes the turn";
-  EXPECT_EQ(rumbo, engine::YawFromQuat(esperado));
+  EXPECT_EQ(engine::YawFromQuat(movido.transform().rotation()), engine::YawFromQuat(esperado));
+}
+
+// The road raised by 2 and baked again after the field's rays were cast: every car whose frame
+// comes later sits on the new road in that very frame; a box put on the road's layer (a shape that
+// moves with its object) makes the cars cast their own rays, and they sit on it where it lies.
+TEST_F(AnticipacionTest, CarsSitOnTheRoadAsItIsWhenTheirOwnFrameComes) {
+  CargarConManos();
+  engine::Object& carretera = *h.scene().Find("Carretera");
+  FotogramaConMano([&] {
+    carretera.transform().SetPosition(carretera.transform().position() + engine::Vec3(0.0f, 2.0f, 0.0f));
+    carretera.GetComponent<engine::MeshCollider>()->Rebake();
+  });
+  EXPECT_NEAR(mano.orden.front()->transform().position().y, 0.3f, 1e-4f) << "its frame came before";
+  for (std::size_t i = 1; i < mano.orden.size(); ++i) {
+    EXPECT_NEAR(mano.orden[i]->transform().position().y, 2.3f, 1e-4f) << "car " << i << " of the frame";
+  }
+
+  // A slab on the road's layer under the last car, lifted after the field's rays were cast.
+  ControlCoche& ultimo = *mano.orden.back();
+  engine::Object& losa = h.scene().CreateObject("Losa");
+  losa.SetLayer(ControlCoche::capa_carretera);
+  losa.transform().SetPosition(ultimo.transform().position() - engine::Vec3(0.0f, 1.0f, 0.0f));
+  losa.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), engine::Vec3(30.0f, 1.0f, 30.0f));
+  h.Step();
+  FotogramaConMano([&] { losa.transform().SetPosition(losa.transform().position() + engine::Vec3(0.0f, 0.5f, 0.0f)); });
+  EXPECT_NEAR(ultimo.transform().position().y, losa.transform().position().y + 0.5f + 0.3f, 1e-4f);
 }
 
 TEST_F(ControlCocheTest, TheUsersLapOffsetMovesTheCarButNeverEntersItsSpeed) {
