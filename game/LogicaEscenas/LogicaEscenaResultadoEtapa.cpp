@@ -78,9 +78,10 @@ void LogicaEscenaResultadoEtapa::LiquidarEstadisticas() {
   if (final_campeonato) {
     array_puntos_totales = array_puntuaciones_totales;
     std::sort(array_puntos_totales.begin(), array_puntos_totales.end());
-    // A tie for the most points is a title shared, and the user's.
-    if (array_puntos_totales.back() == array_puntuaciones_totales[0]) {
-      DatosGenerales::campeonato_ganado = true;
+    // A tie for the most points is a title shared, and the user's. The flag is decided afresh for
+    // this class's season: a title won in another class earlier in the session must not pay here.
+    DatosGenerales::campeonato_ganado = array_puntos_totales.back() == array_puntuaciones_totales[0];
+    if (DatosGenerales::campeonato_ganado) {
       DatosEstadisticos::SetCampeonatosGanados(DatosEstadisticos::GetCampeonatosGanados(c) + 1, c);
     }
     // The season's wins are counted afresh when the next season starts (race preparation), not

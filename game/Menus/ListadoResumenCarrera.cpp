@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/GUI/HUDDinero.hpp"
 
 void ListadoResumenCarrera::Start() {
   for (engine::ui::Image* elemento : array_lista_elementos) {
@@ -18,4 +19,6 @@ engine::Routine ListadoResumenCarrera::MostrarElementos() {
   ActualizarHUDDinero();
 }
 
-void ListadoResumenCarrera::ActualizarHUDDinero() {}
+void ListadoResumenCarrera::ActualizarHUDDinero() {
+  if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
+}

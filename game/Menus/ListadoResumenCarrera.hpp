@@ -23,6 +23,6 @@ class ListadoResumenCarrera : public engine::Component {
 
  private:
   engine::Routine MostrarElementos();
-  // TODO(money): the money display's ActualizarHUDDinero(true) once that display exists.
+  // The money display, when attached, shows the new balance with its cash-register animation.
   void ActualizarHUDDinero();
 };

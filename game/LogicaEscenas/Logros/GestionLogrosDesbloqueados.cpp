@@ -71,7 +71,7 @@ bool GestionLogrosDesbloqueados::CondicionLogro(int indice, int coche) {
   }
   if (indice == kLogroMejoras) {
     for (int area = 0; area < DatosCoches::numero_areas_mejora; ++area) {
-      if (DatosCoches::GetMejorasDesbloqueadas(coche, area) < DatosCoches::numero_pasos_mejora) return false;
+      if (DatosCoches::GetNivelMejoraCoche(coche, area) < DatosCoches::numero_pasos_mejora) return false;
     }
     return true;
   }

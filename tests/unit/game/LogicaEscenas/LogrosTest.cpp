@@ -170,15 +170,20 @@ TEST_F(LogrosTest, MilestoneConditions) {
        {}},
       {"every upgrade area at 12 but one at 11",
        [] {
-         for (int a = 0; a < DatosCoches::numero_areas_mejora; ++a) DatosCoches::SetMejorasDesbloqueadas(0, a, 12);
-         DatosCoches::SetMejorasDesbloqueadas(0, 5, 11);
+         for (int a = 0; a < DatosCoches::numero_areas_mejora; ++a) DatosCoches::SetNivelMejoraCoche(0, a, 12);
+         DatosCoches::SetNivelMejoraCoche(0, 5, 11);
        },
        {}},
-      {"every upgrade area at 12",
+      {"every upgrade area at level 12",
+       [] {
+         for (int a = 0; a < DatosCoches::numero_areas_mejora; ++a) DatosCoches::SetNivelMejoraCoche(0, a, 12);
+       },
+       {17}},
+      {"every area's step count at 12 while the levels say otherwise (a damaged save)",
        [] {
          for (int a = 0; a < DatosCoches::numero_areas_mejora; ++a) DatosCoches::SetMejorasDesbloqueadas(0, a, 12);
        },
-       {17}},
+       {}},
       {"ten wins and three championships",
        [] {
          DatosEstadisticos::SetCarrerasGanadasTotales(10, 0);

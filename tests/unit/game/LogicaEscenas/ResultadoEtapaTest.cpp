@@ -174,6 +174,7 @@ TEST_F(ResultadoEtapaTest, ATieForTheMostPointsAtTheLastRaceMakesTheUserChampion
 TEST_F(ResultadoEtapaTest, ASeasonLostPaysOnlyTheFinishingBonus) {
   for (int k = 0; k < DatosGenerales::numero_circuitos; ++k) DatosGenerales::SetPuntuacionesPlayers(7, k, 0, 20);
   Carrera(3, false, 15);
+  DatosGenerales::campeonato_ganado = true;  // another class's title, won earlier in the session
   Abrir();
   EXPECT_FALSE(DatosGenerales::campeonato_ganado);
   EXPECT_EQ(logica->dinero_campeonato_ganado, 0);

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "game/GUI/HUDDinero.hpp"
 #include "game/Menus/ListadoResumenCarrera.hpp"
 #include "game/Menus/MenuListadoClasificacion.hpp"
 #include "game/Menus/MenuListadoEntrenamiento.hpp"
@@ -226,15 +227,21 @@ TEST_F(ListadoEntrenamientoTest, ARunOfTwentyLapsFillsEveryRow) {
 
 // ---- Summary list ----
 
-// Items appear one by one, `retardo` seconds of game time apart, and wait while the game is frozen.
-TEST_F(ListadosTest, SummaryItemsAppearOneAfterAnother) {
+// Items appear one by one, `retardo` seconds of game time apart, and wait while the game is frozen;
+// after the last one the money display starts its cash-register animation.
+TEST_F(ListadosTest, SummaryItemsAppearOneAfterAnotherThenTheMoneyCounts) {
   constexpr float kRetardo = 0.5f;
   std::array<engine::Object*, 3> elementos{};
-  Cargar([&elementos](engine::Scene& escena) {
+  HUDDinero* dinero = nullptr;
+  Cargar([&elementos, &dinero](engine::Scene& escena) {
     engine::Object& lienzo = escena.CreateObject("Canvas");
     lienzo.AddComponent<engine::ui::Canvas>(scenes::kOrdenCanvasListados);
+    engine::Object& etiqueta = escena.CreateObject("Dinero", &lienzo.transform());
+    etiqueta.AddComponent<engine::ui::Label>().font_size = 20.0f;
+    dinero = &etiqueta.AddComponent<HUDDinero>();
     auto& lista = lienzo.AddComponent<ListadoResumenCarrera>();
     lista.retardo = kRetardo;
+    lista.script_hud_dinero = dinero;
     for (std::size_t i = 0; i < elementos.size(); ++i) {
       elementos[i] = &escena.CreateObject("Elemento_" + std::to_string(i), &lienzo.transform());
       lista.array_lista_elementos.push_back(&elementos[i]->AddComponent<engine::ui::Image>());
@@ -253,6 +260,7 @@ TEST_F(ListadosTest, SummaryItemsAppearOneAfterAnother) {
     EXPECT_EQ(mostrados(), i);
     EXPECT_TRUE(elementos[static_cast<std::size_t>(i - 1)]->activeSelf());
     EXPECT_NEAR(ahora() - inicio, i * kRetardo, 1.5 * engine::Time::kDefaultFixedDelta) << i;
+    EXPECT_EQ(dinero->iniciar_progresion, i == 3) << "the money counts once the last item shows";
     if (i == 1) {
       h.engine().time().SetTimeScale(0.0f);
       h.Step(120);
