@@ -380,14 +380,6 @@ void PhysicsWorld::Step() {
     p.trigger = b->isTrigger();
     p.has_box = false;
   }
-  // Every solid box of a race is a car, and every car casts a ray straight down from where it is
-  // now before it moves on: the road's cells under the boxes are asked of the memory here, their
-  // entries first and their triangles once the sweep is done, so that those rays find them at hand.
-  // It changes no answer.
-  for (const Impl::BoxProxy& p : w.proxies) {
-    if (p.trigger) continue;
-    for (const MeshCollider* m : w.meshes.members) m->grid().PrefetchCellUnder(p.position);
-  }
   auto exact_bounds = [](Impl::BoxProxy& p) -> Impl::BoxProxy& {
     if (!p.has_box) {
       // BoxCollider::worldBox from the pose the proxy has read already.
@@ -461,10 +453,6 @@ void PhysicsWorld::Step() {
       const Impl::BoxProxy& hi = p_first ? q : p;
       w.contacts.push_back({MakeKey(lo.serial, hi.serial), lo.collider, hi.collider});
     }
-  }
-  for (const Impl::BoxProxy& p : w.proxies) {
-    if (p.trigger) continue;
-    for (const MeshCollider* m : w.meshes.members) m->grid().PrefetchTrianglesUnder(p.position);
   }
   std::sort(w.contacts.begin(), w.contacts.end(),
             [](const Impl::Contact& a, const Impl::Contact& b) { return a.key < b.key; });

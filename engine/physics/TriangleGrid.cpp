@@ -226,18 +226,6 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
   return true;
 }
 
-void TriangleGrid::PrefetchCellUnder(const Vec3& point) const {
-  if (cell_start_.empty()) return;
-  __builtin_prefetch(&cell_start_[CellUnder(point)]);
-}
-
-void TriangleGrid::PrefetchTrianglesUnder(const Vec3& point) const {
-  if (cell_start_.empty()) return;
-  const std::size_t cell = CellUnder(point);
-  const Triangle* end = cell_items_.data() + cell_start_[cell + 1];
-  for (const Triangle* t = cell_items_.data() + cell_start_[cell]; t < end; ++t) __builtin_prefetch(t);
-}
-
 std::size_t TriangleGrid::CellUnder(const Vec3& point) const {
   return static_cast<std::size_t>(CellZ(point.z)) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(CellX(point.x));
 }

@@ -33,10 +33,6 @@ class TriangleGrid {
   // The nearest triangle along the ray within max_distance: its distance and its unit face normal
   // (either side; the caller turns it toward the ray).
   bool Raycast(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
-  // Ask the memory for the cell under a point, ahead of a ray straight down from it: the cell's
-  // entry first, then (a while later, once the entry has come) its triangles. They change nothing.
-  void PrefetchCellUnder(const Vec3& point) const;
-  void PrefetchTrianglesUnder(const Vec3& point) const;
   // Raycast for a direction straight down, (0, -1, 0) with zeros of either sign: the same answer
   // without the walk, as a car's ground ray (twenty a frame) reads a single cell.
   bool RaycastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
