@@ -1,6 +1,7 @@
 #include "engine/physics/TriangleGrid.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -256,11 +257,29 @@ bool TriangleGrid::RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, flo
   const Triangle* best_triangle = nullptr;
   const Triangle* end = cell_items_.data() + cell_start_[cell + 1];
   for (const Triangle* t = cell_items_.data() + cell_start_[cell]; t != end; ++t) {
-    float d = 0.0f;
-    if (RayTriangleGiven(origin, unit_dir, best, t->v0, t->e1, t->e2, t->p_down, t->det_down, d)) {
-      best = d;
-      best_triangle = t;
-    }
+    // RayTriangleGiven with every test worked out and none of them branched on: which triangles of
+    // a cell a ray meets follows no pattern the processor could guess, and the rays of a field's
+    // cars, cast one after the other, overlap only while no guess has to be undone. The same
+    // numbers, the same tests (a not-a-number passes them alike), the same answer.
+    const bool apart = !(t->det_down > -kParallelDeterminant && t->det_down < kParallelDeterminant);
+    const float sign = t->det_down > 0.0f ? 1.0f : -1.0f;
+    const float scale = t->det_down * sign;
+    const Vec3 s = origin - t->v0;
+    const float u = glm::dot(s, t->p_down) * sign;
+    const bool in_u = !(u < -kEdgeTolerance * scale) & !(u > (1.0f + kEdgeTolerance) * scale);
+    const Vec3 q = glm::cross(s, t->e1);
+    const float v = glm::dot(unit_dir, q) * sign;
+    const bool in_v = !(v < -kEdgeTolerance * scale) & !(u + v > (1.0f + kEdgeTolerance) * scale);
+    const float along = glm::dot(t->e2, q) * sign;
+    const bool in_reach = !(along < 0.0f) & !(along > best * scale);
+    const float d = along / scale;
+    const bool met = apart & in_u & in_v & in_reach & (d <= best);
+    // Picked by masks: a compiler would branch on `met` again.
+    const std::uint32_t keep = 0u - static_cast<std::uint32_t>(met);
+    best = std::bit_cast<float>((std::bit_cast<std::uint32_t>(d) & keep) | (std::bit_cast<std::uint32_t>(best) & ~keep));
+    const std::uintptr_t keep_ptr = 0u - static_cast<std::uintptr_t>(met);
+    best_triangle = reinterpret_cast<const Triangle*>((reinterpret_cast<std::uintptr_t>(t) & keep_ptr) |
+                                                      (reinterpret_cast<std::uintptr_t>(best_triangle) & ~keep_ptr));
   }
   if (!best_triangle) return false;
   distance = best;
