@@ -48,4 +48,11 @@ bool MeshCollider::CastDown(const Vec3& origin, const Vec3& unit_dir, float max_
   return true;
 }
 
+void MeshCollider::CastDownMany(std::span<TriangleGrid::DownRay> rays, const Vec3& unit_dir) const {
+  grid_.RaycastDownMany(rays, unit_dir);
+  for (TriangleGrid::DownRay& ray : rays) {
+    if (ray.found && glm::dot(ray.normal, unit_dir) > 0.0f) ray.normal = -ray.normal;
+  }
+}
+
 }  // namespace engine

@@ -315,6 +315,51 @@ bool PhysicsWorld::RaycastAmong(std::span<BoxCollider* const> boxes, const Vec3&
   return true;
 }
 
+void PhysicsWorld::RaycastMany(std::span<const Vec3> origins, const Vec3& direction, float max_distance,
+                               LayerMask mask, std::span<RaycastHit> hits, std::span<bool> found) const {
+  const std::size_t n = std::min({origins.size(), hits.size(), found.size()});
+  const bool down = StraightDown(direction);
+  Vec3 unit_dir;
+  // Only rays straight down among meshes alone go side by side; anything else, one by one.
+  if (!down || impl_->boxes.SolidOn(mask) > 0 || !UnitDirection(direction, down, max_distance, unit_dir)) {
+    for (std::size_t i = 0; i < n; ++i) found[i] = Raycast(origins[i], direction, max_distance, mask, hits[i]);
+    return;
+  }
+  // Raycast's walk, the meshes in the order they joined, with all the rays going through each
+  // mesh before the next; a box on the mask's layers could only be a trigger, which a ray passes.
+  constexpr std::size_t kBatch = 32;
+  for (std::size_t start = 0; start < n; start += kBatch) {
+    const std::size_t count = std::min(kBatch, n - start);
+    std::array<TriangleGrid::DownRay, kBatch> rays;
+    std::array<float, kBatch> best;
+    std::array<Vec3, kBatch> best_normal;
+    std::array<MeshCollider*, kBatch> best_collider{};
+    best.fill(max_distance);
+    best_normal.fill(Vec3(0.0f));
+    if ((mask & impl_->meshes.layers) != 0) {
+      for (std::size_t m = 0; m < impl_->meshes.members.size(); ++m) {
+        const Impl::RayFilter& f = impl_->meshes.filters[m];
+        if (f.trigger || (mask & f.layer) == 0) continue;
+        for (std::size_t i = 0; i < count; ++i) rays[i] = {origins[start + i], best[i]};
+        MeshCollider* c = impl_->meshes.members[m];
+        c->CastDownMany(std::span(rays.data(), count), unit_dir);
+        for (std::size_t i = 0; i < count; ++i) {
+          if (!rays[i].found) continue;
+          best[i] = rays[i].distance;
+          best_normal[i] = rays[i].normal;
+          best_collider[i] = c;
+        }
+      }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      RaycastHit& hit = hits[start + i];
+      hit = RaycastHit{};
+      found[start + i] = best_collider[i] != nullptr;
+      if (best_collider[i]) FillHit(origins[start + i], unit_dir, best[i], best_normal[i], *best_collider[i], hit);
+    }
+  }
+}
+
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
                            RaycastHit& hit, QueryTriggers triggers) const {
   hit = RaycastHit{};

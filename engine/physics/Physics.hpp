@@ -34,6 +34,12 @@ class PhysicsWorld {
   // that starts inside a box does not hit that box. On a miss the hit is reset.
   bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask, RaycastHit& hit,
                QueryTriggers triggers = QueryTriggers::Ignore) const;
+  // Raycast (triggers ignored) for as many rays, from these origins along the same direction: the
+  // ground rays of a field's cars, straight down, are cast a few side by side so that their long
+  // chains of dependent steps overlap. Each answer (hits[i], and whether it met anything in
+  // found[i]) is exactly the one its own Raycast gives. The spans are of the same length.
+  void RaycastMany(std::span<const Vec3> origins, const Vec3& direction, float max_distance, LayerMask mask,
+                   std::span<RaycastHit> hits, std::span<bool> found) const;
   // Raycast (triggers ignored) for a caller that knows the ray can meet none of the colliders on
   // the mask's layers but these boxes: the very same answer, from testing these alone. A box that
   // is not in the world, not on the mask's layers or a trigger is passed over as Raycast would;

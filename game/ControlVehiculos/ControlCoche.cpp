@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Physics.hpp"
@@ -260,6 +261,7 @@ void ControlCoche::AnticiparGirosCampo() {
   auto anotar = [&](ControlCoche& c) {
     c.fotograma_giro_ = fotograma;
     c.giro_anticipado_valido_ = false;
+    c.suelo_anticipado_.valido = false;
     if (!c.isActiveAndEnabled() || !c.waypoint_activo) return;
     engine::Transform& t = c.transform();
     coches[cuantos] = &c;
@@ -283,15 +285,33 @@ void ControlCoche::AnticiparGirosCampo() {
     c.giro_anticipado_ = giros[i];
     c.rumbo_anticipado_ = rumbos[i];
     c.giro_anticipado_valido_ = true;
-    // A box on the road's layers could move before the car's own ray: then the ray waits for it.
-    SueloAnticipado& suelo = c.suelo_anticipado_;
-    suelo.valido = fisica.solidBoxesOn(c.layerMask_carretera) == 0;
-    if (!suelo.valido) continue;
-    suelo.desde = giros[i].desde;
-    suelo.capas = c.layerMask_carretera;
-    suelo.sello = fisica.shapesStamp();
-    suelo.encontrado = fisica.Raycast(suelo.desde + eje_arriba * altura_origen_rayo_suelo, -eje_arriba,
-                                      longitud_rayo_suelo, suelo.capas, suelo.impacto);
+  }
+
+  // The ground rays of the cars on the same road layers, cast together. A box on the road's layers
+  // could move before a car's own ray: then the ray waits for it.
+  const engine::LayerMask capas = cuantos > 0 ? coches[0]->layerMask_carretera : 0;
+  if (fisica.solidBoxesOn(capas) > 0) return;
+  std::array<ControlCoche*, n> con_rayo{};
+  std::array<engine::Vec3, n> origenes;
+  std::array<engine::RaycastHit, n> impactos;
+  std::array<bool, n> encontrados{};
+  std::size_t rayos = 0;
+  for (std::size_t i = 0; i < cuantos; ++i) {
+    if (coches[i]->layerMask_carretera != capas) continue;
+    con_rayo[rayos] = coches[i];
+    origenes[rayos++] = giros[i].desde + eje_arriba * altura_origen_rayo_suelo;
+  }
+  fisica.RaycastMany(std::span(origenes.data(), rayos), -eje_arriba, longitud_rayo_suelo, capas,
+                     std::span(impactos.data(), rayos), std::span(encontrados.data(), rayos));
+  const std::uint64_t sello = fisica.shapesStamp();
+  for (std::size_t i = 0; i < rayos; ++i) {
+    SueloAnticipado& suelo = con_rayo[i]->suelo_anticipado_;
+    suelo.valido = true;
+    suelo.desde = con_rayo[i]->giro_anticipado_.desde;
+    suelo.capas = capas;
+    suelo.sello = sello;
+    suelo.impacto = impactos[i];
+    suelo.encontrado = encontrados[i];
     if (suelo.encontrado) suelo.inclinacion = RotacionDesdeHasta(eje_arriba, suelo.impacto.normal);
   }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -510,4 +511,62 @@ TEST_F(Raycast, SolidCollidersOnALayerAndTheShapesStamp) {
   const std::uint64_t before = physics().shapesStamp();
   road.transform().SetPosition(Vec3(5.0f, 0.0f, 0.0f));
   EXPECT_EQ(physics().shapesStamp(), before);
+}
+
+// Many rays at once must give, ray by ray and bit for bit, what each gives alone: straight down
+// onto two road surfaces one above the other (the nearer wins), on their edges and corners, off
+// the road, with a trigger box on the road's layer (passed through) and then a solid one (met), and
+// rays that are not straight down at all.
+TEST_F(Raycast, ManyRaysAtOnceGiveExactlyWhatEachGivesAlone) {
+  // The bridge joins first: the road below it must then be tested against the bridge's distance.
+  engine::Object& bridge = Make("Bridge", kRoadLayer, Vec3(120.0f, 6.0f, 0.0f));
+  AddMesh(bridge, physics_test::Quad(10.0f));
+  engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
+  AddMesh(road, physics_test::RingRoad(200, 6, 120.0f, 16.0f, /*swell=*/4.0f));
+  engine::Object& gate = Make("Gate", kRoadLayer, Vec3(-120.0f, 1.0f, 0.0f));
+  AddBox(gate, Vec3(20.0f, 2.0f, 2.0f), /*trigger=*/true);
+
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+  std::uniform_real_distribution<float> across(-10.0f, 10.0f);
+  std::vector<Vec3> origins;
+  for (int i = 0; i < 37; ++i) {
+    const float a = angle(rng);
+    const float r = 120.0f + across(rng);
+    origins.emplace_back(r * std::cos(a), 50.0f, r * std::sin(a));
+  }
+  origins.emplace_back(120.0f, 50.0f, 0.0f);       // on the bridge, over the road
+  origins.emplace_back(130.0f, 50.0f, 10.0f);      // the bridge's corner
+  origins.emplace_back(-120.0f, 50.0f, 0.0f);      // through the gate
+  origins.emplace_back(500.0f, 50.0f, 0.0f);       // off every road
+  origins.emplace_back(120.0f, 3.0f, 0.0f);        // under the bridge
+  const auto same_hit = [](const RaycastHit& a, const RaycastHit& b) {
+    return a.point == b.point && a.normal == b.normal && a.distance == b.distance && a.collider == b.collider &&
+           a.object == b.object;
+  };
+  const auto compare = [&](const char* what, const Vec3& direction, float max) {
+    std::vector<RaycastHit> hits(origins.size());
+    bool found[64] = {};
+    for (RaycastHit& h : hits) h.object = &road;  // a miss must not leave an old answer behind
+    physics().RaycastMany(origins, direction, max, LayerBit(kRoadLayer), hits, std::span(found, origins.size()));
+    int met = 0;
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+      RaycastHit alone;
+      const bool found_alone = physics().Raycast(origins[i], direction, max, LayerBit(kRoadLayer), alone);
+      EXPECT_EQ(found[i], found_alone) << what << ", ray " << i;
+      EXPECT_TRUE(same_hit(hits[i], alone)) << what << ", ray " << i;
+      met += found_alone ? 1 : 0;
+    }
+    return met;
+  };
+  EXPECT_GT(compare("straight down", Vec3(0.0f, -1.0f, 0.0f), 100.0f), 30);
+  compare("straight down, zeros of the other sign", Vec3(-0.0f, -1.0f, -0.0f), 100.0f);
+  compare("too short for the road", Vec3(0.0f, -1.0f, 0.0f), 40.0f);
+  compare("no length at all", Vec3(0.0f, -1.0f, 0.0f), -1.0f);
+  compare("slanted", Vec3(0.2f, -1.0f, 0.1f), 100.0f);
+  compare("down, as a long vector", Vec3(0.0f, -3.0f, 0.0f), 100.0f);
+  engine::Object& slab = Make("Slab", kRoadLayer, Vec3(0.0f, 2.0f, 120.0f));
+  AddBox(slab, Vec3(30.0f, 1.0f, 30.0f));
+  origins.emplace_back(0.0f, 50.0f, 120.0f);  // onto the slab
+  compare("with a solid box on the road's layer", Vec3(0.0f, -1.0f, 0.0f), 100.0f);
 }
