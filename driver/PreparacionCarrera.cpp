@@ -4,6 +4,8 @@
 #include "engine/core/Engine.hpp"
 #include "game/ControlVehiculos/TiposCarrera.hpp"
 #include "game/LogicaEscenas/LogicaEscenaPreviaPartida.hpp"
+#include "game/Menus/MenuEstrategiaNeumaticos.hpp"
+#include "game/Principales/ClimaCarreraPrevia.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
@@ -43,6 +45,18 @@ std::string PrepararCarreraCampeonato(engine::Engine& motor, int clase, int circ
   LogicaEscenaPreviaPartida::PrepararCarrera(motor.random(), clase);
   DatosInicializador::CrearModelosCoches();
   return DatosGenerales::CarreraACargar();
+}
+
+std::string PrepararEntrenamiento(engine::Engine& motor, int clase, int circuito) {
+  PrepararComoMenuPrincipal(motor);
+  DatosGenerales::modo = static_cast<int>(TipoModo::entrenamiento);
+  DatosCoches::SetCocheSeleccionado(clase);
+  DatosGenerales::SetCircuitoEntrenamiento(circuito);
+  // The race preparation of a training run: the forecast and the compound for it.
+  ClimaCarreraPrevia::SortearClimaCarrera(motor.random());
+  DatosCoches::neumaticos_seleccionados = MenuEstrategiaNeumaticos::NeumaticoInicial();
+  DatosInicializador::CrearModelosCoches();
+  return DatosGenerales::CarreraEntrenamientoACargar();
 }
 
 std::string PrepararSiguienteCarrera(engine::Engine& motor) {

@@ -23,6 +23,11 @@ void PrepararComoMenuPrincipal(engine::Engine& motor);
 // menu's preparation. Returns the name of the race scene to load.
 std::string PrepararCarreraCampeonato(engine::Engine& motor, int clase, int circuito, int dificultad);
 
+// A training run of class `clase` on circuit `circuito` (0-15), after the main menu's preparation,
+// as the training circuit and the race preparation leave it (no season, laps or difficulty: a
+// forecast drawn and a compound for it). Returns the name of the race scene to load.
+std::string PrepararEntrenamiento(engine::Engine& motor, int clase, int circuito);
+
 // The career's next championship race: the selected class at its season position (a season past
 // its last race starts again, as opening the race preparation does), at the stored difficulty.
 std::string PrepararSiguienteCarrera(engine::Engine& motor);

@@ -33,6 +33,7 @@
 #include "game/ControlVehiculos/Ruedas.hpp"
 #include "game/ControlVehiculos/SonidoCoche.hpp"
 #include "game/Pilotos/Piloto.hpp"
+#include "scenes/Kit/Tema.hpp"
 
 namespace scenes {
 
@@ -50,8 +51,6 @@ constexpr float kVelocidadRotacion = 5.0f;
 const Vec3 kTamanoCarroceria{2.0f, 1.4f, 4.6f};
 const Vec3 kTamanoVolumenContacto{2.2f, 1.4f, 4.8f};
 const Vec3 kCentroCarroceria{0.0f, 0.7f, 0.0f};
-
-const Color kColorMolduras = Color::FromBytes(30, 30, 30);
 
 // The body's sway across the car, units either side: the body rides on its springs between the
 // wheels, which keep their line.
@@ -74,8 +73,6 @@ constexpr float kVidaPolvo = 0.7f;        // s
 constexpr float kVelocidadPolvo = 5.0f;   // units/s
 constexpr float kTamanoPolvo = 1.2f;      // units
 constexpr int kMaximoPolvo = 40;
-// The spray picture carries the clods' own browns; the tint only lightens them into a dusty haze.
-const Color kColorPolvo = Color(1.0f, 0.96f, 0.9f, 0.8f);
 // Where the dirt trail and the dirt thrown to the sides would come from; the race keeps them hidden.
 const Vec3 kPosicionEstela{0.0f, 0.2f, -2.4f};
 const Vec3 kPosicionLaterales{1.0f, 0.2f, 0.0f};
@@ -87,7 +84,6 @@ constexpr float kVidaHumo = 1.8f;       // s
 constexpr float kVelocidadHumo = 2.5f;  // units/s, upward
 constexpr float kTamanoHumo = 2.2f;     // units
 constexpr int kMaximoHumo = 60;
-const Color kColorHumo = Color::FromBytes(70, 70, 72, 170);
 
 // The asset at a path when the game's art is installed; null (and nothing logged) otherwise.
 template <class T>
@@ -142,7 +138,7 @@ engine::ParticleSystem& CrearPolvo(engine::Scene& escena, std::string nombre, en
   polvo.start_lifetime = kVidaPolvo;
   polvo.start_speed = kVelocidadPolvo;
   polvo.start_size = kTamanoPolvo;
-  polvo.start_color = kColorPolvo;
+  polvo.start_color = tema::polvo_tierra;
   polvo.max_particles = kMaximoPolvo;
   polvo.material = apariencia.polvo_tierra;
   return polvo;
@@ -274,7 +270,7 @@ engine::Object& CrearCoche(engine::Scene& escena, engine::Transform* padre, int 
   humo.start_lifetime = kVidaHumo;
   humo.start_speed = kVelocidadHumo;
   humo.start_size = kTamanoHumo;
-  humo.start_color = kColorHumo;
+  humo.start_color = tema::humo_motor;
   humo.max_particles = kMaximoHumo;
   humo.material = apariencia.humo;
   humo.object().SetActive(false);
@@ -337,16 +333,16 @@ std::shared_ptr<const AparienciaCoches> CrearAparienciaCoches(engine::Resources&
     const assets::CarProfile& perfil = assets::ProfileForClass(clase);
     for (int r = 0; r < 4; ++r) modelo.centros_ruedas[static_cast<std::size_t>(r)] = assets::WheelCenter(perfil, r);
     a->carroceria_player[c] = MaterialO(recursos, assets::IndexedPath(assets::kPlayerBodyMaterialPrefix, clase),
-                                        "MaterialCochePlayer_" + std::to_string(clase), kColorCarroceriaBase);
+                                        "MaterialCochePlayer_" + std::to_string(clase), tema::carroceria_base);
   }
   a->sombra = Cargar<engine::Mesh>(recursos, assets::kCarShadow);
   a->carroceria_ia = std::make_shared<engine::Material>("MaterialCarroceriaIA", std::string(assets::kShaderCarBody));
-  a->carroceria_ia->SetColor(kColorCarroceriaBase);
-  a->molduras = MaterialO(recursos, assets::kTrimMaterial, "MaterialMolduras", kColorMolduras);
-  a->cristales = MaterialO(recursos, assets::kGlassMaterial, "MaterialCristales", kColorMolduras);
-  a->ruedas = MaterialO(recursos, assets::kWheelMaterial, "MaterialRuedas", kColorMolduras);
-  a->cabina = MaterialO(recursos, assets::kCockpitMaterial, "MaterialCabina", Color::White());
-  a->material_sombra = MaterialO(recursos, assets::kShadowMaterial, "MaterialSombra", Color::Black());
+  a->carroceria_ia->SetColor(tema::carroceria_base);
+  a->molduras = MaterialO(recursos, assets::kTrimMaterial, "MaterialMolduras", tema::molduras_coche);
+  a->cristales = MaterialO(recursos, assets::kGlassMaterial, "MaterialCristales", tema::molduras_coche);
+  a->ruedas = MaterialO(recursos, assets::kWheelMaterial, "MaterialRuedas", tema::molduras_coche);
+  a->cabina = MaterialO(recursos, assets::kCockpitMaterial, "MaterialCabina", tema::cabina_coche);
+  a->material_sombra = MaterialO(recursos, assets::kShadowMaterial, "MaterialSombra", tema::sombra_coche);
   a->polvo_tierra = MaterialParticulas(recursos, assets::kDirtSprayTexture, "MaterialPolvoTierra");
   a->humo = MaterialParticulas(recursos, assets::kSmokeTexture, "MaterialHumo");
   a->sonido_motor = Cargar<engine::AudioClip>(recursos, assets::kEngineSound);

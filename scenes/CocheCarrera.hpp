@@ -38,9 +38,6 @@ class Sprite;
 
 namespace scenes {
 
-// The paint of a car until the field setup gives it its team's livery.
-inline const engine::Color kColorCarroceriaBase = engine::Color::FromBytes(180, 180, 180);
-
 // The models of one class: its body renderers (in the field setup's order), windows, cockpit, an
 // axle's pair of wheels and the far camera's wheel set, and where the four wheels stand (front
 // left, front right, rear left, rear right, in car space).

@@ -30,14 +30,13 @@ constexpr float kGiroInicial = 215.0f;         // degrees about the vertical whe
 constexpr float kAlturaMedioCoche = 0.7f;      // units: where the camera aims on the car
 constexpr float kAnguloLuz = 40.0f;            // degrees below the horizon
 constexpr float kGiroLuz = 30.0f;              // degrees about the vertical
-const engine::Color kAmbiente = engine::Color(0.5f, 0.52f, 0.6f);
 
 }  // namespace
 
 GestionadorCocheMenu& ConstruirEscaparateCoches(engine::Scene& escena, const OpcionesEscaparate& opciones) {
   engine::Resources& recursos = escena.engine().resources();
   auto& ambiente = escena.CreateObject("IluminacionMenu").AddComponent<engine::RenderSettings>();
-  ambiente.ambient_light = kAmbiente;
+  ambiente.ambient_light = tema::ambiente_escaparate;
 
   engine::Object& luz = escena.CreateObject("Luz");
   luz.transform().SetEulerAngles(Vec3(kAnguloLuz, kGiroLuz, 0.0f));

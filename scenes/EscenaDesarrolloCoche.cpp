@@ -22,19 +22,23 @@
 #include "game/Genericos/GiroExpositor.hpp"
 #include "game/LogicaEscenas/EdicionCoches/LogicaPanelEdicionCoche.hpp"
 #include "game/LogicaEscenas/LogicaEscenaDesarrolloCoche.hpp"
+#include "game/Menus/GestionadorPanelMantenimiento.hpp"
 #include "game/Menus/MenuAjustesCoche.hpp"
 #include "game/Menus/MenuMantenimiento.hpp"
 #include "game/Menus/MenuMejoras.hpp"
 #include "game/Principales/DatosPersistentes/DatosCoches.hpp"
 #include "game/Principales/DatosPersistentes/DatosInicializador.hpp"
+#include "game/Publicidad/GestionadorRecompensaVideo.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenaDesarrolloCoche.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuAjustes.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuMantenimiento.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuMejoras.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
 #include "scenes/CocheCarrera.hpp"
+#include "scenes/ConstruirTablaAjustes.hpp"
 #include "scenes/Hud/ConstruirHudCarrera.hpp"
 #include "scenes/Kit/Kit.hpp"
+#include "scenes/Publicidad/ConstruirOfertaVideo.hpp"
 
 namespace scenes {
 namespace {
@@ -55,7 +59,6 @@ constexpr float kAlturaPlataforma = 0.02f;   // units above the floor
 constexpr float kAnguloInicial = 215.0f;     // degrees: the car's three-quarter front view
 const Vec3 kAnguloLuz{48.0f, 30.0f, 0.0f};
 constexpr float kIntensidadLuz = 1.15f;
-const engine::Color kAmbiente = engine::Color::FromBytes(92, 100, 124);
 
 // ---- Layout (reference canvas units) ----
 constexpr float kAnchoTarjetaCoche = 548.0f;
@@ -72,7 +75,6 @@ constexpr float kAnchoColumnaBoton = 300.0f;
 constexpr float kAltoCabecera = 40.0f;
 constexpr float kAltoFilaAjuste = 128.0f;
 const Vec2 kBotonAjuste{200.0f, 84.0f};
-const Vec2 kMarcaAjuste{10.0f, 84.0f};
 const Vec2 kBotonAtras{220.0f, 56.0f};
 
 // Upgrades.
@@ -92,6 +94,7 @@ constexpr float kLadoIconoComponente = 56.0f;
 constexpr float kLadoCelda = 36.0f;
 constexpr float kHuecoCelda = 6.0f;
 const Vec2 kBotonReparar{190.0f, 54.0f};
+constexpr float kAltoOfertaVideo = 100.0f;
 
 const std::array<const std::string*, MenuAjustesCoche::numero_paneles> kTitulosClase = {
     &TextoJuego::subtitulo_campeonato, &TextoJuego::subtitulo_campeonato_resistencia,
@@ -144,7 +147,7 @@ void CrearExpositor(Garaje& g, int clase) {
   luz.transform().SetLocalEulerAngles(kAnguloLuz);
   luz.AddComponent<engine::Light>().intensity = kIntensidadLuz;
   auto& ambiente = escena.CreateObject("Iluminacion").AddComponent<engine::RenderSettings>();
-  ambiente.ambient_light = kAmbiente;
+  ambiente.ambient_light = tema::ambiente_garaje;
 
   engine::Object& expositor = escena.CreateObject("Expositor");
   auto& giro = expositor.AddComponent<GiroExpositor>();
@@ -235,103 +238,31 @@ void CrearMenuAjustes(Garaje& g, int clase) {
   auto& menu = panel.AddComponent<MenuAjustesCoche>();
   auto& textos = panel.AddComponent<TextoMenuAjustes>();
   logica->script_menu_ajustes = &menu;
-  menu.color_aumenta_rendimiento = tema::exito;
-  menu.color_rendimiento_neutro = tema::texto_secundario;
-  menu.color_disminuye_rendimiento = tema::peligro;
-  menu.color_texto_boton_activado = tema::pestana.texto_activo;
-  menu.color_texto_boton_desactivado = tema::pestana.texto_inactivo;
-  menu.color_boton_panel_activado = tema::pestana.cara_activa;
-  menu.color_boton_panel_desactivado = tema::pestana.cara_inactiva;
-  menu.color_boton_set_activado = tema::seleccion;
-  menu.color_boton_set_desactivado = tema::boton_normal.cara;
 
   engine::Object& c = *t.contenido;
   menu.icono_coche = &kit::Icono(escena, "IconoCoche", c, {{0.0f, 0.0f}, kIconoCocheAjustes},
                                  assets::IndexedPath(assets::kCarMenuIconPrefix, clase));
   const float x_pestanas = kIconoCocheAjustes.x + tema::margen;
-  const std::array<std::string, MenuAjustesCoche::numero_paneles> sin_texto{};
-  MenuAjustesCoche* m = &menu;
-  std::vector<kit::Boton> pestanas = kit::CrearPestanas(
-      escena, c, "BotonAbrirPanel",
-      {{x_pestanas, (kIconoCocheAjustes.y - tema::alto_pestana) * 0.5f},
-       {kAnchoCanvas - 2.0f * kTarjetaPanel - tema::margen - x_pestanas, tema::alto_pestana}},
-      sin_texto, [m](int i) { m->BotonAbrirPanel(i); });
-  for (std::size_t a = 0; a < pestanas.size(); ++a) {
-    menu.array_botones_abrir_paneles[a] = pestanas[a].cara;
-    menu.array_textos_botones_abrir_paneles[a] = pestanas[a].texto;
-    textos.array_textos_botones_paneles[a] = pestanas[a].texto;
-  }
-
-  // Columns of each area's table: what the three effects are, in the menu's column order.
-  using Efecto = std::vector<ui::Label*> TextoMenuAjustes::*;
-  const std::array<std::array<Efecto, MenuAjustesCoche::numero_columnas>, MenuAjustesCoche::numero_paneles> efectos = {{
-      {&TextoMenuAjustes::array_textos_velocidad_maxima, &TextoMenuAjustes::array_textos_aceleracion,
-       &TextoMenuAjustes::array_textos_desgaste_neumaticos},
-      {&TextoMenuAjustes::array_textos_velocidad_maxima, &TextoMenuAjustes::array_textos_aceleracion,
-       &TextoMenuAjustes::array_textos_desgaste_neumaticos},
-      {&TextoMenuAjustes::array_textos_agarre, &TextoMenuAjustes::array_textos_frenada,
-       &TextoMenuAjustes::array_textos_desgaste_neumaticos},
-      {&TextoMenuAjustes::array_textos_velocidad_maxima, &TextoMenuAjustes::array_textos_agarre,
-       &TextoMenuAjustes::array_textos_desgaste_neumaticos},
-  }};
-  const std::array<MenuAjustesCoche::Imagenes*, MenuAjustesCoche::numero_paneles> marcas = {
-      &menu.array_set_activo_motor, &menu.array_set_activo_transmision, &menu.array_set_activo_suspension,
-      &menu.array_set_activo_aerodinamica};
-  const std::array<MenuAjustesCoche::EtiquetasAjustes*, MenuAjustesCoche::numero_paneles> textos_sets = {
-      &menu.array_textos_set_activo_motor, &menu.array_textos_set_activo_transmision,
-      &menu.array_textos_set_activo_suspension, &menu.array_textos_set_activo_aerodinamica};
-  const std::array<MenuAjustesCoche::Imagenes*, MenuAjustesCoche::numero_paneles> botones = {
-      &menu.array_botones_seleccionados_motor, &menu.array_botones_seleccionados_transmision,
-      &menu.array_botones_seleccionados_suspension, &menu.array_botones_seleccionados_aerodinamica};
-  const std::array<std::array<MenuAjustesCoche::Etiquetas*, MenuAjustesCoche::numero_ajustes>,
-                   MenuAjustesCoche::numero_paneles>
-      tabla = {{
-          {&menu.array_guitext_modificador_motor_set_1, &menu.array_guitext_modificador_motor_set_2,
-           &menu.array_guitext_modificador_motor_set_3},
-          {&menu.array_guitext_modificador_transmision_set_1, &menu.array_guitext_modificador_transmision_set_2,
-           &menu.array_guitext_modificador_transmision_set_3},
-          {&menu.array_guitext_modificador_suspension_set_1, &menu.array_guitext_modificador_suspension_set_2,
-           &menu.array_guitext_modificador_suspension_set_3},
-          {&menu.array_guitext_modificador_aerodinamica_set_1, &menu.array_guitext_modificador_aerodinamica_set_2,
-           &menu.array_guitext_modificador_aerodinamica_set_3},
-      }};
   const float ancho_tabla = kAnchoCanvas - 2.0f * kTarjetaPanel - tema::margen;
-  const float ancho_columna = (ancho_tabla - kAnchoColumnaBoton) / MenuAjustesCoche::numero_columnas;
-  const float y_tabla = kIconoCocheAjustes.y + tema::separacion;
-  for (int a = 0; a < MenuAjustesCoche::numero_paneles; ++a) {
-    const auto k = static_cast<std::size_t>(a);
-    engine::Object& area = kit::Nodo(escena, "PanelAjustes_" + std::to_string(a), c,
-                                     {{0.0f, y_tabla}, {ancho_tabla, kAltoCabecera + 3.0f * (kAltoFilaAjuste + tema::separacion)}});
-    menu.array_paneles_ajustes[k] = &area;
-    for (int col = 0; col < MenuAjustesCoche::numero_columnas; ++col) {
-      ui::Label& cabecera = kit::Etiqueta(
-          escena, "Cabecera_" + std::to_string(col), area,
-          {{kAnchoColumnaBoton + static_cast<float>(col) * ancho_columna, 0.0f}, {ancho_columna, kAltoCabecera}}, "",
-          tema::texto_secundario_cuerpo, ui::HorizontalAlignment::Center);
-      (textos.*efectos[k][static_cast<std::size_t>(col)]).push_back(&cabecera);
-    }
-    for (int s = 0; s < MenuAjustesCoche::numero_ajustes; ++s) {
-      const auto j = static_cast<std::size_t>(s);
-      const float y = kAltoCabecera + tema::separacion + static_cast<float>(s) * (kAltoFilaAjuste + tema::separacion);
-      engine::Object& fila = kit::Panel(escena, "Fila_" + std::to_string(s), area, {{0.0f, y}, {ancho_tabla, kAltoFilaAjuste}},
-                                        tema::superficie_elevada)
-                                 .object();
-      const float y_boton = (kAltoFilaAjuste - kBotonAjuste.y) * 0.5f;
-      (*marcas[k])[j] = &kit::Panel(escena, "MarcaAjuste", fila, {{tema::margen, y_boton}, kMarcaAjuste});
-      kit::Boton b = kit::CrearBoton(escena, fila, {"BotonSeleccionAjuste", s},
-                                     {{tema::margen + kMarcaAjuste.x + tema::separacion * 2.0f, y_boton}, kBotonAjuste},
-                                     "SET " + std::to_string(s + 1), [m, s] { m->BotonSeleccionAjuste(s); });
-      (*botones[k])[j] = b.cara;
-      (*textos_sets[k])[j] = b.texto;
-      for (int col = 0; col < MenuAjustesCoche::numero_columnas; ++col) {
-        (*tabla[k][j])[static_cast<std::size_t>(col)] = &kit::Etiqueta(
-            escena, "Valor_" + std::to_string(col), fila,
-            {{kAnchoColumnaBoton + static_cast<float>(col) * ancho_columna, 0.0f}, {ancho_columna, kAltoFilaAjuste}}, "",
-            {tema::letra_cifra, tema::texto}, ui::HorizontalAlignment::Center);
-      }
-    }
-    if (a != MenuAjustesCoche::panel_motor) area.SetActive(false);
-  }
+  const MedidasTablaAjustes medidas{
+      .pestanas = {{x_pestanas, (kIconoCocheAjustes.y - tema::alto_pestana) * 0.5f},
+                   {ancho_tabla - x_pestanas, tema::alto_pestana}},
+      .estilo_pestanas = tema::pestana,
+      .tabla = {{0.0f, kIconoCocheAjustes.y + tema::separacion},
+                {ancho_tabla, kAltoCabecera + 3.0f * (kAltoFilaAjuste + tema::separacion)}},
+      .ancho_columna_ajustes = kAnchoColumnaBoton,
+      .alto_cabecera = kAltoCabecera,
+      .texto_cabecera = tema::texto_secundario_cuerpo,
+      .inicio_filas = kAltoCabecera + tema::separacion,
+      .alto_fila = kAltoFilaAjuste,
+      .paso_fila = kAltoFilaAjuste + tema::separacion,
+      .x_marca = tema::margen,
+      .hueco_marca = 2.0f * tema::separacion,
+      .boton = kBotonAjuste,
+      .color_neutro = tema::texto_secundario,
+  };
+  ConstruirTablaAjustes(escena, c, menu, textos, medidas);
+
   // The way back keeps the setup chosen (it is saved as it is chosen).
   kit::Boton atras = kit::CrearBoton(escena, *t.raiz, {"BotonCerrarPaneles"},
                                      {{-tema::separacion, tema::separacion}, kBotonAtras, {1.0f, 0.0f}, {1.0f, 0.0f}},
@@ -431,6 +362,19 @@ void CrearMenuMantenimiento(Garaje& g, int clase) {
       &kit::Parrafo(escena, "InfoMantenimiento", c,
                     {{0.0f, y_rendimiento + 100.0f}, {kAnchoColumnaMantenimiento - tema::margen, 220.0f}}, "",
                     tema::texto_detalle);
+
+  // The rewarded video at the column's foot, level with the last component: watch one for a free
+  // repair step of the most worn component. The sound-only panel plays the purchase sound and has
+  // this panel show the result.
+  auto& panel_sonidos = panel.AddComponent<GestionadorPanelMantenimiento>();
+  panel_sonidos.script_menu_mantenimiento = &menu;
+  const float alto_filas = MenuMantenimiento::numero_componentes * (kAltoFilaComponente + tema::separacion_pequena) -
+                           tema::separacion_pequena;
+  OfertaVideoConstruida oferta = ConstruirOfertaVideo(
+      escena, c, {{0.0f, alto_filas - kAltoOfertaVideo}, {kAnchoColumnaMantenimiento - tema::margen, kAltoOfertaVideo}},
+      "▶ " + TextoJuego::boton_reparar, TextoJuego::info_ver_video_mantenimiento);
+  oferta.recompensa->recompensa_mantenimiento = true;
+  oferta.recompensa->script_gestionador_panel_mantenimiento = &panel_sonidos;
 
   const std::array<engine::Object**, MenuMantenimiento::numero_componentes> grupos = {
       &menu.grupo_celdas_motor,      &menu.grupo_celdas_transmision,  &menu.grupo_celdas_suspension,

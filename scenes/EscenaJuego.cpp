@@ -26,6 +26,7 @@
 #include "game/Principales/ControlCamara.hpp"
 #include "game/Principales/Cronometro.hpp"
 #include "game/Principales/GameLogic.hpp"
+#include "game/Principales/GrabadorInformeCarrera.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
 #include "game/Principales/InstanciadorPlayers.hpp"
 #include "game/Principales/MiniMap.hpp"
@@ -35,6 +36,7 @@
 #include "scenes/Hud/ConstruirHudCarrera.hpp"
 #include "scenes/Hud/ConstruirListasCarrera.hpp"
 #include "scenes/Hud/ConstruirMenusCarrera.hpp"
+#include "scenes/Kit/Tema.hpp"
 #include "scenes/Pista/ConstruirPista.hpp"
 
 namespace scenes {
@@ -43,17 +45,12 @@ namespace {
 
 constexpr float kDuracionFrenadaMuda = 1.0f;  // s, the silent stand-in when no skid sound is made
 
-// The look of each weather: the sun's strength, its height and the sky and ambient colours.
+// The look of each weather: the sun's strength and its height (the sky, fog and ambient colours
+// are the theme's).
 constexpr float kIntensidadLuzDespejado = 1.0f;
 constexpr float kIntensidadLuzNublado = 0.7f;
 constexpr float kIntensidadLuzLluvia = 0.45f;
 constexpr float kAnguloLuz = 50.0f;  // degrees above the horizon
-const engine::Color kColorNieblaDespejado = engine::Color(0.7f, 0.8f, 0.9f);
-const engine::Color kColorNieblaLluvia = engine::Color(0.45f, 0.47f, 0.5f);
-const engine::Color kAmbienteDespejado = engine::Color(0.55f, 0.55f, 0.6f);
-const engine::Color kAmbienteLluvia = engine::Color(0.3f, 0.32f, 0.36f);
-const engine::Color kCieloSoleado = engine::Color::FromBytes(110, 170, 235);
-const engine::Color kCieloLluvia = engine::Color::FromBytes(95, 100, 110);
 
 // The rain: drops falling from a sheet above and ahead of the race camera, which carries it along,
 // so that the shower is always where the player looks.
@@ -62,7 +59,6 @@ constexpr float kVidaGota = 0.8f;        // s
 constexpr float kVelocidadGota = 30.0f;  // units/s, straight down from the sheet
 constexpr float kTamanoGota = 0.08f;     // units
 constexpr int kGotasMaximas = 4000;
-const engine::Color kColorGota = engine::Color(0.8f, 0.85f, 0.95f, 0.7f);
 const engine::Vec3 kPosicionLluviaCamara{0.0f, 14.0f, 30.0f};  // from the camera, units
 const engine::Vec3 kTamanoLluvia{48.0f, 40.0f, 1.0f};           // the sheet, units (nearest edge 10 ahead)
 
@@ -73,7 +69,6 @@ const engine::Vec2 kTamanoIndicadorParada{140.0f, 140.0f};
 const engine::Vec2 kPosicionIndicadorParada{0.0f, -90.0f};
 const engine::Vec2 kTamanoTextoParada{140.0f, 60.0f};
 constexpr float kTamanoLetraParada = 26.0f;
-const engine::Color kColorIndicadorParada = engine::Color::FromBytes(250, 200, 40);
 
 // A start light's picture, or a plain square of its colour when the picture is not made.
 std::shared_ptr<engine::Sprite> SpriteSemaforo(engine::Resources& recursos, std::string_view ruta, const char* nombre,
@@ -96,9 +91,9 @@ void CrearSemaforos(engine::Scene& escena, GestionadorSalida& salida) {
   constexpr float kMargenMapa = 16.0f;  // canvas units between the minimap's square and the row
   engine::Resources& recursos = escena.engine().resources();
   const std::shared_ptr<engine::Sprite> rojo = SpriteSemaforo(recursos, assets::kStartLightRed, "SemaforoRojo",
-                                                              engine::Color::FromBytes(200, 20, 20));
+                                                              tema::semaforo_rojo);
   const std::shared_ptr<engine::Sprite> verde = SpriteSemaforo(recursos, assets::kStartLightGreen, "SemaforoVerde",
-                                                               engine::Color::FromBytes(20, 200, 40));
+                                                               tema::semaforo_verde);
   salida.textura_verde = verde;
 
   // The row sits in the middle of the top edge, moved right as far as the minimap's square needs.
@@ -130,7 +125,7 @@ void CrearClima(engine::Scene& escena, engine::Object& gamelogic) {
   gotas.start_lifetime = kVidaGota;
   gotas.start_speed = kVelocidadGota;
   gotas.start_size = kTamanoGota;
-  gotas.start_color = kColorGota;
+  gotas.start_color = tema::gota_lluvia;
   gotas.max_particles = kGotasMaximas;
 
   auto& clima = gamelogic.AddComponent<ClimaCarrera>();
@@ -138,14 +133,14 @@ void CrearClima(engine::Scene& escena, engine::Object& gamelogic) {
   clima.intensidad_luz_nublado = kIntensidadLuzNublado;
   clima.intensidad_luz_lluvia = kIntensidadLuzLluvia;
   clima.angulo_luz = kAnguloLuz;
-  clima.color_niebla_despejado = kColorNieblaDespejado;
-  clima.color_niebla_lluvia = kColorNieblaLluvia;
-  clima.iluminacion_color_despejado = kAmbienteDespejado;
-  clima.iluminacion_color_lluvia = kAmbienteLluvia;
+  clima.color_niebla_despejado = tema::niebla_despejado;
+  clima.color_niebla_lluvia = tema::niebla_lluvia;
+  clima.iluminacion_color_despejado = tema::ambiente_despejado;
+  clima.iluminacion_color_lluvia = tema::ambiente_lluvia;
   clima.skybox_soleado = std::make_shared<engine::Material>("CieloSoleado");
-  clima.skybox_soleado->SetColor(kCieloSoleado);
+  clima.skybox_soleado->SetColor(tema::cielo_soleado);
   clima.skybox_lluvia = std::make_shared<engine::Material>("CieloLluvia");
-  clima.skybox_lluvia->SetColor(kCieloLluvia);
+  clima.skybox_lluvia->SetColor(tema::cielo_lluvia);
 }
 
 // The rain sheet rides with the race camera, facing down.
@@ -168,7 +163,7 @@ void CrearIndicadorParada(engine::Scene& escena) {
   objeto.AddComponent<engine::ui::RectLayout>().Pin({0.5f, 0.5f}, {0.5f, 0.5f}, kTamanoIndicadorParada,
                                                     kPosicionIndicadorParada);
   auto& indicador = objeto.AddComponent<IndicadorProgresoCambioRuedas>();
-  auto& imagen = objeto.AddComponent<engine::ui::Image>(kColorIndicadorParada);
+  auto& imagen = objeto.AddComponent<engine::ui::Image>(tema::indicador_parada);
   imagen.raycast_target = false;
   indicador.guitexture_progreso = &imagen;
   engine::Object& texto = escena.CreateObject("TextoTiempoParada", &objeto.transform());
@@ -187,7 +182,7 @@ void RegistrarRecursosCarrera(engine::Resources& recursos) {
     if (recursos.Has<engine::Material>(ruta)) continue;
     recursos.Register<engine::Material>(ruta, [q]() {
       auto material = std::make_shared<engine::Material>("MaterialIA_" + std::to_string(q));
-      material->SetColor(kColorCarroceriaBase);
+      material->SetColor(tema::carroceria_base);
       return material;
     });
   }
@@ -211,6 +206,8 @@ void ConstruirControladoresCarrera(engine::Scene& escena) {
   CrearSemaforos(escena, salida);
   CrearClima(escena, gamelogic);
   gamelogic.AddComponent<ModificadorVelocidadVehiculos>();
+  // After the race logic and the weather it watches: it looks once everything has moved.
+  gamelogic.AddComponent<GrabadorInformeCarrera>();
   CrearIndicadorParada(escena);
   // The user's skid, heard while its car spins in a collision.
   std::shared_ptr<engine::AudioClip> frenada = escena.engine().resources().Load<engine::AudioClip>(assets::kSkidSound);

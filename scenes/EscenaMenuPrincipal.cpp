@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "game/GUI/IluminacionPeriodicaGUITexture.hpp"
+#include "game/GUI/LogicaIconoAlertaExperienciaPiloto.hpp"
 #include "game/GUI/LogicaIconoAlertaMantenimiento.hpp"
 #include "game/LogicaEscenas/BarrasProgresionMenuPrincipal.hpp"
 #include "game/LogicaEscenas/GestionadorIndicadorRutaCampeonato.hpp"
@@ -243,7 +244,7 @@ void CrearColumnaDerecha(Construccion& c, engine::Object& panel) {
                                                         ui::HorizontalAlignment::Center);
   y += paso;
 
-  // Drivers.
+  // Drivers, with the alert of experience waiting to be spent on its corner.
   kit::Boton pilotos = TarjetaBoton(c, panel, {"BotonEscenaPilotos"},
                                     {{kXDerecha, y}, {kAnchoColumna, kAltoTarjetaDerecha}},
                                     &LogicaEscenaMenuInicio::BotonEscenaPilotos, titulo);
@@ -251,6 +252,12 @@ void CrearColumnaDerecha(Construccion& c, engine::Object& panel) {
   c.textos.guitext_info_panel_pilotos =
       &kit::Parrafo(e, "InfoPilotos", *pilotos.objeto, {{tema::margen * 0.75f, 50.0f}, {kAnchoInterior - 8.0f, 64.0f}},
                     "", tema::texto_detalle);
+  engine::Object& experiencia =
+      kit::Icono(e, "IconoExperienciaDisponible", *pilotos.objeto,
+                 {{-tema::separacion, tema::separacion}, {kLadoAlerta, kLadoAlerta}, {1.0f, 0.0f}, {1.0f, 0.0f}},
+                 assets::kExperienceAlert)
+          .object();
+  pilotos.objeto->AddComponent<LogicaIconoAlertaExperienciaPiloto>().icono_experiencia_disponible_piloto = &experiencia;
 }
 
 void CrearBarraInferior(Construccion& c, engine::Object& panel_padre) {

@@ -24,7 +24,6 @@
 #include "game/Publicidad/AnunciosPropios.hpp"
 #include "game/Publicidad/GestionGDPR.hpp"
 #include "game/Publicidad/GestionadorRecompensaVideo.hpp"
-#include "game/Publicidad/ReceptorAdVideo.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenaPreviaPartida.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaConduccion.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaNeumaticos.hpp"
@@ -33,6 +32,7 @@
 #include "game/Utilidades/NombresEscenas.hpp"
 #include "scenes/ConstruirMenuDificultad.hpp"
 #include "scenes/Kit/Kit.hpp"
+#include "scenes/Publicidad/ConstruirOfertaVideo.hpp"
 
 namespace scenes {
 
@@ -64,6 +64,7 @@ const Vec2 kTarjetaNeumaticos{1180.0f, 500.0f};
 const Vec2 kCartaNeumatico{178.0f, 380.0f};
 const Vec2 kTarjetaConduccion{1100.0f, 500.0f};
 const Vec2 kCartaConduccion{340.0f, 380.0f};
+constexpr float kLadoIconoConduccion = 88.0f;
 const Vec2 kTarjetaTutorial{1000.0f, 500.0f};
 const Vec2 kTarjetaDificultad{1040.0f, 260.0f};
 
@@ -93,39 +94,77 @@ kit::Dialogo DialogoPrevia(engine::Scene& escena, const char* nombre, engine::Ob
   return d;
 }
 
-// Cards side by side, centred in `padre`'s width, each a button named after its handler.
-template <class AlPulsar>
-std::vector<kit::Boton> Cartas(engine::Scene& escena, engine::Object& padre, std::string_view manejador, int n,
-                               Vec2 carta, float ancho_padre, AlPulsar al_pulsar) {
-  std::vector<kit::Boton> cartas;
+// A strategy dialog of the preparation: its menu and caption binder on the dialog (the scene
+// controller's `menu`), and one card a choice side by side, centred, each a button named after the
+// menu's handler with the choice's picture at its top. What else a card shows is the caller's.
+template <class Menu, class Textos, std::size_t N>
+struct DialogoEstrategia {
+  const char* nombre;
+  engine::Object* LogicaEscenaPreviaPartida::*menu;
+  Vec2 tarjeta;
+  const std::string* titulo;
+  std::string_view manejador;  // the cards' handler, whose name the cards take with their index
+  void (Menu::*al_elegir)(int);
+  std::array<ui::Image*, N> Menu::*botones;
+  Vec2 carta;
+  std::string_view prefijo_icono;
+  float y_icono;
+  float lado_icono;
+};
+
+template <class Menu, class Textos>
+struct CartasEstrategia {
+  Menu& menu;
+  Textos& textos;
+  std::vector<engine::Object*> cartas;
+};
+
+template <class Menu, class Textos, std::size_t N>
+CartasEstrategia<Menu, Textos> CrearDialogoEstrategia(engine::Scene& escena, engine::Object& padre,
+                                                      LogicaEscenaPreviaPartida& logica,
+                                                      const DialogoEstrategia<Menu, Textos, N>& e) {
+  kit::Dialogo d = DialogoPrevia(escena, e.nombre, padre, e.tarjeta, *e.titulo, logica);
+  logica.*e.menu = d.raiz;
+  auto& menu = d.raiz->AddComponent<Menu>();
+  auto& textos = d.raiz->AddComponent<Textos>();
+  menu.script_logica_escena = &logica;
+  menu.color_seleccion = tema::seleccion;
+  CartasEstrategia<Menu, Textos> r{menu, textos, {}};
   const float hueco = tema::separacion;
-  const float x0 = (ancho_padre - static_cast<float>(n) * carta.x - static_cast<float>(n - 1) * hueco) * 0.5f;
-  for (int i = 0; i < n; ++i) {
-    cartas.push_back(kit::CrearBoton(escena, padre, {manejador, i},
-                                     {{x0 + static_cast<float>(i) * (carta.x + hueco), tema::separacion}, carta}, {},
-                                     [al_pulsar, i] { al_pulsar(i); }));
+  const float ancho = e.tarjeta.x - tema::margen;
+  const float x0 = (ancho - static_cast<float>(N) * e.carta.x - static_cast<float>(N - 1) * hueco) * 0.5f;
+  for (std::size_t k = 0; k < N; ++k) {
+    const int i = static_cast<int>(k);
+    kit::Boton b = kit::CrearBoton(escena, *d.tarjeta.contenido, {e.manejador, i},
+                                   {{x0 + static_cast<float>(i) * (e.carta.x + hueco), tema::separacion}, e.carta}, {},
+                                   [&menu, al_elegir = e.al_elegir, i] { (menu.*al_elegir)(i); });
+    (menu.*e.botones)[k] = b.cara;
+    kit::Icono(escena, "Icono", *b.objeto,
+               {{0.0f, e.y_icono}, {e.lado_icono, e.lado_icono}, {0.5f, 0.0f}, {0.5f, 0.0f}},
+               assets::IndexedPath(e.prefijo_icono, i));
+    r.cartas.push_back(b.objeto);
   }
-  return cartas;
+  return r;
 }
 
 void CrearMenuNeumaticos(engine::Scene& escena, engine::Object& padre, LogicaEscenaPreviaPartida& logica) {
-  kit::Dialogo d = DialogoPrevia(escena, "MenuEstrategiaNeumaticos", padre, kTarjetaNeumaticos,
-                                 TextoJuego::boton_estrategia, logica);
-  logica.menu_estrategia_neumaticos = d.raiz;
-  auto& menu = d.raiz->AddComponent<MenuEstrategiaNeumaticos>();
-  auto& textos = d.raiz->AddComponent<TextoMenuEstrategiaNeumaticos>();
-  menu.script_logica_escena = &logica;
-  menu.color_seleccion = tema::seleccion;
-  const float ancho = kTarjetaNeumaticos.x - tema::margen;
-  std::vector<kit::Boton> cartas = Cartas(escena, *d.tarjeta.contenido, "BotonSeleccionNeumaticos",
-                                          numero_tipos_neumatico, kCartaNeumatico, ancho,
-                                          [&menu](int i) { menu.BotonSeleccionNeumaticos(i); });
+  const DialogoEstrategia<MenuEstrategiaNeumaticos, TextoMenuEstrategiaNeumaticos, numero_tipos_neumatico> dialogo{
+      .nombre = "MenuEstrategiaNeumaticos",
+      .menu = &LogicaEscenaPreviaPartida::menu_estrategia_neumaticos,
+      .tarjeta = kTarjetaNeumaticos,
+      .titulo = &TextoJuego::boton_estrategia,
+      .manejador = "BotonSeleccionNeumaticos",
+      .al_elegir = &MenuEstrategiaNeumaticos::BotonSeleccionNeumaticos,
+      .botones = &MenuEstrategiaNeumaticos::array_botones_neumaticos,
+      .carta = kCartaNeumatico,
+      .prefijo_icono = assets::kTyreCompoundPrefix,
+      .y_icono = tema::margen,
+      .lado_icono = kLadoIconoEleccion,
+  };
+  auto [menu, textos, cartas] = CrearDialogoEstrategia(escena, padre, logica, dialogo);
   for (int i = 0; i < numero_tipos_neumatico; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    engine::Object& carta = *cartas[k].objeto;
-    menu.array_botones_neumaticos[k] = cartas[k].cara;
-    kit::Icono(escena, "Icono", carta, {{0.0f, tema::margen}, {kLadoIconoEleccion, kLadoIconoEleccion}, {0.5f, 0.0f}, {0.5f, 0.0f}},
-               assets::IndexedPath(assets::kTyreCompoundPrefix, i));
+    engine::Object& carta = *cartas[k];
     ui::Label& nombre = kit::Etiqueta(escena, "Nombre", carta,
                                       {{tema::separacion_pequena, 132.0f}, {kCartaNeumatico.x - tema::separacion, 56.0f}}, "",
                                       tema::texto_cuerpo, ui::HorizontalAlignment::Center);
@@ -139,23 +178,23 @@ void CrearMenuNeumaticos(engine::Scene& escena, engine::Object& padre, LogicaEsc
 }
 
 void CrearMenuConduccion(engine::Scene& escena, engine::Object& padre, LogicaEscenaPreviaPartida& logica) {
-  kit::Dialogo d = DialogoPrevia(escena, "MenuEstrategiaConduccion", padre, kTarjetaConduccion,
-                                 TextoJuego::boton_conduccion, logica);
-  logica.menu_estrategia_conduccion = d.raiz;
-  auto& menu = d.raiz->AddComponent<MenuEstrategiaConduccion>();
-  auto& textos = d.raiz->AddComponent<TextoMenuEstrategiaConduccion>();
-  menu.script_logica_escena = &logica;
-  menu.color_seleccion = tema::seleccion;
-  const float ancho = kTarjetaConduccion.x - tema::margen;
-  std::vector<kit::Boton> cartas = Cartas(escena, *d.tarjeta.contenido, "BotonSeleccionConduccion",
-                                          numero_tipos_conduccion, kCartaConduccion, ancho,
-                                          [&menu](int i) { menu.BotonSeleccionConduccion(i); });
+  const DialogoEstrategia<MenuEstrategiaConduccion, TextoMenuEstrategiaConduccion, numero_tipos_conduccion> dialogo{
+      .nombre = "MenuEstrategiaConduccion",
+      .menu = &LogicaEscenaPreviaPartida::menu_estrategia_conduccion,
+      .tarjeta = kTarjetaConduccion,
+      .titulo = &TextoJuego::boton_conduccion,
+      .manejador = "BotonSeleccionConduccion",
+      .al_elegir = &MenuEstrategiaConduccion::BotonSeleccionConduccion,
+      .botones = &MenuEstrategiaConduccion::array_botones_conduccion,
+      .carta = kCartaConduccion,
+      .prefijo_icono = assets::kDrivingStylePrefix,
+      .y_icono = tema::separacion,
+      .lado_icono = kLadoIconoConduccion,
+  };
+  auto [menu, textos, cartas] = CrearDialogoEstrategia(escena, padre, logica, dialogo);
   for (int i = 0; i < numero_tipos_conduccion; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    engine::Object& carta = *cartas[k].objeto;
-    menu.array_botones_conduccion[k] = cartas[k].cara;
-    kit::Icono(escena, "Icono", carta, {{0.0f, tema::separacion}, {88.0f, 88.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}},
-               assets::IndexedPath(assets::kDrivingStylePrefix, i));
+    engine::Object& carta = *cartas[k];
     textos.array_titulos[k] = &kit::Etiqueta(escena, "Titulo", carta, {{tema::separacion, 104.0f}, {kCartaConduccion.x - 2.0f * tema::separacion, 32.0f}},
                                              "", tema::texto_subtitulo, ui::HorizontalAlignment::Center);
     ui::Label& descripcion = kit::Parrafo(escena, "Descripcion", carta,
@@ -294,23 +333,14 @@ void CrearConfiguracion(engine::Scene& escena, engine::Object& padre, LogicaEsce
   if (!campeonato) return;
 
   // The rewarded video: watch one for 5 % more engine power in this race.
-  engine::Object& oferta = kit::Nodo(escena, "RecompensaVideo", c, {{0.0f, 8.0f}, {kAnchoOferta, 150.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}});
-  engine::Object& ad_video = escena.CreateObject(GestionadorRecompensaVideo::nombre_ad_video);
-  auto& receptor = ad_video.AddComponent<ReceptorAdVideo>();
-  auto& recompensa = oferta.AddComponent<GestionadorRecompensaVideo>();
-  receptor.script_gestionador_recompensa_video = &recompensa;
-  recompensa.ad_video = &ad_video;
-  recompensa.recompensa_mas_potencia = true;
-  kit::Boton ver = kit::CrearBoton(escena, oferta, {"BotonVerVideo"}, {{0.0f, 0.0f}, {kAnchoOferta, tema::alto_boton_pequeno}},
-                                   "▶ +5%", [&recompensa] { recompensa.BotonVerVideo(); }, tema::boton_seleccion);
-  recompensa.boton_ver_video = ver.cara;
-  ui::Label& info = kit::Parrafo(escena, "InformacionRecompensa", oferta, {{0.0f, 52.0f}, {kAnchoOferta, 98.0f}},
-                                 TextoJuego::info_ver_video_mas_potencia, tema::texto_detalle);
-  recompensa.HUD_informacion_recompensa = &info.object();
-  ui::Label& hecha = kit::Parrafo(escena, "RecompensaEfectuada", oferta, {{0.0f, 52.0f}, {kAnchoOferta, 98.0f}},
+  OfertaVideoConstruida oferta =
+      ConstruirOfertaVideo(escena, c, {{0.0f, 8.0f}, {kAnchoOferta, 150.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}}, "▶ +5%",
+                           TextoJuego::info_ver_video_mas_potencia);
+  oferta.recompensa->recompensa_mas_potencia = true;
+  ui::Label& hecha = kit::Parrafo(escena, "RecompensaEfectuada", *oferta.raiz, oferta.lugar_informacion,
                                   AnunciosPropios::Pantalla().recompensa_conseguida + " +5%",
                                   {tema::letra_cuerpo, tema::exito});
-  recompensa.HUD_recompensa_efectuada = &hecha.object();
+  oferta.recompensa->HUD_recompensa_efectuada = &hecha.object();
   hecha.object().SetActive(false);
 }
 

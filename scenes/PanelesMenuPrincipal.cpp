@@ -14,12 +14,12 @@
 #include "game/LogicaEscenas/LogicaEscenaMenuInicio.hpp"
 #include "game/Menus/MenuEdicionNombres.hpp"
 #include "game/Menus/MenuFinanzas.hpp"
-#include "game/Menus/MenuListadoClasificacion.hpp"
 #include "game/Menus/MenuModoJuego.hpp"
 #include "game/Menus/MenuOpcionesIdioma.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoEscenaMenuPrincipal.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEditorNombres.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
+#include "scenes/Hud/ConstruirListasCarrera.hpp"
 
 namespace scenes::menu_principal {
 
@@ -147,38 +147,19 @@ engine::Object& CrearPanelClasificacion(const EnlacesPaneles& e) {
   kit::Tarjeta tarjeta = kit::CrearTarjeta(escena, "TarjetaClasificacion", panel, kLugarPanelGrande, " ");
   Cerrar(e, *tarjeta.raiz);
 
-  std::array<kit::Columna, MenuListadoClasificacion::numero_columnas> columnas{};
-  columnas[MenuListadoClasificacion::columna_posicion] = {kAnchoPosicion, ui::HorizontalAlignment::Center};
-  columnas[MenuListadoClasificacion::columna_piloto] = {kAnchoPiloto, ui::HorizontalAlignment::Left};
-  for (int k = 0; k < MenuListadoClasificacion::numero_circuitos; ++k) {
-    columnas[static_cast<std::size_t>(MenuListadoClasificacion::columna_primer_circuito + k)] = {
-        kAnchoCircuito, ui::HorizontalAlignment::Center};
-  }
-  columnas[MenuListadoClasificacion::columna_total] = {kAnchoTotal, ui::HorizontalAlignment::Right};
-  constexpr tema::EstiloLista estilo_cabecera{tema::superficie, tema::superficie, tema::superficie,
-                                              {tema::letra_detalle, tema::texto_secundario}};
-  constexpr tema::EstiloLista estilo_filas{tema::lista.fila_par, tema::lista.fila_impar, tema::lista.fila_resaltada,
-                                           {tema::letra_detalle, tema::texto}};
+  // The table fills the card from its left edge; its rows in the menus' list shades.
   const float ancho = kLugarPanelGrande.tamano.x - tema::margen;
-  kit::Lista cabecera = kit::CrearLista(escena, "CabeceraClasificacion", *tarjeta.contenido,
-                                        {{0.0f, 0.0f}, {ancho, kAltoFilaClasificacion}}, 1, columnas,
-                                        kAltoFilaClasificacion, estilo_cabecera);
-  kit::Lista filas = kit::CrearLista(
-      escena, "FilasClasificacion", *tarjeta.contenido,
-      {{0.0f, kAltoFilaClasificacion}, {ancho, kAltoFilaClasificacion * MenuListadoClasificacion::numero_filas}},
-      MenuListadoClasificacion::numero_filas, columnas, kAltoFilaClasificacion, estilo_filas);
-
-  // Built last, so that it wakes with its labels linked.
-  auto& menu = panel.AddComponent<MenuListadoClasificacion>();
-  menu.cabecera = cabecera.filas[0];
-  menu.guitext_titulo = tarjeta.titulo;
-  menu.color_casilla_player = tema::lista.fila_resaltada;
-  menu.color_casilla_ia = tema::lista.fila_par;
-  for (std::size_t c = 0; c < columnas.size(); ++c) menu.textos_cabecera[c] = cabecera.celdas[0][c];
-  for (std::size_t r = 0; r < filas.filas.size(); ++r) {
-    menu.array_filas[r] = filas.fondos[r];
-    for (std::size_t c = 0; c < columnas.size(); ++c) menu.matriz_textos_filas[r][c] = filas.celdas[r][c];
-  }
+  ConstruirTablaClasificacion(
+      escena, "Clasificacion", panel, *tarjeta.contenido, tarjeta.titulo,
+      {.columnas = ColumnasClasificacion(
+           {kAnchoPosicion, kAnchoPiloto, kAnchoCircuito, kAnchoTotal, ui::HorizontalAlignment::Right}),
+       .cabecera = {{0.0f, 0.0f}, {ancho, kAltoFilaClasificacion}},
+       .y_filas = kAltoFilaClasificacion,
+       .alto_fila = kAltoFilaClasificacion,
+       .estilo_cabecera = {tema::superficie, tema::superficie, tema::superficie,
+                           {tema::letra_detalle, tema::texto_secundario}},
+       .estilo_filas = {tema::lista.fila_par, tema::lista.fila_impar, tema::lista.fila_resaltada,
+                        {tema::letra_detalle, tema::texto}}});
   return panel;
 }
 

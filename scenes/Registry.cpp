@@ -1,5 +1,7 @@
 #include "scenes/Registry.hpp"
 
+#include <string>
+
 #include "assets/GeneratedAssets.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/Principales/DatosPersistentes/AlmacenDatos.hpp"
@@ -48,6 +50,12 @@ void IniciarAlmacenes(engine::Engine& engine) {
 }  // namespace
 
 const char* EscenaInicial() { return kEscenaInicial; }
+
+bool EsEscenaDelJuego(std::string_view nombre) {
+  engine::Engine borrador(engine::EngineConfig{});
+  InstallGame(borrador);
+  return borrador.scenes().Has(std::string(nombre));
+}
 
 void InstallGame(engine::Engine& engine) {
   // Generated art and sound first: the stores' placeholder liveries only fill paths left empty.

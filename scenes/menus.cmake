@@ -7,4 +7,5 @@ list(APPEND SCENES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EscaparateCoches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EscenaSeleccionCircuitoEntrenamiento.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConstruirMenuDificultad.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConstruirTablaAjustes.cpp
 )

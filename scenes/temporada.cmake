@@ -8,4 +8,5 @@ list(APPEND SCENES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EscenaTrofeos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Publicidad/PresentadorAnuncios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Publicidad/FormularioConsentimiento.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Publicidad/ConstruirOfertaVideo.cpp
 )

@@ -62,6 +62,8 @@ int CarreraDelBatch(const OpcionesGlobales& globales, const OpcionesBatch& o,
   c.politica = o.politica;
   c.json = true;
   c.progreso = false;
+  // A batch is for balancing: its races keep their results, not their lap-by-lap report.
+  c.informe = false;
   return CorrerCarrera(motor, c, out, err);
 }
 

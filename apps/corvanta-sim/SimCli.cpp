@@ -18,6 +18,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "game/Principales/InformeCarrera.hpp"
 #include "scenes/Registry.hpp"
 
 namespace sim {
@@ -89,7 +90,7 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   frames->add_option("--count", count, "Number of frames")->check(CLI::Range(0L, 100000000L));
 
   OpcionesCarrera carrera;
-  auto* race = app.add_subcommand("race", "Run one championship race through the real race scene");
+  auto* race = app.add_subcommand("race", "Run one championship race (or a training run) through the real race scene");
   race->add_option("--class", carrera.clase, "Car class: 0 STANDARD, 1 ENDURANCE, 2 HIGH SPEED")
       ->check(CLI::Range(0, 2));
   race->add_option("--circuit", carrera.circuito, "Season position of the circuit, 0-15")->check(CLI::Range(0, 15));
@@ -99,6 +100,13 @@ int RunSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   race->add_option("--policy", carrera.politica, "The scripted user: default or none")
       ->check(CLI::IsMember(politicas));
   race->add_flag("--json", carrera.json, "Print the result as one JSON object");
+  race->add_option("--report", carrera.ruta_informe_svg, "Draw the race report (positions, lap times) into FILE.svg")
+      ->type_name("FILE");
+  auto* entrenamiento =
+      race->add_flag("--training", carrera.entrenamiento, "A training run instead: the user's car alone on --circuit");
+  race->add_option("--laps", carrera.vueltas_entrenamiento, "Laps of a training run before the user retires (default 5)")
+      ->check(CLI::Range(1, InformeCarrera::vueltas_maximas))
+      ->needs(entrenamiento);
 
   OpcionesBatch opciones_batch;
   auto* batch = AnadirComandoBatch(app, opciones_batch);

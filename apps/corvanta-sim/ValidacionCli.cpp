@@ -8,7 +8,6 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/Engine.hpp"
 #include "scenes/Registry.hpp"
 
 namespace sim {
@@ -58,9 +57,7 @@ CLI::Validator CarpetaDatos() {
 CLI::Validator EscenaRegistrada() {
   return CLI::Validator(
       [](const std::string& nombre) -> std::string {
-        engine::Engine borrador(engine::EngineConfig{});
-        scenes::InstallGame(borrador);
-        return borrador.scenes().Has(nombre) ? std::string() : "no scene named '" + nombre + "'";
+        return scenes::EsEscenaDelJuego(nombre) ? std::string() : "no scene named '" + nombre + "'";
       },
       "SCENE");
 }

@@ -20,8 +20,7 @@ CLI::Validator DuracionFotograma();
 CLI::Validator SemillaDecimal();
 // --data-dir: a folder, or a path where one can be made; not empty, not a file.
 CLI::Validator CarpetaDatos();
-// --scene: the name of a scene the game has, asked of a scratch engine whose store is kept in
-// memory.
+// --scene: the name of a scene the game has (scenes::EsEscenaDelJuego).
 CLI::Validator EscenaRegistrada();
 
 }  // namespace sim

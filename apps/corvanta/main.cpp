@@ -218,6 +218,11 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? kExitOk : kExitUsage;
   }
   if (!options.screenshot.empty() && options.quit_after_frames == 0) options.quit_after_frames = 1;
+  // An unknown scene is refused before the career is opened (opening it rotates its backups).
+  if (!options.scene.empty() && !scenes::EsEscenaDelJuego(options.scene)) {
+    std::fprintf(stderr, "corvanta: no scene named '%s'\n", options.scene.c_str());
+    return kExitUsage;
+  }
   // Refused before the window opens: the career is left untouched and no empty one is played.
   if (const std::string refusal = engine::Preferences::Refusal(engine::ResolveDataDir(options.data_dir));
       !refusal.empty()) {

@@ -67,6 +67,7 @@ void ControlCocheUsuario::CambiarCarril(int carril) {
   if (script_coche_player) script_coche_player->SetCarrilActual(carril);
   adelantando = true;
   DatosCoches::coche_adelantando = true;
+  ++numero_cambios_carril;
   MostrarObjeto(icono_mano_botones_carriles, false);
 }
 

@@ -75,6 +75,8 @@ class ControlCocheUsuario : public engine::Component {
   bool desactivar_botones_carriles = false;
   bool boton_ir_a_boxes_activado = false;
   bool adelantando = false;
+  // Lane-button presses that took effect (the race report tells the user's lane changes by it).
+  int numero_cambios_carril = 0;
 
   // The four on-screen buttons (scene): the keys press them, and they show the lock.
   engine::ui::Button* boton_exterior = nullptr;

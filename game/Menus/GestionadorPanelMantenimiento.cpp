@@ -1,5 +1,6 @@
 #include "game/Menus/GestionadorPanelMantenimiento.hpp"
 
+#include "game/Menus/MenuMantenimiento.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 
 void GestionadorPanelMantenimiento::Awake() {
@@ -12,3 +13,8 @@ void GestionadorPanelMantenimiento::Awake() {
 void GestionadorPanelMantenimiento::BotonReparar(int /*indice_boton*/) { RecursosMenus::ReproducirSonido(sonido_boton); }
 
 void GestionadorPanelMantenimiento::RepararTodo() { RecursosMenus::ReproducirSonido(sonido_comprar_mejora); }
+
+void GestionadorPanelMantenimiento::RecompensaMantenimientoConcedida() {
+  RepararTodo();
+  if (script_menu_mantenimiento) script_menu_mantenimiento->ActualizarMenuMantenimiento();
+}

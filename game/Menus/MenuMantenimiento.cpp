@@ -1,8 +1,5 @@
 #include "game/Menus/MenuMantenimiento.hpp"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Image.hpp"
@@ -13,16 +10,6 @@
 #include "game/Menus/MenuEstadoCoche.hpp"
 #include "game/Menus/RecursosMenus.hpp"
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
-
-namespace {
-
-// Money after paying `coste`: a debt deeper than an int can hold stays at the deepest one.
-int DineroTrasPagar(int dinero, int coste) {
-  const long long resto = static_cast<long long>(dinero) - coste;
-  return static_cast<int>(std::max<long long>(resto, std::numeric_limits<int>::min()));
-}
-
-}  // namespace
 
 void MenuMantenimiento::Awake() {
   if (!sonido_reparar) sonido_reparar = RecursosMenus::BuscarSonido(scene(), RecursosMenus::nombre_sonido_comprar_mejora);
@@ -88,8 +75,7 @@ bool MenuMantenimiento::RealizarReparacion(int indice_coche, int indice_elemento
   if (indice_elemento < 0 || indice_elemento >= numero_componentes) return false;
   const int estado = DatosCoches::GetEstadoMantenimiento(indice_elemento, indice_coche);
   if (estado >= DatosCoches::estado_mantenimiento_perfecto) return false;
-  DatosGenerales::SetDinero(
-      DineroTrasPagar(DatosGenerales::GetDinero(), DatosCoches::GetCosteReparacionCoche(indice_coche)));
+  DatosGenerales::SumarDinero(-DatosCoches::GetCosteReparacionCoche(indice_coche));
   DatosCoches::SetEstadoMantenimiento(indice_elemento, estado + 1, indice_coche);
   return true;
 }

@@ -138,6 +138,7 @@ void GameLogic::CalcularPosiciones() {
     }
   }
   CalcularDiferenciaTiemposCoches();
+  ++numero_calculos_posiciones;
 }
 
 void GameLogic::CalcularDiferenciaTiemposCoches() {

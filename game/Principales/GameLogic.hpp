@@ -74,6 +74,8 @@ class GameLogic : public engine::Component {
   engine::Object* Waypoints = nullptr;
   std::vector<engine::Object*> array_waypoints;
   int numero_posicionadores_vuelta = 0;
+  // Position computations made in this race: the race report tells a new order by it.
+  int numero_calculos_posiciones = 0;
   int lap = 1;
   bool final_carrera = false;
   bool crono_iniciado = false;

@@ -14,6 +14,7 @@ void GestionadorRecompensaVideo::Awake() {
 }
 
 void GestionadorRecompensaVideo::Start() {
+  if (recompensa_mantenimiento && !HayRecompensaMantenimiento()) EstablecerTexturaBotonDesactivado(true);
   if (recompensa_mas_potencia && RecompensasVideo::GetPotenciaExtraPendiente(DatosCoches::GetCocheSeleccionado())) {
     boton_ver_video_pulsado = true;
     EstablecerTexturaBotonDesactivado(true);
@@ -27,8 +28,13 @@ void GestionadorRecompensaVideo::EstablecerTexturaBotonDesactivado(bool b) {
   if (auto* boton = boton_ver_video->object().GetComponent<engine::ui::Button>()) boton->interactable = !b;
 }
 
+bool GestionadorRecompensaVideo::HayRecompensaMantenimiento() {
+  return RecompensasVideo::ComponenteMasGastado(DatosCoches::GetCocheSeleccionado()) >= 0;
+}
+
 void GestionadorRecompensaVideo::BotonVerVideo() {
   if (boton_ver_video_pulsado || !ad_video) return;
+  if (recompensa_mantenimiento && !HayRecompensaMantenimiento()) return;
   for (const auto& componente : ad_video->components()) {
     if (auto* receptor = dynamic_cast<ReceptorVideoRecompensa*>(componente.get())) {
       boton_ver_video_pulsado = true;

@@ -5,7 +5,8 @@
 // a second later the screen tells so: the maintenance panel plays its purchase sound and checks the
 // maintenance again, or the offer gives way to the "reward granted" element. One video per visit:
 // the button greys out once pressed, and a power reward already waiting for its race shows as
-// granted when the screen opens.
+// granted when the screen opens. A car with every component perfect has no free step to win: the
+// maintenance offer shows no video then (its button opens greyed out).
 
 #include <memory>
 
@@ -29,7 +30,8 @@ class GestionadorRecompensaVideo : public engine::Component {
 
   // Shows the active sprite and finds "AdVideo".
   void Awake() override;
-  // A power reward already waiting shows as granted.
+  // A power reward already waiting shows as granted; a maintenance offer with nothing to repair
+  // greys out.
   void Start() override;
 
   void BotonVerVideo();
@@ -50,5 +52,6 @@ class GestionadorRecompensaVideo : public engine::Component {
   engine::Object* HUD_informacion_recompensa = nullptr;
 
  private:
+  static bool HayRecompensaMantenimiento();
   void MostrarRecompensaEfectuada();
 };

@@ -414,9 +414,9 @@ float Suma(const std::array<float, N>& a) {
 // The columns at the table's width: as given when it has none, else shrunk or grown alike.
 template <std::size_t N>
 std::array<kit::Columna, N> Columnas(const std::array<float, N>& anchos, const std::array<H, N>& alineacion,
-                                     const MedidasListado& medidas) {
+                                     float ancho) {
   const float total = Suma(anchos);
-  const float escala = medidas.ancho > 0.0f && total > 0.0f ? medidas.ancho / total : 1.0f;
+  const float escala = ancho > 0.0f && total > 0.0f ? ancho / total : 1.0f;
   std::array<kit::Columna, N> columnas{};
   for (std::size_t c = 0; c < N; ++c) columnas[c] = {anchos[c] * escala, alineacion[c]};
   return columnas;
@@ -429,43 +429,57 @@ float AnchoTabla(const std::array<kit::Columna, N>& columnas) {
   return ancho;
 }
 
-// A table panel: its title, a header row and `filas` rows, centred in the panel at the columns'
-// width. The cells are labels the panel's controller fills.
-struct Tabla {
-  engine::Object* panel = nullptr;
-  ui::Label* titulo = nullptr;
+// A table's header row and `filas` rows under it, in `padre`: the header at `cabecera`, the rows as
+// wide from `y_filas`, `alto_fila` apart. The cells are labels the table's controller fills.
+struct FilasTabla {
   kit::Lista cabecera;
   kit::Lista filas;
 };
 
 template <std::size_t N>
-Tabla CrearTabla(engine::Scene& escena, const char* nombre, engine::Transform* padre, const MedidasListado& medidas,
-                 const std::array<kit::Columna, N>& columnas, int filas, std::string_view titulo) {
-  Tabla t;
+FilasTabla CrearFilasTabla(engine::Scene& escena, const std::string& nombre, engine::Object& padre,
+                           const std::array<kit::Columna, N>& columnas, int filas, const kit::Lugar& cabecera,
+                           float y_filas, float alto_fila, const tema::EstiloLista& estilo_cabecera,
+                           const tema::EstiloLista& estilo_filas) {
+  kit::Lugar lugar_filas = cabecera;
+  lugar_filas.posicion.y = y_filas;
+  lugar_filas.tamano.y = alto_fila * static_cast<float>(filas);
+  return {kit::CrearLista(escena, "Cabecera" + nombre, padre, cabecera, 1, columnas, alto_fila, estilo_cabecera),
+          kit::CrearLista(escena, "Filas" + nombre, padre, lugar_filas, filas, columnas, alto_fila, estilo_filas)};
+}
+
+// A race list panel "nombre" over its parent, with its title centred over the table's width.
+struct PanelTabla {
+  engine::Object* panel = nullptr;
+  ui::Label* titulo = nullptr;
+};
+
+PanelTabla CrearPanelTabla(engine::Scene& escena, const char* nombre, engine::Transform* padre,
+                           const MedidasListado& medidas, float ancho, std::string_view titulo) {
+  PanelTabla t;
   t.panel = &escena.CreateObject(nombre, padre);
   t.panel->AddComponent<ui::RectLayout>().Stretch(medidas.margen, medidas.margen);
   t.panel->AddComponent<ui::Image>(tema::superficie);
-  const float ancho = AnchoTabla(columnas);
   const Vec2 centro{0.5f, 0.0f};
   t.titulo = &kit::Etiqueta(escena, std::string("Titulo") + nombre, *t.panel,
                             {{0.0f, medidas.y_titulo}, {ancho, medidas.alto_titulo}, centro, centro}, titulo,
                             {medidas.letra_titulo, tema::acento}, H::Center);
-  const tema::EstiloLista estilo_cabecera{tema::cabecera_tabla.fila_par,
-                                          tema::cabecera_tabla.fila_impar,
-                                          tema::cabecera_tabla.fila_resaltada,
-                                          {medidas.letra_fila, tema::cabecera_tabla.celda.color}};
-  const tema::EstiloLista estilo_filas{tema::tabla_carrera.fila_par,
-                                       tema::tabla_carrera.fila_impar,
-                                       tema::tabla_carrera.fila_resaltada,
-                                       {medidas.letra_fila, tema::tabla_carrera.celda.color}};
-  t.cabecera = kit::CrearLista(escena, std::string("Cabecera") + nombre, *t.panel,
-                               {{0.0f, medidas.inicio_cabecera}, {ancho, medidas.alto_fila}, centro, centro}, 1,
-                               columnas, medidas.alto_fila, estilo_cabecera);
-  t.filas = kit::CrearLista(
-      escena, std::string("Filas") + nombre, *t.panel,
-      {{0.0f, medidas.inicio_filas}, {ancho, medidas.alto_fila * static_cast<float>(filas)}, centro, centro}, filas,
-      columnas, medidas.alto_fila, estilo_filas);
   return t;
+}
+
+// The race's look of a table's rows: the header in the header shade, the rows in the race table's.
+tema::EstiloLista EstiloCabeceraCarrera(const MedidasListado& medidas) {
+  return {tema::cabecera_tabla.fila_par, tema::cabecera_tabla.fila_impar, tema::cabecera_tabla.fila_resaltada,
+          {medidas.letra_fila, tema::cabecera_tabla.celda.color}};
+}
+tema::EstiloLista EstiloFilasCarrera(const MedidasListado& medidas) {
+  return {tema::tabla_carrera.fila_par, tema::tabla_carrera.fila_impar, tema::tabla_carrera.fila_resaltada,
+          {medidas.letra_fila, tema::tabla_carrera.celda.color}};
+}
+// The header row of a race table, centred in its panel at the columns' width.
+kit::Lugar LugarCabeceraCarrera(const MedidasListado& medidas, float ancho) {
+  const Vec2 centro{0.5f, 0.0f};
+  return {{0.0f, medidas.inicio_cabecera}, {ancho, medidas.alto_fila}, centro, centro};
 }
 
 }  // namespace
@@ -518,32 +532,55 @@ void EnlazarListasCarreraConHud(GUICarrera& gui, const ListasCarrera& listas) {
   }
 }
 
-engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine::Transform* padre,
-                                                  const MedidasListado& medidas) {
+std::array<kit::Columna, MenuListadoClasificacion::numero_columnas> ColumnasClasificacion(
+    const AnchosClasificacion& anchos, float ancho) {
   constexpr std::size_t kColumnas = MenuListadoClasificacion::numero_columnas;
-  std::array<float, kColumnas> anchos{};
+  std::array<float, kColumnas> a{};
   std::array<H, kColumnas> alineacion{};
-  anchos.fill(kAnchoColumnaCircuito);
+  a.fill(anchos.circuito);
   alineacion.fill(H::Center);
-  anchos[MenuListadoClasificacion::columna_posicion] = kAnchoColumnaPosicion;
-  anchos[MenuListadoClasificacion::columna_piloto] = kAnchoColumnaPiloto;
+  a[MenuListadoClasificacion::columna_posicion] = anchos.posicion;
+  a[MenuListadoClasificacion::columna_piloto] = anchos.piloto;
   alineacion[MenuListadoClasificacion::columna_piloto] = H::Left;
-  anchos[MenuListadoClasificacion::columna_total] = kAnchoColumnaTotal;
+  a[MenuListadoClasificacion::columna_total] = anchos.total;
+  alineacion[MenuListadoClasificacion::columna_total] = anchos.alineacion_total;
+  return Columnas(a, alineacion, ancho);
+}
 
-  // The title is the class's, written when the table fills.
-  Tabla t = CrearTabla(escena, "MenuListadoClasificacion", padre, medidas, Columnas(anchos, alineacion, medidas),
-                       MenuListadoClasificacion::numero_filas, {});
-  auto& menu = t.panel->AddComponent<MenuListadoClasificacion>();
-  menu.color_casilla_player = tema::tabla_carrera.fila_resaltada;
-  menu.color_casilla_ia = tema::tabla_carrera.fila_par;
-  menu.guitext_titulo = t.titulo;
+MenuListadoClasificacion& ConstruirTablaClasificacion(engine::Scene& escena, const std::string& nombre,
+                                                      engine::Object& anfitrion, engine::Object& padre,
+                                                      ui::Label* titulo, const MedidasTablaClasificacion& m) {
+  const FilasTabla t = CrearFilasTabla(escena, nombre, padre, m.columnas, MenuListadoClasificacion::numero_filas,
+                                       m.cabecera, m.y_filas, m.alto_fila, m.estilo_cabecera, m.estilo_filas);
+  // Added last, so that it wakes with its labels linked.
+  auto& menu = anfitrion.AddComponent<MenuListadoClasificacion>();
+  menu.color_casilla_player = m.estilo_filas.fila_resaltada;
+  menu.color_casilla_ia = m.estilo_filas.fila_par;
+  menu.guitext_titulo = titulo;
   menu.cabecera = t.cabecera.filas[0];
   std::copy(t.cabecera.celdas[0].begin(), t.cabecera.celdas[0].end(), menu.textos_cabecera.begin());
   for (std::size_t r = 0; r < MenuListadoClasificacion::numero_filas; ++r) {
     menu.array_filas[r] = t.filas.fondos[r];
     std::copy(t.filas.celdas[r].begin(), t.filas.celdas[r].end(), menu.matriz_textos_filas[r].begin());
   }
-  return *t.panel;
+  return menu;
+}
+
+engine::Object& ConstruirMenuListadoClasificacion(engine::Scene& escena, engine::Transform* padre,
+                                                  const MedidasListado& medidas) {
+  const auto columnas = ColumnasClasificacion(
+      {kAnchoColumnaPosicion, kAnchoColumnaPiloto, kAnchoColumnaCircuito, kAnchoColumnaTotal, H::Center}, medidas.ancho);
+  const float ancho = AnchoTabla(columnas);
+  // The title is the class's, written when the table fills.
+  const PanelTabla p = CrearPanelTabla(escena, "MenuListadoClasificacion", padre, medidas, ancho, {});
+  ConstruirTablaClasificacion(escena, "MenuListadoClasificacion", *p.panel, *p.panel, p.titulo,
+                              {.columnas = columnas,
+                               .cabecera = LugarCabeceraCarrera(medidas, ancho),
+                               .y_filas = medidas.inicio_filas,
+                               .alto_fila = medidas.alto_fila,
+                               .estilo_cabecera = EstiloCabeceraCarrera(medidas),
+                               .estilo_filas = EstiloFilasCarrera(medidas)});
+  return *p.panel;
 }
 
 engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine::Transform* padre,
@@ -551,10 +588,15 @@ engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine:
   constexpr std::size_t kColumnas = MenuListadoEntrenamiento::numero_columnas;
   std::array<H, kColumnas> alineacion{};
   alineacion.fill(H::Center);
-  Tabla t = CrearTabla(escena, "MenuListadoEntrenamiento", padre, medidas,
-                       Columnas(kAnchosColumnasEntrenamiento, alineacion, medidas),
-                       MenuListadoEntrenamiento::numero_filas, TextoJuego::boton_entrenamiento);
-  auto& menu = t.panel->AddComponent<MenuListadoEntrenamiento>();
+  const auto columnas = Columnas(kAnchosColumnasEntrenamiento, alineacion, medidas.ancho);
+  const float ancho = AnchoTabla(columnas);
+  const PanelTabla p =
+      CrearPanelTabla(escena, "MenuListadoEntrenamiento", padre, medidas, ancho, TextoJuego::boton_entrenamiento);
+  const FilasTabla t = CrearFilasTabla(escena, "MenuListadoEntrenamiento", *p.panel, columnas,
+                                       MenuListadoEntrenamiento::numero_filas, LugarCabeceraCarrera(medidas, ancho),
+                                       medidas.inicio_filas, medidas.alto_fila, EstiloCabeceraCarrera(medidas),
+                                       EstiloFilasCarrera(medidas));
+  auto& menu = p.panel->AddComponent<MenuListadoEntrenamiento>();
 
   // The column captions, in the language of the moment the screen is built.
   const std::array<const std::string*, kColumnas> captions = {&TextoJuego::vuelta,
@@ -569,7 +611,7 @@ engine::Object& ConstruirMenuListadoEntrenamiento(engine::Scene& escena, engine:
     menu.array_filas[r] = t.filas.fondos[r];
     std::copy(t.filas.celdas[r].begin(), t.filas.celdas[r].end(), menu.matriz_textos_filas[r].begin());
   }
-  return *t.panel;
+  return *p.panel;
 }
 
 engine::Object& CrearMusicaFondo(engine::Scene& escena) {

@@ -19,8 +19,13 @@
 // and gives the user's car template its two camera targets "ObjetivoCamara" (in front, facing
 // back) and "ObjetivoCamaraTrasera" (over the car, facing forward).
 
+#include <array>
+#include <string>
+
 #include "engine/core/Math.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/Menus/MenuListadoClasificacion.hpp"
+#include "scenes/Kit/Kit.hpp"
 
 class ControlCamara;
 class GestionadorSonido;
@@ -65,6 +70,35 @@ struct MedidasListado {
   float alto_fila = 28.0f;  // from one row to the next
   float letra_fila = 17.0f;
 };
+
+// The championship standings table, as the race's panel below and the main menu's standings panel
+// lay it: the columns (position, driver, the sixteen circuits, total) at these widths, scaled alike
+// to `ancho` when it is not 0.
+struct AnchosClasificacion {
+  float posicion = 0.0f;
+  float piloto = 0.0f;
+  float circuito = 0.0f;  // each of the sixteen
+  float total = 0.0f;
+  engine::ui::HorizontalAlignment alineacion_total = engine::ui::HorizontalAlignment::Center;
+};
+std::array<kit::Columna, MenuListadoClasificacion::numero_columnas> ColumnasClasificacion(
+    const AnchosClasificacion& anchos, float ancho = 0.0f);
+
+struct MedidasTablaClasificacion {
+  std::array<kit::Columna, MenuListadoClasificacion::numero_columnas> columnas;
+  kit::Lugar cabecera;  // the header row; the rows follow under it, as wide, from y_filas
+  float y_filas = 0.0f;
+  float alto_fila = 0.0f;  // from one row to the next
+  tema::EstiloLista estilo_cabecera;
+  tema::EstiloLista estilo_filas;  // the player's row in its highlight, the others in its even shade
+};
+
+// The header "Cabecera<nombre>" and the twenty rows "Filas<nombre>" in `padre`, and the standings'
+// controller on `anfitrion` holding `titulo` (the class's title is written there), the header and
+// the rows. It fills each time it is shown.
+MenuListadoClasificacion& ConstruirTablaClasificacion(engine::Scene& escena, const std::string& nombre,
+                                                      engine::Object& anfitrion, engine::Object& padre,
+                                                      engine::ui::Label* titulo, const MedidasTablaClasificacion& m);
 
 // The championship standings panel "MenuListadoClasificacion" (its title
 // "TituloMenuListadoClasificacion", its header row under "CabeceraMenuListadoClasificacion", its rows

@@ -22,6 +22,7 @@
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaConduccion.hpp"
 #include "game/TextosJuego/TextoEscenas/TextoMenuEstrategiaNeumaticos.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
+#include "scenes/ConstruirTablaAjustes.hpp"
 #include "scenes/Kit/Kit.hpp"
 
 namespace scenes {
@@ -66,20 +67,17 @@ const Vec2 kTarjetaAjustes{1100.0f, 516.0f};
 const Lugar kLugarIconoCocheAjustes{{12.0f, 4.0f}, {160.0f, 72.0f}};
 const Lugar kLugarPestanasAjustes{{212.0f, 12.0f}, {790.0f, 56.0f}};
 const Lugar kLugarAreaAjustes{{12.0f, 92.0f}, {1052.0f, 344.0f}};
-constexpr float kAnchoColumnaBotonAjuste = 260.0f;
-constexpr float kAnchoColumnaValor = 264.0f;
+constexpr float kAnchoColumnaBotonAjuste = 260.0f;  // the effects share out the rest: 264 each
 constexpr float kAltoCabeceraAjustes = 32.0f;
+constexpr float kHuecoCabeceraAjustes = 8.0f;
 constexpr float kAltoFilaAjuste = 96.0f;
 constexpr float kPasoFilaAjuste = 104.0f;
+constexpr float kXMarcaAjuste = 14.0f;
 const Vec2 kBotonAjuste{200.0f, 72.0f};
-const Vec2 kMarcaAjuste{10.0f, 72.0f};
 
 const Vec2 kTarjetaEstado{1040.0f, 512.0f};
 const Vec2 kIconoCocheEstado{280.0f, 110.0f};
 constexpr float kLadoIconoEstado = 72.0f;
-
-const std::array<const char*, MenuAjustesCoche::numero_paneles> kNombresAreas = {"Motor", "Transmision", "Suspension",
-                                                                                 "Aerodinamica"};
 
 // ---- Type ----
 constexpr tema::EstiloTexto kTextoTituloCarta{tema::letra_cuerpo, tema::texto};
@@ -223,126 +221,31 @@ void CrearMenuConduccion(engine::Scene& escena, engine::Object& lienzo, MenusCar
 
 // ---- Setup menu ----
 
-// The effect each column of an area's table shows; its caption joins that effect's binder group.
-enum class Efecto { velocidad_maxima, aceleracion, agarre, frenada, desgaste };
-constexpr std::array<std::array<Efecto, MenuAjustesCoche::numero_columnas>, MenuAjustesCoche::numero_paneles>
-    kEfectosPorArea = {{
-        {Efecto::velocidad_maxima, Efecto::aceleracion, Efecto::desgaste},
-        {Efecto::velocidad_maxima, Efecto::aceleracion, Efecto::desgaste},
-        {Efecto::agarre, Efecto::frenada, Efecto::desgaste},
-        {Efecto::velocidad_maxima, Efecto::agarre, Efecto::desgaste},
-    }};
-
-std::vector<ui::Label*>& GrupoCabeceras(TextoMenuAjustes& textos, Efecto efecto) {
-  switch (efecto) {
-    case Efecto::velocidad_maxima:
-      return textos.array_textos_velocidad_maxima;
-    case Efecto::aceleracion:
-      return textos.array_textos_aceleracion;
-    case Efecto::agarre:
-      return textos.array_textos_agarre;
-    case Efecto::frenada:
-      return textos.array_textos_frenada;
-    case Efecto::desgaste:
-      break;
-  }
-  return textos.array_textos_desgaste_neumaticos;
-}
-
 void CrearMenuAjustes(engine::Scene& escena, engine::Object& lienzo, MenusCarrera& menus, ui::Button*& cerrar) {
   engine::Object& anfitrion = CrearAnfitrion(escena, "MenuAjustesCoche", lienzo);
   auto& menu = anfitrion.AddComponent<MenuAjustesCoche>();
   auto& textos = anfitrion.AddComponent<TextoMenuAjustes>();
   menu.escena_carrera = true;
-  menu.color_aumenta_rendimiento = tema::exito;
-  menu.color_rendimiento_neutro = tema::texto;
-  menu.color_disminuye_rendimiento = tema::peligro;
-  menu.color_texto_boton_activado = kPestanaAjustes.texto_activo;
-  menu.color_texto_boton_desactivado = kPestanaAjustes.texto_inactivo;
-  menu.color_boton_panel_activado = kPestanaAjustes.cara_activa;
-  menu.color_boton_panel_desactivado = kPestanaAjustes.cara_inactiva;
-  menu.color_boton_set_activado = kPestanaAjustes.cara_activa;
-  menu.color_boton_set_desactivado = kPestanaAjustes.cara_inactiva;
 
   const PanelMenu p = CrearPanelMenu(escena, anfitrion, "AjustesCoche", TextoJuego::boton_ajustes, kTarjetaAjustes);
   engine::Object& contenido = *p.contenido;
   menu.icono_coche = &kit::Imagen(escena, "IconoCoche", contenido, kLugarIconoCocheAjustes, nullptr);
-
-  // The binder writes the tabs' captions.
-  const std::array<std::string, MenuAjustesCoche::numero_paneles> sin_texto{};
-  const std::vector<kit::Boton> pestanas = kit::CrearPestanas(
-      escena, contenido, "BotonPanelAjustes", kLugarPestanasAjustes, sin_texto,
-      [&menu](int a) { menu.BotonAbrirPanel(a); }, kPestanaAjustes);
-  for (std::size_t k = 0; k < pestanas.size(); ++k) {
-    menu.array_botones_abrir_paneles[k] = pestanas[k].cara;
-    menu.array_textos_botones_abrir_paneles[k] = pestanas[k].texto;
-    textos.array_textos_botones_paneles[k] = pestanas[k].texto;
-  }
-
-  const std::array<MenuAjustesCoche::Imagenes*, MenuAjustesCoche::numero_paneles> marcas = {
-      &menu.array_set_activo_motor, &menu.array_set_activo_transmision, &menu.array_set_activo_suspension,
-      &menu.array_set_activo_aerodinamica};
-  const std::array<MenuAjustesCoche::EtiquetasAjustes*, MenuAjustesCoche::numero_paneles> textos_sets = {
-      &menu.array_textos_set_activo_motor, &menu.array_textos_set_activo_transmision,
-      &menu.array_textos_set_activo_suspension, &menu.array_textos_set_activo_aerodinamica};
-  const std::array<MenuAjustesCoche::Imagenes*, MenuAjustesCoche::numero_paneles> botones = {
-      &menu.array_botones_seleccionados_motor, &menu.array_botones_seleccionados_transmision,
-      &menu.array_botones_seleccionados_suspension, &menu.array_botones_seleccionados_aerodinamica};
-  const std::array<std::array<MenuAjustesCoche::Etiquetas*, MenuAjustesCoche::numero_ajustes>,
-                   MenuAjustesCoche::numero_paneles>
-      celdas = {{
-          {&menu.array_guitext_modificador_motor_set_1, &menu.array_guitext_modificador_motor_set_2,
-           &menu.array_guitext_modificador_motor_set_3},
-          {&menu.array_guitext_modificador_transmision_set_1, &menu.array_guitext_modificador_transmision_set_2,
-           &menu.array_guitext_modificador_transmision_set_3},
-          {&menu.array_guitext_modificador_suspension_set_1, &menu.array_guitext_modificador_suspension_set_2,
-           &menu.array_guitext_modificador_suspension_set_3},
-          {&menu.array_guitext_modificador_aerodinamica_set_1, &menu.array_guitext_modificador_aerodinamica_set_2,
-           &menu.array_guitext_modificador_aerodinamica_set_3},
-      }};
-
-  auto x_columna = [](int c) { return kAnchoColumnaBotonAjuste + static_cast<float>(c) * kAnchoColumnaValor; };
-  for (int a = 0; a < MenuAjustesCoche::numero_paneles; ++a) {
-    const auto k = static_cast<std::size_t>(a);
-    engine::Object& area = kit::Nodo(escena, "PanelAjustes_" + std::to_string(a), contenido, kLugarAreaAjustes);
-    menu.array_paneles_ajustes[k] = &area;
-    for (int c = 0; c < MenuAjustesCoche::numero_columnas; ++c) {
-      ui::Label& cabecera = kit::Etiqueta(escena, "Cabecera_" + std::to_string(c), area,
-                                          {{x_columna(c), 0.0f}, {kAnchoColumnaValor, kAltoCabeceraAjustes}}, "",
-                                          kTextoCabeceraAjustes, H::Center);
-      GrupoCabeceras(textos, kEfectosPorArea[k][static_cast<std::size_t>(c)]).push_back(&cabecera);
-    }
-    for (int s = 0; s < MenuAjustesCoche::numero_ajustes; ++s) {
-      const auto j = static_cast<std::size_t>(s);
-      ui::Image& fondo_fila = kit::Panel(escena, "Fila_" + std::to_string(s), area,
-                                         {{0.0f, kAltoCabeceraAjustes + 8.0f + static_cast<float>(s) * kPasoFilaAjuste},
-                                          {kLugarAreaAjustes.tamano.x, kAltoFilaAjuste}},
-                                         tema::superficie_elevada);
-      fondo_fila.raycast_target = false;
-      engine::Object& fila = fondo_fila.object();
-      const float y_boton = (kAltoFilaAjuste - kBotonAjuste.y) * 0.5f;
-
-      ui::Image& marca =
-          kit::Panel(escena, "MarcaAjuste", fila, {{14.0f, y_boton}, kMarcaAjuste}, kPestanaAjustes.cara_inactiva);
-      marca.raycast_target = false;
-      (*marcas[k])[j] = &marca;
-
-      const kit::Boton boton =
-          kit::CrearBoton(escena, fila, {std::string("BotonAjuste_") + kNombresAreas[k] + "_" + std::to_string(s)},
-                          {{36.0f, y_boton}, kBotonAjuste}, "SET " + std::to_string(s + 1),
-                          [&menu, s] { menu.BotonSeleccionAjuste(s); });
-      (*botones[k])[j] = boton.cara;
-      (*textos_sets[k])[j] = boton.texto;
-
-      for (int c = 0; c < MenuAjustesCoche::numero_columnas; ++c) {
-        (*celdas[k][j])[static_cast<std::size_t>(c)] =
-            &kit::Etiqueta(escena, "Valor_" + std::to_string(c), fila,
-                           {{x_columna(c), 0.0f}, {kAnchoColumnaValor, kAltoFilaAjuste}}, "", kTextoCifra, H::Center);
-      }
-    }
-    // The engine's table is the one shown when the menu first opens.
-    if (a != MenuAjustesCoche::panel_motor) area.SetActive(false);
-  }
+  const MedidasTablaAjustes medidas{
+      .pestanas = kLugarPestanasAjustes,
+      .estilo_pestanas = kPestanaAjustes,
+      .tabla = kLugarAreaAjustes,
+      .ancho_columna_ajustes = kAnchoColumnaBotonAjuste,
+      .alto_cabecera = kAltoCabeceraAjustes,
+      .texto_cabecera = kTextoCabeceraAjustes,
+      .inicio_filas = kAltoCabeceraAjustes + kHuecoCabeceraAjustes,
+      .alto_fila = kAltoFilaAjuste,
+      .paso_fila = kPasoFilaAjuste,
+      .x_marca = kXMarcaAjuste,
+      .hueco_marca = tema::separacion,
+      .boton = kBotonAjuste,
+      .color_neutro = tema::texto,
+  };
+  ConstruirTablaAjustes(escena, contenido, menu, textos, medidas);
   menus.panel_ajustes_coche = p.panel;
   menus.menu_ajustes_coche = &menu;
   cerrar = p.cerrar;

@@ -10,9 +10,10 @@
 //       "PanelEstrategiaConduccion"  (hidden) three style cards "BotonSeleccionConduccion_0".."_2",
 //                                    "BotonCerrarMenuEstrategiaConduccion"
 //     "MenuAjustesCoche"           MenuAjustesCoche + TextoMenuAjustes
-//       "PanelAjustesCoche"          (hidden) tabs "BotonPanelAjustes_0".."_3", area panels
-//                                    "PanelAjustes_0".."_3" with setting buttons
-//                                    "BotonAjuste_<area>_<setting>", "BotonCerrarMenuAjustesCoche"
+//       "PanelAjustesCoche"          (hidden) tabs "BotonAbrirPanel_0".."_3", area panels
+//                                    "PanelAjustes_0".."_3" (one shown at a time), each with the
+//                                    setting buttons "BotonSeleccionAjuste_0".."_2",
+//                                    "BotonCerrarMenuAjustesCoche"
 //     "MenuEstadoCoche"            MenuEstadoCoche + TextoMenuEstadoCoche
 //       "PanelEstadoCoche"           (hidden) the car summary, "BotonCerrarMenuEstadoCoche"
 //     "TextoEscenasJugables"       the race scene's caption binder

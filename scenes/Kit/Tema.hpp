@@ -1,8 +1,9 @@
 #pragma once
 // The one look of the game's screens: the palette, the type sizes, the spacing and the styles of
-// buttons, cards, tabs, lists and bars. Every screen builder takes its colours and sizes from here
-// (through the builders of Kit.hpp, or by name for a widget of its own); no screen file defines a
-// colour of its own. All sizes are reference-canvas units (1280 × 720).
+// buttons, cards, tabs, lists and bars, and the light, sky and paint of the 3D scenes. Every scene
+// builder takes its colours and sizes from here (through the builders of Kit.hpp, or by name for a
+// widget or a light of its own); no scene file defines a colour of its own. All sizes are
+// reference-canvas units (1280 × 720).
 //
 // The look: dark navy surfaces that keep the car pictures and the track in front, one warm accent
 // (amber) for what matters now (the next race, the money, the selected thing), a blue for the
@@ -178,6 +179,12 @@ inline constexpr Color pista_minimapa = Color::FromBytes(92, 102, 122);
 inline constexpr Color marcador_minimapa = Color::FromBytes(240, 242, 246);
 inline constexpr Color marco_minimapa = Color(1.0f, 1.0f, 1.0f, 0.9f);
 
+// The race's start lights and the user's pit-stop gauge: plain squares of these colours while their
+// pictures are not made, and the gauge's fill.
+inline constexpr Color semaforo_rojo = Color::FromBytes(200, 20, 20);
+inline constexpr Color semaforo_verde = Color::FromBytes(20, 200, 40);
+inline constexpr Color indicador_parada = Color::FromBytes(250, 200, 40);
+
 inline constexpr float letra_hud_minima = 14.0f;  // a lane button's title, a key
 inline constexpr float letra_hud_fila = 15.0f;    // the side list's rows, small captions
 inline constexpr float letra_hud_etiqueta = 16.0f;
@@ -203,5 +210,36 @@ inline constexpr EstiloLista tabla_carrera{
     lista.fila_par, lista.fila_impar, superficie_resaltada, {letra_tabla, texto}};
 inline constexpr EstiloLista cabecera_tabla{
     Color::Clear(), Color::Clear(), Color::Clear(), {letra_tabla, texto_secundario}};
+
+// ---- The 3D scenes: light, sky, paint and effects ----
+// The menus show the car under a cool grey light, the garage's a little darker than the main
+// menu's; a race's light, fog and sky follow its weather.
+
+inline constexpr Color ambiente_escaparate = Color(0.5f, 0.52f, 0.6f);  // the main menu's car
+inline constexpr Color ambiente_garaje = Color::FromBytes(92, 100, 124);  // the garage's turntable
+inline constexpr Color ambiente_despejado = Color(0.55f, 0.55f, 0.6f);
+inline constexpr Color ambiente_lluvia = Color(0.3f, 0.32f, 0.36f);
+inline constexpr Color niebla_despejado = Color(0.7f, 0.8f, 0.9f);
+inline constexpr Color niebla_lluvia = Color(0.45f, 0.47f, 0.5f);
+inline constexpr Color cielo_soleado = Color::FromBytes(110, 170, 235);
+inline constexpr Color cielo_lluvia = Color::FromBytes(95, 100, 110);
+inline constexpr Color gota_lluvia = Color(0.8f, 0.85f, 0.95f, 0.7f);
+// The circuits' dressing: the floodlights over the grandstands, and the road edge's looks on the
+// dirt-and-asphalt layout (the first is the edge's own colour).
+inline constexpr Color luz_focos = Color::FromBytes(255, 244, 214);
+inline constexpr std::array<Color, 4> colores_borde_carretera = {
+    Color::FromBytes(235, 235, 235), Color::FromBytes(214, 40, 40), Color::FromBytes(250, 196, 20),
+    Color::FromBytes(30, 110, 220)};
+
+// The cars: the paint until the team's livery is put on, and the plain materials that stand in for
+// the art of the trim, windows, wheels, cockpit and shadow while it is not installed.
+inline constexpr Color carroceria_base = Color::FromBytes(180, 180, 180);
+inline constexpr Color molduras_coche = Color::FromBytes(30, 30, 30);
+inline constexpr Color cabina_coche = Color::White();
+inline constexpr Color sombra_coche = Color::Black();
+// A car's effects. The spray picture carries the dirt's own browns; the tint only lightens it into
+// a dusty haze. A failed engine's smoke is a dark, half see-through grey.
+inline constexpr Color polvo_tierra = Color(1.0f, 0.96f, 0.9f, 0.8f);
+inline constexpr Color humo_motor = Color::FromBytes(70, 70, 72, 170);
 
 }  // namespace scenes::tema

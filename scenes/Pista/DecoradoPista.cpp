@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/resources/Texture.hpp"
 #include "game/LogicaEscenas/EdicionCoches/GestionadorTexturasEscena.hpp"
+#include "scenes/Kit/Tema.hpp"
 #include "scenes/Pista/SemaforoPortico.hpp"
 
 namespace scenes {
@@ -62,11 +63,6 @@ constexpr float kAnchoCartelNombre = 0.6f;     // of a board's width: a name's p
 constexpr float kAnchoCartelIcono = 0.15f;     // of a board's width: the icon is square
 constexpr float kAlturaFocos = 11.0f;          // units above a grandstand
 constexpr float kEscalaFocos = 0.5f;           // of a board's width
-const engine::Color kColorFocos = engine::Color::FromBytes(255, 244, 214);
-// The road edge's looks on the dirt-and-asphalt layout; the first is the edge's own colour.
-const std::vector<engine::Color> kColoresBordeCarretera = {
-    engine::Color::FromBytes(235, 235, 235), engine::Color::FromBytes(214, 40, 40),
-    engine::Color::FromBytes(250, 196, 20), engine::Color::FromBytes(30, 110, 220)};
 
 template <typename T>
 std::vector<std::shared_ptr<T>> CargarTodos(engine::Resources& recursos, std::string_view prefijo, int numero) {
@@ -104,7 +100,8 @@ void ConstruirEscenario(engine::Scene& escena, const PlanDecorado& plan, engine:
   aspecto.array_texturas_carretera_tierra = CargarTodos<engine::Texture>(recursos, assets::kDirtPrefix, assets::kDirtTextures);
   aspecto.textura_asfalto_boxes = recursos.Load<engine::Texture>(assets::kPitAsphaltTexture);
   aspecto.textura_tierra_boxes = recursos.Load<engine::Texture>(assets::kPitDirtTexture);
-  aspecto.array_colores_borde_carretera = kColoresBordeCarretera;
+  aspecto.array_colores_borde_carretera.assign(tema::colores_borde_carretera.begin(),
+                                               tema::colores_borde_carretera.end());
   aspecto.material_publicidad = std::move(publicidad);
   aspecto.array_texturas_publicidad = CargarTodos<engine::Texture>(recursos, assets::kAdBoardPrefix, assets::kAdBoards);
   aspecto.array_texturas_circuitos = CargarTodos<engine::Texture>(recursos, assets::kCircuitIconPrefix, assets::kCircuits);
@@ -127,7 +124,7 @@ void ConstruirEscenario(engine::Scene& escena, const PlanDecorado& plan, engine:
   // Floodlights over the grandstands, lit for a rainy race.
   engine::Object& focos = escena.CreateObject("LucesNublado", &decorado);
   auto luz = std::make_shared<engine::Material>("MaterialFocos", std::string(assets::kShaderUnlit));
-  luz->SetColor(kColorFocos);
+  luz->SetColor(tema::luz_focos);
   for (std::size_t k = 0; k < plan.gradas.size(); ++k) {
     Cartel(escena, "Foco_" + std::to_string(k), focos.transform(), plan.gradas[k], kAlturaFocos, kEscalaFocos, 1.5f,
            tablero, luz);

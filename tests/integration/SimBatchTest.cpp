@@ -54,7 +54,13 @@ TEST(SimBatch, OneWorkerOrSeveralRunTheSameRacesAndEachIsTheRaceOfItsSeed) {
   args.insert(args.end(), kCarrera.begin(), kCarrera.end());
   const SimRun carrera = Sim(args);
   ASSERT_EQ(carrera.code, 0) << carrera.err;
-  EXPECT_EQ(SinReloj(nlohmann::json::parse(carrera.out)), SinReloj(uno["races"][1]));
+  // The batch keeps each race's results, not its lap-by-lap report.
+  nlohmann::json sola = SinReloj(nlohmann::json::parse(carrera.out));
+  EXPECT_TRUE(sola.contains("lap_records") && sola.contains("events"));
+  EXPECT_FALSE(uno["races"][1].contains("lap_records") || uno["races"][1].contains("events"));
+  sola.erase("lap_records");
+  sola.erase("events");
+  EXPECT_EQ(sola, SinReloj(uno["races"][1]));
 
   const nlohmann::json& resumen = uno["summary"];
   EXPECT_EQ(resumen["races"], 2);

@@ -251,6 +251,7 @@ TEST_F(ProgramTest, BadCommandLinesAreRefused) {
     EXPECT_EQ(run.exit_code, 2) << c.args.front() << "\n" << run.output;
     EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
   }
+  EXPECT_TRUE(std::filesystem::is_empty(dir_.path())) << "refused before the career is opened";
 }
 
 // ---- The renderer in this process ----

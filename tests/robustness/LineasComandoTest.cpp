@@ -66,6 +66,12 @@ class Generador {
       if (Probabilidad(0.5)) Anadir(linea, {"--difficulty", Uno({"0", "2", "3", "-1"})});
       if (Probabilidad(0.4)) Anadir(linea, {"--policy", Uno({"default", "none", "nadie", ""})});
       if (Probabilidad(0.5)) linea.push_back("--json");
+      if (Probabilidad(0.15)) linea.push_back("--training");
+      if (Probabilidad(0.15)) Anadir(linea, {"--laps", Uno({"2", "0", "65", "x"})});
+      if (Probabilidad(0.15)) {
+        Anadir(linea, {"--report", Uno({(datos_ / "informe.svg").string(), (datos_ / "otra" / "informe.svg").string(),
+                                        datos_.string(), ""})});
+      }
     } else if (comando == "ui") {
       if (Probabilidad(0.6)) Anadir(linea, {"--scene", Uno({"EscenaVacia", "EscenaJuego_0", "NOSUCH", ""})});
       if (Probabilidad(0.5)) Anadir(linea, {"--frames", Uno({"0", "5", "-1", "x"})});

@@ -2,7 +2,7 @@
 // its lanes, positions with their tie-break and gaps, every car's points, the next scene asked
 // for), a race on the season's own track, a training run that times every lap and never ends by
 // itself, every race scene, and a whole race with stops, crashes, overtaking and rain that
-// allocates nothing once it runs.
+// allocates nothing once it runs while it records its race report.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "game/ControlVehiculos/Neumaticos.hpp"
 #include "game/Principales/ClimaCarrera.hpp"
 #include "game/Principales/ControlCamara.hpp"
+#include "game/Principales/InformeCarrera.hpp"
 #include "tests/support/AllocationCounter.hpp"
 #include "tests/scenes/ObservadorCarrera.hpp"
 #include "driver/PoliticaUsuario.hpp"
@@ -310,11 +311,21 @@ TEST_F(CarreraTest, AWholeRaceWithStopsCrashesAndRainAllocatesNothing) {
   std::size_t asignaciones = 0;
   int salidas_apron = 0;  // the user's car waited on the apron lane, then took a lane of the track
   bool en_apron = false;
+  // The compound each car had on as each of its stops ended, for the race report.
+  std::array<std::vector<int>, kCoches> neumaticos_paradas;
+  std::array<bool, kCoches> en_parada{};
   while (!logica().GetFinalCarrera()) {
     usuario->AntesDelFotograma(h.engine());
     const std::size_t antes = testing_support::AllocationsSoFar();
     h.Step();
     if (!logica().GetFinalCarrera()) asignaciones += testing_support::AllocationsSoFar() - antes;
+    for (int i = 0; i < kCoches; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (en_parada[k] && !coche(i).GetEnParada()) {
+        neumaticos_paradas[k].push_back(static_cast<int>(coche(i).script_neumaticos->GetNeumaticosMontados()));
+      }
+      en_parada[k] = coche(i).GetEnParada();
+    }
     observador.DespuesDelFotograma(ahora());
     const bool en_apron_ahora = coche(0).GetCarrilActual() == ControlCoche::carril_pitlane;
     if (en_apron && !en_apron_ahora) ++salidas_apron;
@@ -335,6 +346,46 @@ TEST_F(CarreraTest, AWholeRaceWithStopsCrashesAndRainAllocatesNothing) {
   EXPECT_TRUE(Referencias::script_clima_carrera->GetLluviaFinalizada()) << "the rain came and went";
   EXPECT_TRUE(Referencias::script_clima_carrera->GetPistaSeca());
   EXPECT_EQ(observador.coches_parados, 0);
+
+  // The race recorded its report all along: a record of every lap, the field in an order of
+  // twenty places and the user's lap times adding up to the race time; every stop of every car
+  // once, with the compound it fitted; the shower in the order it came; the events in time order.
+  const InformeCarrera& informe = InformeCarrera::Actual();
+  EXPECT_EQ(informe.VueltasPrevistas(), kVueltas);
+  ASSERT_EQ(informe.Vueltas().size(), static_cast<std::size_t>(kVueltas));
+  float suma = 0.0f;
+  for (const VueltaInforme& v : informe.Vueltas()) {
+    std::array<int, kCoches> orden{};
+    for (int i = 0; i < kCoches; ++i) orden[static_cast<std::size_t>(i)] = v.posiciones[static_cast<std::size_t>(i)];
+    std::sort(orden.begin(), orden.end());
+    std::array<int, kCoches> lugares{};
+    std::iota(lugares.begin(), lugares.end(), 0);
+    EXPECT_EQ(orden, lugares) << "lap " << v.vuelta;
+    suma += v.tiempo_vuelta_usuario;
+    EXPECT_NEAR(v.tiempo_carrera, suma, 2e-3f) << "lap " << v.vuelta;
+  }
+  for (int i = 0; i < kCoches; ++i) {
+    EXPECT_EQ(informe.Vueltas().back().posiciones[static_cast<std::size_t>(i)], coche(i).GetPosicion()) << "car " << i;
+  }
+  std::array<std::vector<int>, kCoches> paradas_informe;
+  std::vector<TipoEventoCarrera> clima;
+  float anterior = 0.0f;
+  for (const EventoCarrera& e : informe.Eventos()) {
+    EXPECT_GE(e.tiempo, anterior);
+    anterior = e.tiempo;
+    if (e.tipo == TipoEventoCarrera::parada_boxes) paradas_informe[static_cast<std::size_t>(e.indice_carrera)].push_back(e.neumaticos);
+    if (e.indice_carrera < 0) clima.push_back(e.tipo);
+  }
+  for (int i = 0; i < kCoches; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    ASSERT_EQ(static_cast<int>(paradas_informe[k].size()), coche(i).GetNumeroParadas()) << "car " << i;
+    // A stop still under way at the end is recorded without having ended.
+    paradas_informe[k].resize(neumaticos_paradas[k].size());
+    EXPECT_EQ(paradas_informe[k], neumaticos_paradas[k]) << "car " << i;
+  }
+  EXPECT_EQ(clima, (std::vector<TipoEventoCarrera>{TipoEventoCarrera::lluvia_inicio, TipoEventoCarrera::pista_mojada,
+                                                   TipoEventoCarrera::lluvia_fin, TipoEventoCarrera::pista_seca}));
+  EXPECT_EQ(informe.EventosPerdidos(), 0);
 }
 
 }  // namespace

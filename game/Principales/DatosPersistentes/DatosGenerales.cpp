@@ -1,5 +1,6 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -138,6 +139,10 @@ void DatosGenerales::ReiniciarValoresEnMemoria() {
 
 int DatosGenerales::GetDinero() { return AlmacenDatos::LeerAcotado(clave_dinero, dinero_inicial, -dinero_limite, dinero_limite); }
 void DatosGenerales::SetDinero(int dinero) { Prefs().SetInt(clave_dinero, dinero); }
+void DatosGenerales::SumarDinero(int cantidad) {
+  const long long suma = static_cast<long long>(GetDinero()) + cantidad;
+  SetDinero(static_cast<int>(std::clamp<long long>(suma, -dinero_limite, dinero_limite)));
+}
 
 int DatosGenerales::GetDificultad() { return AlmacenDatos::LeerIndice(clave_dificultad, 0, 0, dificultad_maxima); }
 void DatosGenerales::SetDificultad(int indice) { Prefs().SetInt(clave_dificultad, indice); }

@@ -94,6 +94,10 @@ class DatosGenerales {
 
   static int GetDinero();  // shared by the three classes; may be negative
   static void SetDinero(int dinero);
+  // Money paid in (or, with a negative amount, paid out) where no test of the money comes first:
+  // a sponsor's advance, a repair into debt. The sum stops at the ends of what the money reads as,
+  // so no career, however long or damaged, wraps its money round.
+  static void SumarDinero(int cantidad);
   static int GetDificultad();  // 0 amateur, 1 advanced, 2 professional
   static void SetDificultad(int indice);
   static int GetIdiomaSeleccionadoGuardado();  // 0 Spanish, 1 English

@@ -189,7 +189,7 @@ void DatosPatrocinadores::AvanzarContratosTrasCarrera() {
 // ---- Contracts ----
 
 void DatosPatrocinadores::FirmarContratoSlot(int indice_slot, int indice_patrocinador) {
-  DatosGenerales::SetDinero(DatosGenerales::GetDinero() + GetAdelanto(indice_slot, indice_patrocinador));
+  DatosGenerales::SumarDinero(GetAdelanto(indice_slot, indice_patrocinador));
   SetPatrocinadorActualSlot(indice_slot, indice_patrocinador);
   SetEstadoSlot(indice_slot, estado_slot_contratado);
   SetExpiracionContratoSlot(indice_slot, GetTiempoExpiracionContratoPatrocinador(indice_slot, indice_patrocinador));

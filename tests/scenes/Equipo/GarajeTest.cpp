@@ -307,6 +307,38 @@ TEST_F(GarajeTest, TheMaintenanceAlertShowsAMomentAfterTheMainPanelOpensWhileAPa
   }
 }
 
+TEST_F(GarajeTest, AWatchedVideoRepairsTheMostWornPartOneStepForFreeAndThePanelShowsIt) {
+  const std::array<int, 6> estados = {10, 7, 9, 8, 10, 10};
+  for (int i = 0; i < 6; ++i) DatosCoches::SetEstadoMantenimiento(i, estados[static_cast<std::size_t>(i)], 0);
+  Abrir(kGaraje);
+  ASSERT_TRUE(Mostrado("MenuMantenimiento"));
+  EXPECT_EQ(Texto("InformacionRecompensa"), TextoJuego::info_ver_video_mantenimiento);
+  EXPECT_EQ(Texto("ValorRendimientoMantenimiento"), "-1.00 %");
+  h.RunSeconds(1.6f);  // the alert has looked at the car: a part is due
+
+  ASSERT_TRUE(Pulsar("BotonVerVideo"));  // headless, the video is watched at once
+  EXPECT_FALSE(Pulsar("BotonVerVideo")) << "one video a visit";
+  EXPECT_EQ(DatosCoches::GetEstadoMantenimiento(1, 0), 8);
+  EXPECT_EQ(Sonidos(assets::kRepairSound), 0) << "told half a second later";
+  h.RunSeconds(0.55f);
+  EXPECT_EQ(Sonidos(assets::kRepairSound), 1);
+  EXPECT_EQ(Celda(1, 7), scenes::tema::exito);
+  EXPECT_EQ(Texto("ValorRendimientoMantenimiento"), "-0.83 %") << "five points short of perfect, no more six";
+  EXPECT_EQ(Dinero(), 50000) << "free";
+  // Nothing is due any more, and the alert knows it at once.
+  ASSERT_TRUE(Pulsar("BotonCerrarPaneles"));
+  EXPECT_FALSE(Mostrado("IconoAlertaMantenimiento"));
+}
+
+TEST_F(GarajeTest, APerfectCarHasNoFreeRepairToWinSoTheVideoIsNotOffered) {
+  Abrir(kGaraje);
+  ASSERT_TRUE(Pulsar("BotonMantenimiento"));
+  EXPECT_TRUE(Mostrado("BotonVerVideo"));
+  EXPECT_FALSE(Pulsar("BotonVerVideo"));
+  h.RunSeconds(0.6f);
+  EXPECT_EQ(Sonidos(assets::kRepairSound), 0);
+}
+
 TEST_F(GarajeTest, EachPanelShowsTheMoneyAsItStandsWhenItOpens) {
   Abrir(kGaraje);
   ASSERT_TRUE(Pulsar("BotonMantenimiento"));

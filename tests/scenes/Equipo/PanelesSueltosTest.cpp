@@ -1,5 +1,6 @@
-// The two stand-alone panels no screen of the game places: the sound-only maintenance panel and the
-// purchase confirmation with a fixed cost. Each is tried on a small screen of its own.
+// Two stand-alone panels: the sound-only maintenance panel (the garage carries it only to hear of
+// a video's free repair) and the purchase confirmation with a fixed cost, which no screen places.
+// Each is tried on a small screen of its own.
 
 #include "engine/core/Scene.hpp"
 #include "game/GUI/HUDDinero.hpp"

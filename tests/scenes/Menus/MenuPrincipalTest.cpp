@@ -112,6 +112,26 @@ TEST_F(MenuPrincipalTest, TheMaintenanceAlertComesAfterAMomentWhenAComponentIsAt
   }
 }
 
+TEST_F(MenuPrincipalTest, TheDriversCardSaysAfterAMomentWhenTheHiredDriverHasExperienceToSpend) {
+  const int contratado = DatosPilotos::GetPilotoContratado();
+  const int otro = (contratado + 1) % DatosPilotos::numero_pilotos_player;
+  struct Caso {
+    int experiencia_contratado;
+    int experiencia_otro;
+    bool alerta;
+  };
+  for (const Caso& caso : {Caso{0, 5, false}, Caso{1, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << caso.experiencia_contratado << " points to spend");
+    DatosPilotos::SetExperienciaDisponiblePiloto(contratado, caso.experiencia_contratado);
+    DatosPilotos::SetExperienciaDisponiblePiloto(otro, caso.experiencia_otro);
+    AbrirMenuPrincipal();
+    EXPECT_FALSE(VisibleHijo("BotonEscenaPilotos", "IconoExperienciaDisponible"));
+    h.RunSeconds(1.6f);
+    EXPECT_EQ(VisibleHijo("BotonEscenaPilotos", "IconoExperienciaDisponible"), caso.alerta)
+        << "only the hired driver's points count";
+  }
+}
+
 TEST_F(MenuPrincipalTest, AFreshCareerPlaysTheFirstClassAndShowsThePricesOfTheOthers) {
   AbrirMenuPrincipal();
   ASSERT_TRUE(Pulsar("BotonMenuModoJuego"));

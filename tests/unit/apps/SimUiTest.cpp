@@ -163,17 +163,17 @@ TEST(SimUi, AWalkPrintsTheScreenItEndsOnAndTheStoreKeepsWhatItChanged) {
   testing_support::TempDir dir;
   const std::string d = dir.path().string();
   // The race's setup menu: its engine choice is stored at once.
-  const SimRun walk = Sim(UiCarrera(d, {"--json", "press:BotonMenuAjustesCoche", "press:BotonAjuste_Motor_2"}));
+  const SimRun walk = Sim(UiCarrera(d, {"--json", "press:BotonMenuAjustesCoche", "press:BotonSeleccionAjuste_2"}));
   ASSERT_EQ(walk.code, 0) << walk.err;
   const auto screen = nlohmann::json::parse(walk.out);
   EXPECT_EQ(screen["scene"], "EscenaJuego_0");
   EXPECT_EQ(screen["frame"], 1 + 2 + 2) << "the first frame, then two frames to settle each press";
-  const nlohmann::json* motor = Widget(screen, "BotonAjuste_Motor_2");
+  const nlohmann::json* motor = Widget(screen, "BotonSeleccionAjuste_2");
   ASSERT_NE(motor, nullptr);
   EXPECT_EQ((*motor)["kind"], "button");
   EXPECT_EQ((*motor)["text"], "SET 3");
   EXPECT_EQ((*motor)["pressable"], true);
-  EXPECT_TRUE((*motor)["path"].get<std::string>().ends_with("/BotonAjuste_Motor_2"));
+  EXPECT_TRUE((*motor)["path"].get<std::string>().ends_with("/PanelAjustes_0/Fila_2/BotonSeleccionAjuste_2"));
   for (const auto& w : screen["widgets"]) {
     for (const char* campo : {"path", "name", "kind", "text", "pressable", "focused", "rect"}) {
       ASSERT_TRUE(w.contains(campo)) << w;

@@ -16,14 +16,13 @@ class MenuAjustesCarrera : public FixtureMenusCarrera {
   // Setting `s` of area `a` is the one marked.
   void EsperarMarcado(int a, int s) {
     for (int k = 0; k < MenuAjustesCoche::numero_ajustes; ++k) {
-      const std::string boton = "BotonAjuste_" + std::string(kAreas[a]) + "_" + std::to_string(k);
+      const std::string boton = "BotonSeleccionAjuste_" + std::to_string(k);
       engine::Object* objeto = menus.panel_ajustes_coche->FindChild(
           "Tarjeta/Contenido/PanelAjustes_" + std::to_string(a) + "/Fila_" + std::to_string(k) + "/" + boton);
       ASSERT_NE(objeto, nullptr) << boton;
       EXPECT_EQ(objeto->GetComponent<engine::ui::Image>()->color, k == s ? kColorSeleccion : kColorCara) << boton;
     }
   }
-  static constexpr std::array<const char*, 4> kAreas = {"Motor", "Transmision", "Suspension", "Aerodinamica"};
 };
 
 TEST_F(MenuAjustesCarrera, TheTableShowsEveryTradeSignedAndColouredWithWearReadTheOtherWay) {
@@ -82,7 +81,7 @@ TEST_F(MenuAjustesCarrera, TabsShowOneAreaAtATimeAndAFreshClassHasSet2MarkedEver
   EXPECT_TRUE(Mostrado("PanelAjustes_0"));
   EXPECT_EQ(menu().array_botones_abrir_paneles[0]->color, kColorSeleccion);
 
-  ASSERT_TRUE(Pulsar("BotonPanelAjustes_2"));
+  ASSERT_TRUE(Pulsar("BotonAbrirPanel_2"));
   EXPECT_EQ(menu().indice_panel_actual, 2);
   for (int a = 0; a < 4; ++a) {
     EXPECT_EQ(Mostrado("PanelAjustes_" + std::to_string(a)), a == 2) << a;
@@ -113,9 +112,8 @@ TEST_F(MenuAjustesCarrera, EachAreaTakesItsSettingOnTheCarAndItsSavedSetup) {
   }};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(testing::Message() << "area " << caso.area);
-    ASSERT_TRUE(Pulsar("BotonPanelAjustes_" + std::to_string(caso.area)));
-    ASSERT_TRUE(Pulsar("BotonAjuste_" + std::string(kAreas[static_cast<std::size_t>(caso.area)]) + "_" +
-                       std::to_string(caso.ajuste)));
+    ASSERT_TRUE(Pulsar("BotonAbrirPanel_" + std::to_string(caso.area)));
+    ASSERT_TRUE(Pulsar("BotonSeleccionAjuste_" + std::to_string(caso.ajuste))) << "the open area's";
     EXPECT_EQ((ajustes().*caso.actual)(), caso.ajuste);
     EXPECT_EQ(caso.guardado(1), caso.ajuste) << "saved for the class being played";
     EXPECT_EQ(caso.guardado(0), 1) << "other classes keep theirs";
@@ -141,14 +139,14 @@ TEST_F(MenuAjustesCarrera, ComputerCarsPutOffTheirNextSpeedOnlyOnceAChampionship
   h.Step();
   gui().BotonAbrirMenuAjustesCoche();
   const float antes = coche(5).tiempo_calculo_velocidad_ia;
-  ASSERT_TRUE(Pulsar("BotonAjuste_Motor_2"));
+  ASSERT_TRUE(Pulsar("BotonSeleccionAjuste_2"));
   EXPECT_EQ(coche(5).tiempo_calculo_velocidad_ia, antes) << "before the start the field is untouched";
   EXPECT_FLOAT_EQ(coche(0).GetModificadorVelocidadMaxima(), 0.5f) << "but the user's car changes at once";
   ASSERT_TRUE(Pulsar("BotonCerrarMenuAjustesCoche"));
 
   HastaLaSalida();
   gui().BotonAbrirMenuAjustesCoche();
-  ASSERT_TRUE(Pulsar("BotonAjuste_Motor_0"));
+  ASSERT_TRUE(Pulsar("BotonSeleccionAjuste_0"));
   const float esperado = static_cast<float>(ahora()) + coche(1).retardo_calculo_velocidad_ia;
   for (int k = 1; k < GameLogic::numero_coches; ++k) {
     EXPECT_FLOAT_EQ(coche(k).tiempo_calculo_velocidad_ia, esperado) << "car " << k;

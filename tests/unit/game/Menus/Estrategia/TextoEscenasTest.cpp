@@ -67,10 +67,10 @@ TEST_P(TextosMenusCarrera, StyleCardsShowTitleDescriptionAndRatings) {
 
 TEST_P(TextosMenusCarrera, SetupTabsAndEachAreasColumnHeadings) {
   const engine::Object* tarjeta = menus.panel_ajustes_coche->FindChild("Tarjeta/Contenido");
-  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustesPestanas/BotonPanelAjustes_0/Texto"), En("MOTOR", "ENGINE"));
-  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustesPestanas/BotonPanelAjustes_1/Texto"), En("TRANSMISIÓN", "TRANSMISSION"));
-  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustesPestanas/BotonPanelAjustes_2/Texto"), En("SUSPENSIÓN", "SUSPENSION"));
-  EXPECT_EQ(TextoEn(tarjeta, "BotonPanelAjustesPestanas/BotonPanelAjustes_3/Texto"), En("AERODINÁMICA", "AERODYNAMICS"));
+  EXPECT_EQ(TextoEn(tarjeta, "BotonAbrirPanelPestanas/BotonAbrirPanel_0/Texto"), En("MOTOR", "ENGINE"));
+  EXPECT_EQ(TextoEn(tarjeta, "BotonAbrirPanelPestanas/BotonAbrirPanel_1/Texto"), En("TRANSMISIÓN", "TRANSMISSION"));
+  EXPECT_EQ(TextoEn(tarjeta, "BotonAbrirPanelPestanas/BotonAbrirPanel_2/Texto"), En("SUSPENSIÓN", "SUSPENSION"));
+  EXPECT_EQ(TextoEn(tarjeta, "BotonAbrirPanelPestanas/BotonAbrirPanel_3/Texto"), En("AERODINÁMICA", "AERODYNAMICS"));
   const char* velocidad = En("Velocidad máxima", "Top speed");
   const char* aceleracion = En("Aceleración", "Acceleration");
   const char* agarre = En("Agarre", "Grip");

@@ -2,6 +2,7 @@
 // and the in-memory values of a run.
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "tests/unit/game/Principales/DatosPersistentes/FixtureAlmacenes.hpp"
@@ -102,6 +103,28 @@ TEST_F(DatosGeneralesTest, ReiniciarCampeonatoTouchesOnlyItsClass) {
   EXPECT_EQ(DatosGenerales::GetDinero(), 777);
   EXPECT_TRUE(DatosGenerales::GetMejorasSedeIngenieriaDesbloqueadas(2));
   EXPECT_EQ(DatosEstadisticos::GetCarrerasGanadasTotales(1), 5);
+}
+
+TEST_F(DatosGeneralesTest, MoneyPaidInOrOutStopsAtTheEndsOfWhatItReadsAs) {
+  struct Caso {
+    int guardado;
+    int cantidad;
+    int despues;
+  };
+  const std::array<Caso, 5> casos = {{
+      {1000, -2500, -1500},              // a repair into debt
+      {-999999000, -2500, -1000000000},  // the deepest debt the money reads as
+      {-1000000000, -2500, -1000000000},
+      {std::numeric_limits<int>::min(), 7700, -999992300},  // a damaged value counts from its reading
+      {999999999, std::numeric_limits<int>::max(), 1000000000},
+  }};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.guardado << " + " << caso.cantidad);
+    prefs().SetInt("Money", caso.guardado);
+    DatosGenerales::SumarDinero(caso.cantidad);
+    EXPECT_EQ(DatosGenerales::GetDinero(), caso.despues);
+    EXPECT_EQ(prefs().GetInt("Money", 0), caso.despues);
+  }
 }
 
 TEST_F(DatosGeneralesTest, FacilityStepsAreKeptPerFacility) {

@@ -179,6 +179,24 @@ TEST_F(DatosPatrocinadoresTest, SigningAndEndingAContract) {
   EXPECT_EQ(esperas, (std::set<int>{2, 3, 4}));
 }
 
+TEST_F(DatosPatrocinadoresTest, AnAdvanceNearTheTopOfTheMoneyStopsAtTheTopAndAfterwardsStillCounts) {
+  // Slot 5, sponsor 2 advances 7,700. The money never reads above 1,000,000,000; the store keeps
+  // exactly what reads back, so the next payment or expense counts from there.
+  struct Caso {
+    int dinero;
+    int despues;
+  };
+  for (const Caso& caso : {Caso{999990000, 999997700}, Caso{999995000, 1000000000}, Caso{1000000000, 1000000000}}) {
+    SCOPED_TRACE(caso.dinero);
+    DatosGenerales::SetDinero(caso.dinero);
+    P::FirmarContratoSlot(5, 2);
+    EXPECT_EQ(DatosGenerales::GetDinero(), caso.despues);
+    EXPECT_EQ(prefs().GetInt("Money", 0), caso.despues) << "stored as it reads";
+  }
+  DatosGenerales::SumarDinero(-2500);  // a repair after it
+  EXPECT_EQ(DatosGenerales::GetDinero(), 999997500);
+}
+
 TEST_F(DatosPatrocinadoresTest, ContractLengthIsResetOnlyWhenNoRacesAreLeft) {
   P::SetExpiracionContratoSlot(1, 2);
   P::ResetearTiempoExpiracionContratoSlot(1, 3);
