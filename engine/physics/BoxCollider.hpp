@@ -21,12 +21,14 @@ class BoxCollider final : public Collider {
   void SetCenter(const Vec3& center) {
     center_ = center;
     UpdateRadius();
+    ShapeChanged();
   }
   // Full edge lengths in local units (scaled by the object's scale).
   const Vec3& size() const { return size_; }
   void SetSize(const Vec3& size) {
     size_ = size;
     UpdateRadius();
+    ShapeChanged();
   }
   // No point of the box lies farther than this from its object's origin, in local units: the
   // radius of a sphere that needs no rotation, to turn away far rays and far boxes cheaply.

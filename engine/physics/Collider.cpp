@@ -30,6 +30,10 @@ bool Collider::Raycast(const Vec3& origin, const Vec3& direction, float max_dist
   return true;
 }
 
+void Collider::ShapeChanged() {
+  if (world_) world_->OnShapeChanged();
+}
+
 void Collider::OnEnable() {
   BeforeJoin();
   engine().physics().Add(*this);

@@ -43,6 +43,8 @@ class Collider : public Component {
  protected:
   // Runs just before the collider joins the world (a mesh bakes its triangles into world space).
   virtual void BeforeJoin() {}
+  // A shape that changes while in the world says so (PhysicsWorld::shapesStamp).
+  void ShapeChanged();
   // The shape's own ray test: distance along the unit direction and the unit normal of the
   // surface, facing the ray's origin.
   virtual bool CastShape(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,

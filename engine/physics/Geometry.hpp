@@ -24,15 +24,17 @@ void OrientedBoxBounds(const OrientedBox& box, Vec3& min, Vec3& max);
 bool RayOrientedBox(const Vec3& origin, const Vec3& unit_dir, float max_distance, const OrientedBox& box,
                     float& distance, Vec3& normal);
 
+// Barycentric slack of the ray-triangle test, so that a ray down a shared edge of two road
+// triangles finds one of them despite rounding (dimensionless).
+inline constexpr float kEdgeTolerance = 1e-6f;
+// Below this determinant a ray runs parallel to a triangle's plane (a product of two edge lengths,
+// units^2).
+inline constexpr float kParallelDeterminant = 1e-12f;
+
 // The ray test below after its first step: p = cross(unit_dir, e2) and det = dot(e1, p), which
 // depend on the triangle and the direction only (a grid keeps them for rays straight down).
 inline bool RayTriangleGiven(const Vec3& origin, const Vec3& unit_dir, float max_distance, const Vec3& v0,
                              const Vec3& e1, const Vec3& e2, const Vec3& p, float det, float& distance) {
-  // Barycentric slack, so that a ray down a shared edge of two road triangles finds one of them
-  // despite rounding (dimensionless).
-  constexpr float kEdgeTolerance = 1e-6f;
-  // Below this the ray runs parallel to the triangle's plane (a product of two edge lengths, units^2).
-  constexpr float kParallelDeterminant = 1e-12f;
   if (det > -kParallelDeterminant && det < kParallelDeterminant) return false;
   const float sign = det > 0.0f ? 1.0f : -1.0f;
   const float scale = det * sign;  // |det|: u, v and t below are all multiplied by it

@@ -27,6 +27,7 @@ void MeshCollider::Rebake() {
   world.reserve(vertices_.size());
   for (const Vec3& v : vertices_) world.push_back(Vec3(baked_pose_ * Vec4(v, 1.0f)));
   const std::size_t bad = grid_.Build(world, indices_);
+  ShapeChanged();
   if (bad > 0) {
     Log::Warn("MeshCollider on '" + object().name() + "': " + std::to_string(bad) +
               " triangles with an index out of range were dropped");
@@ -45,6 +46,13 @@ bool MeshCollider::CastDown(const Vec3& origin, const Vec3& unit_dir, float max_
   if (!grid_.RaycastDown(origin, unit_dir, max_distance, distance, normal)) return false;
   if (glm::dot(normal, unit_dir) > 0.0f) normal = -normal;
   return true;
+}
+
+void MeshCollider::CastDownMany(std::span<TriangleGrid::DownRay> rays, const Vec3& unit_dir) const {
+  grid_.RaycastDownMany(rays, unit_dir);
+  for (TriangleGrid::DownRay& ray : rays) {
+    if (ray.found && glm::dot(ray.normal, unit_dir) > 0.0f) ray.normal = -ray.normal;
+  }
 }
 
 }  // namespace engine

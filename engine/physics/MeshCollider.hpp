@@ -6,6 +6,7 @@
 // uniform grid over the ground plane, so a ray straight down reads one cell of it.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Collider.hpp"
@@ -30,8 +31,10 @@ class MeshCollider final : public Collider {
 
  protected:
   friend class PhysicsWorld;
-  // CastShape for a direction straight down (TriangleGrid::RaycastDown).
+  // CastShape for a direction straight down (TriangleGrid::RaycastDown), and for several such rays
+  // at once (TriangleGrid::RaycastDownMany).
   bool CastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
+  void CastDownMany(std::span<TriangleGrid::DownRay> rays, const Vec3& unit_dir) const;
   void BeforeJoin() override;
   bool CastShape(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
                  Vec3& normal) const override;

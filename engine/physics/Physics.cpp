@@ -95,26 +95,36 @@ struct PhysicsWorld::Impl {
     std::vector<T*> members;
     std::vector<RayFilter> filters;
     std::array<int, 32> per_layer{};
+    std::array<int, 32> solid_per_layer{};  // the same, triggers left out
     LayerMask layers = 0;
     std::uint64_t changes = 0;  // joins and leaves
 
-    void Count(LayerMask layer, int change) {
-      int& n = per_layer[static_cast<std::size_t>(std::countr_zero(layer))];
+    void Count(const RayFilter& f, int change) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(f.layer));
+      int& n = per_layer[at];
       n += change;
-      layers = n > 0 ? layers | layer : layers & ~layer;
+      layers = n > 0 ? layers | f.layer : layers & ~f.layer;
+      if (!f.trigger) solid_per_layer[at] += change;
+    }
+    std::size_t SolidOn(LayerMask mask) const {
+      std::size_t n = 0;
+      for (LayerMask rest = mask & layers; rest != 0; rest &= rest - 1) {
+        n += static_cast<std::size_t>(solid_per_layer[static_cast<std::size_t>(std::countr_zero(rest))]);
+      }
+      return n;
     }
     void Add(T& c) {
       ++changes;
       members.push_back(&c);
       filters.push_back({LayerBit(c.layer()), c.isTrigger()});
-      Count(filters.back().layer, 1);
+      Count(filters.back(), 1);
     }
     void Remove(const Collider& c) {
       auto it = FindBySerial(members, c.serial());
       if (it == members.end() || *it != &c) return;
       ++changes;
       const auto at = it - members.begin();
-      Count(filters[static_cast<std::size_t>(at)].layer, -1);
+      Count(filters[static_cast<std::size_t>(at)], -1);
       members.erase(it);
       filters.erase(filters.begin() + at);
     }
@@ -123,9 +133,9 @@ struct PhysicsWorld::Impl {
       auto it = FindBySerial(members, c.serial());
       if (it == members.end() || *it != &c) return;
       RayFilter& f = filters[static_cast<std::size_t>(it - members.begin())];
-      Count(f.layer, -1);
+      Count(f, -1);
       f = {LayerBit(c.layer()), c.isTrigger()};
-      Count(f.layer, 1);
+      Count(f, 1);
     }
   };
 
@@ -134,6 +144,7 @@ struct PhysicsWorld::Impl {
   ShapeList<BoxCollider> boxes;
   ShapeList<MeshCollider> meshes;
   std::uint32_t next_serial = 1;
+  std::uint64_t membership = 0;  // see shapesStamp
 
   // Reused by every Step.
   std::vector<BoxProxy> proxies;
@@ -148,6 +159,7 @@ struct PhysicsWorld::Impl {
   std::vector<PairKey> previous;  // sorted keys of the contacts found at the previous Step
 
   void Refresh(const Collider& c) {
+    ++membership;
     if (c.shape() == Collider::Shape::Box) {
       boxes.Refresh(c);
     } else {
@@ -195,11 +207,22 @@ PhysicsWorld::~PhysicsWorld() {
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
 
+std::size_t PhysicsWorld::solidCollidersOn(LayerMask mask) const {
+  return impl_->boxes.SolidOn(mask) + impl_->meshes.SolidOn(mask);
+}
+
+std::size_t PhysicsWorld::solidBoxesOn(LayerMask mask) const { return impl_->boxes.SolidOn(mask); }
+
+std::uint64_t PhysicsWorld::shapesStamp() const { return impl_->membership; }
+
+void PhysicsWorld::OnShapeChanged() { ++impl_->membership; }
+
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.world_ == this) return;
   if (collider.world_) collider.world_->Remove(collider);
   collider.world_ = this;
   collider.serial_ = impl_->next_serial++;
+  ++impl_->membership;
   impl_->colliders.push_back(&collider);
   if (collider.shape() == Collider::Shape::Box) {
     impl_->boxes.Add(static_cast<BoxCollider&>(collider));
@@ -211,6 +234,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
   if (collider.world_ != this) return;
   collider.world_ = nullptr;
+  ++impl_->membership;
   auto& all = impl_->colliders;
   if (auto it = FindBySerial(all, collider.serial_); it != all.end() && *it == &collider) all.erase(it);
   if (collider.shape() == Collider::Shape::Box) {
@@ -230,15 +254,118 @@ void PhysicsWorld::OnTriggerChanged(Collider& collider) {
   if (collider.world_ == this) impl_->Refresh(collider);
 }
 
+namespace {
+
+// A ray straight down (a car's ground ray, twenty a frame) has a unit direction already, and the
+// road's grid reads it without a walk.
+bool StraightDown(const Vec3& direction) { return direction.x == 0.0f && direction.z == 0.0f && direction.y == -1.0f; }
+
+// The ray's unit direction; false for a ray that finds nothing.
+bool UnitDirection(const Vec3& direction, bool down, float max_distance, Vec3& unit_dir) {
+  const float length = down ? 1.0f : glm::length(direction);
+  if (!(length > 0.0f) || !(max_distance >= 0.0f)) return false;
+  unit_dir = down ? direction : direction / length;
+  return true;
+}
+
+void FillHit(const Vec3& origin, const Vec3& unit_dir, float distance, const Vec3& normal, Collider& collider,
+             RaycastHit& hit) {
+  hit.point = origin + unit_dir * distance;
+  hit.normal = normal;
+  hit.distance = distance;
+  hit.collider = &collider;
+  hit.object = &collider.object();
+}
+
+}  // namespace
+
+bool PhysicsWorld::RaycastAmong(std::span<BoxCollider* const> boxes, const Vec3& origin, const Vec3& direction,
+                                float max_distance, LayerMask mask, RaycastHit& hit) const {
+  hit = RaycastHit{};
+  Vec3 unit_dir;
+  if (!UnitDirection(direction, StraightDown(direction), max_distance, unit_dir)) return false;
+  // Raycast's walk of the boxes with the others left out: the same tests in the same order (the
+  // order they joined in), each with the nearest distance found before it, so the same box wins,
+  // a tie included. The others would have been missed, and would have changed nothing.
+  constexpr std::size_t kMostBoxes = 64;
+  std::array<BoxCollider*, kMostBoxes> order;
+  std::size_t n = 0;
+  for (BoxCollider* c : boxes) {
+    if (!c || c->world_ != this || c->isTrigger() || (mask & LayerBit(c->layer())) == 0) continue;
+    if (n == kMostBoxes) return Raycast(origin, direction, max_distance, mask, hit);
+    std::size_t at = n++;
+    for (; at > 0 && order[at - 1]->serial_ > c->serial_; --at) order[at] = order[at - 1];
+    order[at] = c;
+  }
+  float best = max_distance;
+  Vec3 best_normal(0.0f);
+  BoxCollider* best_collider = nullptr;
+  for (std::size_t i = 0; i < n; ++i) {
+    BoxCollider* c = order[i];
+    float distance = 0.0f;
+    Vec3 normal(0.0f);
+    if (c->RayMeetsSphere(origin, unit_dir, best) && c->RayMeetsBox(origin, unit_dir, best, distance, normal)) {
+      best = distance;
+      best_normal = normal;
+      best_collider = c;
+    }
+  }
+  if (!best_collider) return false;
+  FillHit(origin, unit_dir, best, best_normal, *best_collider, hit);
+  return true;
+}
+
+void PhysicsWorld::RaycastMany(std::span<const Vec3> origins, const Vec3& direction, float max_distance,
+                               LayerMask mask, std::span<RaycastHit> hits, std::span<bool> found) const {
+  const std::size_t n = std::min({origins.size(), hits.size(), found.size()});
+  const bool down = StraightDown(direction);
+  Vec3 unit_dir;
+  // Only rays straight down among meshes alone go side by side; anything else, one by one.
+  if (!down || impl_->boxes.SolidOn(mask) > 0 || !UnitDirection(direction, down, max_distance, unit_dir)) {
+    for (std::size_t i = 0; i < n; ++i) found[i] = Raycast(origins[i], direction, max_distance, mask, hits[i]);
+    return;
+  }
+  // Raycast's walk, the meshes in the order they joined, with all the rays going through each
+  // mesh before the next; a box on the mask's layers could only be a trigger, which a ray passes.
+  constexpr std::size_t kBatch = 32;
+  for (std::size_t start = 0; start < n; start += kBatch) {
+    const std::size_t count = std::min(kBatch, n - start);
+    std::array<TriangleGrid::DownRay, kBatch> rays;
+    std::array<float, kBatch> best;
+    std::array<Vec3, kBatch> best_normal;
+    std::array<MeshCollider*, kBatch> best_collider{};
+    best.fill(max_distance);
+    best_normal.fill(Vec3(0.0f));
+    if ((mask & impl_->meshes.layers) != 0) {
+      for (std::size_t m = 0; m < impl_->meshes.members.size(); ++m) {
+        const Impl::RayFilter& f = impl_->meshes.filters[m];
+        if (f.trigger || (mask & f.layer) == 0) continue;
+        for (std::size_t i = 0; i < count; ++i) rays[i] = {origins[start + i], best[i]};
+        MeshCollider* c = impl_->meshes.members[m];
+        c->CastDownMany(std::span(rays.data(), count), unit_dir);
+        for (std::size_t i = 0; i < count; ++i) {
+          if (!rays[i].found) continue;
+          best[i] = rays[i].distance;
+          best_normal[i] = rays[i].normal;
+          best_collider[i] = c;
+        }
+      }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      RaycastHit& hit = hits[start + i];
+      hit = RaycastHit{};
+      found[start + i] = best_collider[i] != nullptr;
+      if (best_collider[i]) FillHit(origins[start + i], unit_dir, best[i], best_normal[i], *best_collider[i], hit);
+    }
+  }
+}
+
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
                            RaycastHit& hit, QueryTriggers triggers) const {
   hit = RaycastHit{};
-  // A ray straight down (a car's ground ray, twenty a frame) has a unit direction already, and the
-  // road's grid reads it without a walk.
-  const bool down = direction.x == 0.0f && direction.z == 0.0f && direction.y == -1.0f;
-  const float length = down ? 1.0f : glm::length(direction);
-  if (!(length > 0.0f) || !(max_distance >= 0.0f)) return false;
-  const Vec3 unit_dir = down ? direction : direction / length;
+  const bool down = StraightDown(direction);
+  Vec3 unit_dir;
+  if (!UnitDirection(direction, down, max_distance, unit_dir)) return false;
   float best = max_distance;
   Vec3 best_normal(0.0f);
   Collider* best_collider = nullptr;
@@ -267,11 +394,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
   cast(impl_->meshes);
   cast(impl_->boxes);
   if (!best_collider) return false;
-  hit.point = origin + unit_dir * best;
-  hit.normal = best_normal;
-  hit.distance = best;
-  hit.collider = best_collider;
-  hit.object = &best_collider->object();
+  FillHit(origin, unit_dir, best, best_normal, *best_collider, hit);
   return true;
 }
 
@@ -301,14 +424,6 @@ void PhysicsWorld::Step() {
     p.serial = b->serial_;
     p.trigger = b->isTrigger();
     p.has_box = false;
-  }
-  // Every solid box of a race is a car, and every car casts a ray straight down from where it is
-  // now before it moves on: the road's cells under the boxes are asked of the memory here, their
-  // entries first and their triangles once the sweep is done, so that those rays find them at hand.
-  // It changes no answer.
-  for (const Impl::BoxProxy& p : w.proxies) {
-    if (p.trigger) continue;
-    for (const MeshCollider* m : w.meshes.members) m->grid().PrefetchCellUnder(p.position);
   }
   auto exact_bounds = [](Impl::BoxProxy& p) -> Impl::BoxProxy& {
     if (!p.has_box) {
@@ -383,10 +498,6 @@ void PhysicsWorld::Step() {
       const Impl::BoxProxy& hi = p_first ? q : p;
       w.contacts.push_back({MakeKey(lo.serial, hi.serial), lo.collider, hi.collider});
     }
-  }
-  for (const Impl::BoxProxy& p : w.proxies) {
-    if (p.trigger) continue;
-    for (const MeshCollider* m : w.meshes.members) m->grid().PrefetchTrianglesUnder(p.position);
   }
   std::sort(w.contacts.begin(), w.contacts.end(),
             [](const Impl::Contact& a, const Impl::Contact& b) { return a.key < b.key; });

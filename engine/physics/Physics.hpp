@@ -6,7 +6,9 @@
 // object. This header brings the collider classes too.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/core/Math.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -32,6 +34,28 @@ class PhysicsWorld {
   // that starts inside a box does not hit that box. On a miss the hit is reset.
   bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask, RaycastHit& hit,
                QueryTriggers triggers = QueryTriggers::Ignore) const;
+  // Raycast (triggers ignored) for as many rays, from these origins along the same direction: the
+  // ground rays of a field's cars, straight down, are cast a few side by side so that their long
+  // chains of dependent steps overlap. Each answer (hits[i], and whether it met anything in
+  // found[i]) is exactly the one its own Raycast gives. The spans are of the same length.
+  void RaycastMany(std::span<const Vec3> origins, const Vec3& direction, float max_distance, LayerMask mask,
+                   std::span<RaycastHit> hits, std::span<bool> found) const;
+  // Raycast (triggers ignored) for a caller that knows the ray can meet none of the colliders on
+  // the mask's layers but these boxes: the very same answer, from testing these alone. A box that
+  // is not in the world, not on the mask's layers or a trigger is passed over as Raycast would;
+  // the order of the list does not matter. A car looking ahead passes the few cars near it, not
+  // the whole field (solidCollidersOn and shapesStamp tell it when that holds).
+  bool RaycastAmong(std::span<BoxCollider* const> boxes, const Vec3& origin, const Vec3& direction,
+                    float max_distance, LayerMask mask, RaycastHit& hit) const;
+  // How many colliders in the world, triggers left out, are on the mask's layers; and how many of
+  // them are boxes (the shapes that move with their objects: a ray's answer among the others, the
+  // baked meshes, stays the same until shapesStamp changes).
+  std::size_t solidCollidersOn(LayerMask mask) const;
+  std::size_t solidBoxesOn(LayerMask mask) const;
+  // Changes whenever what a ray may meet changes other than by a box's object moving: a collider
+  // joins or leaves the world, changes its layer or trigger flag, a box its size, a mesh its
+  // triangles.
+  std::uint64_t shapesStamp() const;
 
   // Finds the pairs of box colliders, at least one a trigger, that overlap now and did not at the
   // previous Step, and calls OnTriggerEnter(other collider) on every active and enabled component
@@ -51,6 +75,8 @@ class PhysicsWorld {
   // layer changes (Object::SetLayer), a collider when it becomes a trigger or stops being one.
   void OnLayerChanged(const Object& object);
   void OnTriggerChanged(Collider& collider);
+  // A collider in the world tells it when its shape changed (Collider::ShapeChanged).
+  void OnShapeChanged();
 
   std::size_t colliderCount() const;
 

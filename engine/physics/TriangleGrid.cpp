@@ -1,6 +1,8 @@
 #include "engine/physics/TriangleGrid.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -226,24 +228,11 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
   return true;
 }
 
-void TriangleGrid::PrefetchCellUnder(const Vec3& point) const {
-  if (cell_start_.empty()) return;
-  __builtin_prefetch(&cell_start_[CellUnder(point)]);
-}
-
-void TriangleGrid::PrefetchTrianglesUnder(const Vec3& point) const {
-  if (cell_start_.empty()) return;
-  const std::size_t cell = CellUnder(point);
-  const Triangle* end = cell_items_.data() + cell_start_[cell + 1];
-  for (const Triangle* t = cell_items_.data() + cell_start_[cell]; t < end; ++t) __builtin_prefetch(t);
-}
-
 std::size_t TriangleGrid::CellUnder(const Vec3& point) const {
   return static_cast<std::size_t>(CellZ(point.z)) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(CellX(point.x));
 }
 
-bool TriangleGrid::RaycastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
-                               Vec3& normal) const {
+bool TriangleGrid::DownSpan(const Vec3& origin, float max_distance, float& t_enter, float& t_exit) const {
   // RayAabbSpan for this direction: the ground-plane slabs must hold the origin, and along y the
   // direction's inverse is -1.
   if (triangles_.empty() || origin.x < min_.x || origin.x > max_.x || origin.z < min_.z || origin.z > max_.z) {
@@ -252,10 +241,53 @@ bool TriangleGrid::RaycastDown(const Vec3& origin, const Vec3& unit_dir, float m
   float t1 = (min_.y - origin.y) * -1.0f;
   float t2 = (max_.y - origin.y) * -1.0f;
   if (t1 > t2) std::swap(t1, t2);
-  const float t_enter = t1 > 0.0f ? t1 : 0.0f;
-  const float t_exit = t2 < max_distance ? t2 : max_distance;
-  if (t_enter > t_exit) return false;
+  t_enter = t1 > 0.0f ? t1 : 0.0f;
+  t_exit = t2 < max_distance ? t2 : max_distance;
+  return !(t_enter > t_exit);
+}
+
+bool TriangleGrid::RaycastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
+                               Vec3& normal) const {
+  float t_enter = 0.0f;
+  float t_exit = 0.0f;
+  if (!DownSpan(origin, max_distance, t_enter, t_exit)) return false;
   return RaycastDownFrom(origin, unit_dir, t_enter, t_exit, distance, normal);
+}
+
+void TriangleGrid::RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir) const {
+  // Four rays at a time, a triangle of each in turn.
+  constexpr std::size_t kSideBySide = 4;
+  for (std::size_t start = 0; start < rays.size(); start += kSideBySide) {
+    const std::size_t count = std::min(kSideBySide, rays.size() - start);
+    std::array<const Triangle*, kSideBySide> next{};
+    std::array<const Triangle*, kSideBySide> end{};
+    std::array<const Triangle*, kSideBySide> best_triangle{};
+    std::array<float, kSideBySide> best{};
+    for (std::size_t i = 0; i < count; ++i) {
+      DownRay& ray = rays[start + i];
+      ray.found = false;
+      float t_enter = 0.0f;
+      if (!DownSpan(ray.origin, ray.max_distance, t_enter, best[i])) continue;
+      const std::size_t cell = CellUnder(ray.origin + unit_dir * t_enter);
+      next[i] = cell_items_.data() + cell_start_[cell];
+      end[i] = cell_items_.data() + cell_start_[cell + 1];
+    }
+    for (bool more = true; more;) {
+      more = false;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (next[i] == end[i]) continue;
+        TestDown(*next[i]++, rays[start + i].origin, unit_dir, best[i], best_triangle[i]);
+        more = true;
+      }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!best_triangle[i]) continue;
+      DownRay& ray = rays[start + i];
+      ray.found = true;
+      ray.distance = best[i];
+      ray.normal = best_triangle[i]->normal;
+    }
+  }
 }
 
 bool TriangleGrid::RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, float t_enter, float t_exit,
@@ -268,16 +300,39 @@ bool TriangleGrid::RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, flo
   const Triangle* best_triangle = nullptr;
   const Triangle* end = cell_items_.data() + cell_start_[cell + 1];
   for (const Triangle* t = cell_items_.data() + cell_start_[cell]; t != end; ++t) {
-    float d = 0.0f;
-    if (RayTriangleGiven(origin, unit_dir, best, t->v0, t->e1, t->e2, t->p_down, t->det_down, d)) {
-      best = d;
-      best_triangle = t;
-    }
+    TestDown(*t, origin, unit_dir, best, best_triangle);
   }
   if (!best_triangle) return false;
   distance = best;
   normal = best_triangle->normal;
   return true;
+}
+
+void TriangleGrid::TestDown(const Triangle& t, const Vec3& origin, const Vec3& unit_dir, float& best,
+                            const Triangle*& best_triangle) {
+  // RayTriangleGiven with every test worked out and none of them branched on: which triangles of
+  // a cell a ray meets follows no pattern the processor could guess, and the rays of a field's
+  // cars, cast together, overlap only while no guess has to be undone. The same numbers, the same
+  // tests (a not-a-number passes them alike), the same answer.
+  const bool apart = !(t.det_down > -kParallelDeterminant && t.det_down < kParallelDeterminant);
+  const float sign = t.det_down > 0.0f ? 1.0f : -1.0f;
+  const float scale = t.det_down * sign;
+  const Vec3 s = origin - t.v0;
+  const float u = glm::dot(s, t.p_down) * sign;
+  const bool in_u = !(u < -kEdgeTolerance * scale) & !(u > (1.0f + kEdgeTolerance) * scale);
+  const Vec3 q = glm::cross(s, t.e1);
+  const float v = glm::dot(unit_dir, q) * sign;
+  const bool in_v = !(v < -kEdgeTolerance * scale) & !(u + v > (1.0f + kEdgeTolerance) * scale);
+  const float along = glm::dot(t.e2, q) * sign;
+  const bool in_reach = !(along < 0.0f) & !(along > best * scale);
+  const float d = along / scale;
+  const bool met = apart & in_u & in_v & in_reach & (d <= best);
+  // Picked by masks: a compiler would branch on `met` again.
+  const std::uint32_t keep = 0u - static_cast<std::uint32_t>(met);
+  best = std::bit_cast<float>((std::bit_cast<std::uint32_t>(d) & keep) | (std::bit_cast<std::uint32_t>(best) & ~keep));
+  const std::uintptr_t keep_ptr = 0u - static_cast<std::uintptr_t>(met);
+  best_triangle = reinterpret_cast<const Triangle*>((reinterpret_cast<std::uintptr_t>(&t) & keep_ptr) |
+                                                    (reinterpret_cast<std::uintptr_t>(best_triangle) & ~keep_ptr));
 }
 
 }  // namespace engine

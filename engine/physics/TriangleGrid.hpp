@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -33,13 +34,21 @@ class TriangleGrid {
   // The nearest triangle along the ray within max_distance: its distance and its unit face normal
   // (either side; the caller turns it toward the ray).
   bool Raycast(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
-  // Ask the memory for the cell under a point, ahead of a ray straight down from it: the cell's
-  // entry first, then (a while later, once the entry has come) its triangles. They change nothing.
-  void PrefetchCellUnder(const Vec3& point) const;
-  void PrefetchTrianglesUnder(const Vec3& point) const;
   // Raycast for a direction straight down, (0, -1, 0) with zeros of either sign: the same answer
   // without the walk, as a car's ground ray (twenty a frame) reads a single cell.
   bool RaycastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
+  // RaycastDown for several rays along the same direction at once, a few side by side so that
+  // their long chains of dependent steps overlap in the processor: each ray's answer is exactly
+  // the one it gets alone. `found`, `distance` and `normal` are its answer (the last two untouched
+  // on a miss).
+  struct DownRay {
+    Vec3 origin{0.0f};
+    float max_distance = 0.0f;
+    bool found = false;
+    float distance = 0.0f;
+    Vec3 normal{0.0f};
+  };
+  void RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir) const;
 
  private:
   struct Triangle {
@@ -52,9 +61,15 @@ class TriangleGrid {
     Vec3 normal;  // unit face normal
   };
 
+  // The stretch of a ray straight down inside the bounds (RayAabbSpan for that direction); false
+  // when it misses them.
+  bool DownSpan(const Vec3& origin, float max_distance, float& t_enter, float& t_exit) const;
   // The cell a ray straight down reads, after its entry into the bounds at t_enter.
   bool RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, float t_enter, float t_exit, float& distance,
                        Vec3& normal) const;
+  // One triangle of that cell: the nearest hit so far becomes this one when the ray meets it nearer.
+  static void TestDown(const Triangle& t, const Vec3& origin, const Vec3& unit_dir, float& best,
+                       const Triangle*& best_triangle);
   bool FootprintMeetsCell(const Triangle& t, int x, int z) const;
   std::size_t CellUnder(const Vec3& point) const;
   int CellX(float x) const;

@@ -1,7 +1,10 @@
 #include "game/ControlVehiculos/ControlCoche.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Physics.hpp"
@@ -26,6 +29,7 @@
 #include "game/Principales/DatosPersistentes/DatosGenerales.hpp"
 #include "game/Principales/GameLogic.hpp"
 #include "game/Principales/GestionadorSalida.hpp"
+#include "game/Principales/InstanciadorPlayers.hpp"
 #include "game/Principales/ControlCamara.hpp"
 #include "game/Principales/Referencias.hpp"
 #include "game/TextosJuego/TextoJuego.hpp"
@@ -193,14 +197,8 @@ void ControlCoche::MoverHacia(const engine::Vec3& punto) {
   const float dt = tiempo.delta();
   engine::Transform& t = transform();
 
-  engine::Vec3 direccion = punto - t.position();
-  const float longitud = glm::length(direccion);
-  direccion = longitud > longitud_minima_direccion ? direccion / longitud : engine::Vec3(0.0f);
-  const engine::Quat mirada = engine::QuatLookRotation(direccion);
-  const float factor_giro = std::clamp(velocidad_rotacion_actual * dt, 0.0f, 1.0f);
-  const engine::Quat girada = glm::slerp(t.rotation(), mirada, factor_giro);
   // Only the heading is kept; the ground snap gives back the road's pitch and roll.
-  t.SetEulerAngles(engine::Vec3(0.0f, engine::YawFromQuat(girada), 0.0f));
+  t.SetRotation(RumboDelGiro({t.position(), t.rotation(), punto, std::clamp(velocidad_rotacion_actual * dt, 0.0f, 1.0f)}));
   PegarAlSuelo();
 
   if (en_parada || !Referencias::script_gestionar_salida->salida_permitida) return;
@@ -211,16 +209,136 @@ void ControlCoche::MoverHacia(const engine::Vec3& punto) {
   if (soy_player) distancia_total_recorrida_logros += velocidad * dt;
 }
 
+void ControlCoche::CalcularGiros(const Giro* giros, engine::Quat* rumbos, std::size_t n) {
+  constexpr std::size_t tanda = 4;  // turns side by side: as many as the processor keeps in flight
+  for (std::size_t inicio = 0; inicio < n; inicio += tanda) {
+    const std::size_t fin = std::min(n, inicio + tanda);
+    std::array<engine::Quat, tanda> girada;
+    for (std::size_t i = inicio; i < fin; ++i) {
+      const Giro& g = giros[i];
+      engine::Vec3 direccion = g.punto - g.desde;
+      const float longitud = glm::length(direccion);
+      direccion = longitud > longitud_minima_direccion ? direccion / longitud : engine::Vec3(0.0f);
+      girada[i - inicio] = engine::QuatLookRotation(direccion);
+    }
+    for (std::size_t i = inicio; i < fin; ++i) {
+      girada[i - inicio] = glm::slerp(giros[i].rotacion, girada[i - inicio], giros[i].factor);
+    }
+    std::array<float, tanda> rumbo;
+    for (std::size_t i = inicio; i < fin; ++i) rumbo[i - inicio] = engine::YawFromQuat(girada[i - inicio]);
+    for (std::size_t i = inicio; i < fin; ++i) rumbos[i] = engine::QuatFromEuler(engine::Vec3(0.0f, rumbo[i - inicio], 0.0f));
+  }
+}
+
+namespace {
+
+template <class T>
+bool MismosBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+engine::Quat ControlCoche::RumboDelGiro(const Giro& giro) {
+  if (fotograma_giro_ != engine().time().frameCount()) AnticiparGirosCampo();
+  const Giro& g = giro_anticipado_;
+  if (giro_anticipado_valido_ && MismosBits(g.desde, giro.desde) && MismosBits(g.rotacion, giro.rotacion) &&
+      MismosBits(g.punto, giro.punto) && MismosBits(g.factor, giro.factor)) {
+    return rumbo_anticipado_;
+  }
+  engine::Quat rumbo;
+  CalcularGiros(&giro, &rumbo, 1);
+  return rumbo;
+}
+
+void ControlCoche::AnticiparGirosCampo() {
+  const std::int64_t fotograma = engine().time().frameCount();
+  const float dt = engine().time().delta();
+  constexpr std::size_t n = InstanciadorPlayers::numero_coches;
+  std::array<ControlCoche*, n> coches{};
+  std::array<Giro, n> giros;
+  std::size_t cuantos = 0;
+  auto anotar = [&](ControlCoche& c) {
+    c.fotograma_giro_ = fotograma;
+    c.giro_anticipado_valido_ = false;
+    c.suelo_anticipado_.valido = false;
+    if (!c.isActiveAndEnabled() || !c.waypoint_activo) return;
+    engine::Transform& t = c.transform();
+    coches[cuantos] = &c;
+    giros[cuantos++] = {t.position(), t.rotation(), c.CalcularPuntoObjetivo(),
+                        std::clamp(c.velocidad_rotacion_actual * dt, 0.0f, 1.0f)};
+  };
+  bool en_campo = false;
+  if (const InstanciadorPlayers* campo = Referencias::script_instanciador_players) {
+    for (ControlCoche* c : campo->GetScriptsCochesPlayers()) {
+      if (!c) continue;
+      en_campo = en_campo || c == this;
+      anotar(*c);
+    }
+  }
+  if (!en_campo) anotar(*this);  // a car outside the field works its turn out alone
+  std::array<engine::Quat, n> rumbos;
+  CalcularGiros(giros.data(), rumbos.data(), cuantos);
+  const engine::PhysicsWorld& fisica = engine().physics();
+  for (std::size_t i = 0; i < cuantos; ++i) {
+    ControlCoche& c = *coches[i];
+    c.giro_anticipado_ = giros[i];
+    c.rumbo_anticipado_ = rumbos[i];
+    c.giro_anticipado_valido_ = true;
+  }
+
+  // The ground rays of the cars on the same road layers, cast together. A box on the road's layers
+  // could move before a car's own ray: then the ray waits for it.
+  const engine::LayerMask capas = cuantos > 0 ? coches[0]->layerMask_carretera : 0;
+  if (fisica.solidBoxesOn(capas) > 0) return;
+  std::array<ControlCoche*, n> con_rayo{};
+  std::array<engine::Vec3, n> origenes;
+  std::array<engine::RaycastHit, n> impactos;
+  std::array<bool, n> encontrados{};
+  std::size_t rayos = 0;
+  for (std::size_t i = 0; i < cuantos; ++i) {
+    if (coches[i]->layerMask_carretera != capas) continue;
+    con_rayo[rayos] = coches[i];
+    origenes[rayos++] = giros[i].desde + eje_arriba * altura_origen_rayo_suelo;
+  }
+  fisica.RaycastMany(std::span(origenes.data(), rayos), -eje_arriba, longitud_rayo_suelo, capas,
+                     std::span(impactos.data(), rayos), std::span(encontrados.data(), rayos));
+  const std::uint64_t sello = fisica.shapesStamp();
+  for (std::size_t i = 0; i < rayos; ++i) {
+    SueloAnticipado& suelo = con_rayo[i]->suelo_anticipado_;
+    suelo.valido = true;
+    suelo.desde = con_rayo[i]->giro_anticipado_.desde;
+    suelo.capas = capas;
+    suelo.sello = sello;
+    suelo.impacto = impactos[i];
+    suelo.encontrado = encontrados[i];
+    if (suelo.encontrado) suelo.inclinacion = RotacionDesdeHasta(eje_arriba, suelo.impacto.normal);
+  }
+}
+
+bool ControlCoche::SueloBajo(const engine::Vec3& posicion, engine::Quat& inclinacion) {
+  const engine::PhysicsWorld& fisica = engine().physics();
+  const SueloAnticipado& suelo = suelo_anticipado_;
+  if (fotograma_giro_ == engine().time().frameCount() && suelo.valido && MismosBits(suelo.desde, posicion) &&
+      suelo.capas == layerMask_carretera && suelo.sello == fisica.shapesStamp()) {
+    impacto_suelo_ = suelo.impacto;
+    inclinacion = suelo.inclinacion;
+    return suelo.encontrado;
+  }
+  const engine::Vec3 origen = posicion + eje_arriba * altura_origen_rayo_suelo;
+  if (!fisica.Raycast(origen, -eje_arriba, longitud_rayo_suelo, layerMask_carretera, impacto_suelo_)) return false;
+  inclinacion = RotacionDesdeHasta(eje_arriba, impacto_suelo_.normal);
+  return true;
+}
+
 void ControlCoche::PegarAlSuelo() {
   engine::Transform& t = transform();
   const engine::Vec3 p = t.position();
-  const engine::Vec3 origen = p + eje_arriba * altura_origen_rayo_suelo;
-  if (!engine().physics().Raycast(origen, -eje_arriba, longitud_rayo_suelo, layerMask_carretera, impacto_suelo_)) {
-    return;
-  }
+  engine::Quat inclinacion;
+  if (!SueloBajo(p, inclinacion)) return;
   distancia_al_suelo = impacto_suelo_.point.y + altura_sobre_suelo;
   t.SetPosition(engine::Vec3(p.x, distancia_al_suelo, p.z));
-  t.SetRotation(RotacionDesdeHasta(eje_arriba, impacto_suelo_.normal) * t.rotation());
+  t.SetRotation(inclinacion * t.rotation());
 }
 
 void ControlCoche::CalcularDistanciaRecorrida() {

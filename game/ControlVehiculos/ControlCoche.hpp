@@ -109,6 +109,21 @@ class ControlCoche : public engine::Component {
   // A computer car's catch-up term, from its gap to the user's car at the game's difficulty.
   void ModificadorVelocidadIAEnCarrera();
 
+  // ---- The turn of a frame ----
+  // What a car's turn toward its target point in a frame starts from: where it stands, its
+  // rotation, the point and the share of the turn it makes (its turn rate times the frame time).
+  struct Giro {
+    engine::Vec3 desde{0.0f};
+    engine::Quat rotacion = engine::QuatIdentity();
+    engine::Vec3 punto{0.0f};
+    float factor = 0.0f;
+  };
+  // The heading each of `n` turns ends on, the rotation the car takes before the ground tilts it:
+  // it faces the point, turns that share of the way from its rotation, and keeps only the heading.
+  // The turns are worked out side by side, a step of each in turn, so that their long chains of
+  // roots and angles overlap in the processor; each comes out exactly as it would alone.
+  static void CalcularGiros(const Giro* giros, engine::Quat* rumbos, std::size_t n);
+
   // ---- Accessors ----
   int GetPosicion() const { return posicion; }
   float GetVelocidad() const { return velocidad; }
@@ -248,6 +263,18 @@ class ControlCoche : public engine::Component {
   // collision offset instead).
   engine::Vec3 CalcularPuntoObjetivo() const;
   void MoverHacia(const engine::Vec3& punto);
+
+  // The heading of this car's turn. The first car to turn in a frame works out the turns of the
+  // whole field together, from where the cars stand then; a car takes its own from there when it
+  // starts from exactly the same (it does unless something moved it, changed its target or its
+  // rate first), and works it out again otherwise.
+  engine::Quat RumboDelGiro(const Giro& giro);
+  void AnticiparGirosCampo();
+  // The ground ray from above `posicion` into impacto_suelo_, and the tilt of the road it found.
+  // The field casts its cars' rays together with their turns, from where they stand then (a turn
+  // does not move a car); a car takes its own answer when it stands exactly there and nothing a
+  // ground ray could meet has changed since, and casts its ray again otherwise.
+  bool SueloBajo(const engine::Vec3& posicion, engine::Quat& inclinacion);
   void CalcularDistanciaRecorrida();
   void ActualizarVelocidadObjetivo();
   void PersecucionVelocidad(float objetivo, float factor_ritmo);
@@ -313,6 +340,23 @@ class ControlCoche : public engine::Component {
   void ActivarBotonesCarriles();
   // The race camera's current step, for the wheel detail (0 without a race camera).
   int EstadoCamaraActual() const;
+
+  // This car's turn as the field worked it out ahead in frame fotograma_giro_ (see RumboDelGiro).
+  Giro giro_anticipado_;
+  engine::Quat rumbo_anticipado_ = engine::QuatIdentity();
+  std::int64_t fotograma_giro_ = -1;
+  bool giro_anticipado_valido_ = false;
+  // The ground under this car as the field found it in the same frame, and what it depended on.
+  struct SueloAnticipado {
+    bool valido = false;
+    bool encontrado = false;
+    engine::Vec3 desde{0.0f};
+    engine::LayerMask capas = 0;
+    std::uint64_t sello = 0;  // the physics world's shapes (shapesStamp)
+    engine::RaycastHit impacto;
+    engine::Quat inclinacion = engine::QuatIdentity();
+  };
+  SueloAnticipado suelo_anticipado_;
 
   TemporizadorAcumulado temporizador_cambio_carril_{duracion_bloqueo_cambio_carril};
   engine::RaycastHit impacto_suelo_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <span>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/PositionTable.hpp"
@@ -25,10 +26,18 @@ void DetectorCoches::Start() {
     array_scripts_players = campo->GetScriptsCochesPlayers();
     posiciones_coches_ = campo->GetPosicionesCoches();
   }
+  for (std::size_t k = 0; k < numero_coches; ++k) {
+    cuerpos_[k] = array_players[k] ? array_players[k]->GetComponent<engine::BoxCollider>() : nullptr;
+  }
 }
 
 void DetectorCoches::Update() {
   if (DatosGenerales::modo != static_cast<int>(TipoModo::carrera)) return;
+  // Nobody reads the box before the car's next decision is near: it waits until then.
+  if (script_este_coche &&
+      static_cast<double>(script_este_coche->tiempo_adelantamiento) - engine().time().now() > antelacion_caja_cercanos) {
+    return;
+  }
   coches_cerca = false;
   // The other cars' positions in this car's own axes (x right, z forward).
   const engine::Vec3 origen = transform().position();
@@ -73,14 +82,15 @@ std::uint32_t DetectorCoches::CochesPosibles(const engine::Vec3& origen, float d
   return posibles;
 }
 
-bool DetectorCoches::CocheAlAlcance(float longitud) const {
+bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos) const {
   const engine::Transform& t = transform();
   const engine::Vec3 origen = t.position();
   const engine::Vec3 adelante = t.forward();
   const float alcance = longitud + margen_alcance_rayos;
   // Distance first: most cars fail it, and the lane is read from another object (the car's
   // controller).
-  for (std::uint32_t resto = CochesPosibles(origen, alcance * alcance); resto != 0; resto &= resto - 1) {
+  cercanos = CochesPosibles(origen, alcance * alcance);
+  for (std::uint32_t resto = cercanos; resto != 0; resto &= resto - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(resto));
     const engine::Object* otro = array_players[k];
     if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
@@ -94,10 +104,51 @@ bool DetectorCoches::CocheAlAlcance(float longitud) const {
   return false;
 }
 
-bool DetectorCoches::LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud) {
+bool DetectorCoches::LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud, std::uint32_t cercanos) {
   const engine::Transform& t = transform();
-  return engine().physics().Raycast(t.TransformPoint(punto_local), t.forward(), longitud, script_este_coche->layerMask,
-                                    impacto_frontal_);
+  const engine::PhysicsWorld& fisica = engine().physics();
+  const engine::Vec3 origen = t.TransformPoint(punto_local);
+  const engine::LayerMask capas = script_este_coche->layerMask;
+  if (!RayosEntreCercanos()) return fisica.Raycast(origen, t.forward(), longitud, capas, impacto_frontal_);
+  std::array<engine::BoxCollider*, numero_coches> candidatos{};
+  std::size_t n = 0;
+  for (std::uint32_t resto = cercanos; resto != 0; resto &= resto - 1) {
+    candidatos[n++] = cuerpos_[static_cast<std::size_t>(std::countr_zero(resto))];
+  }
+  return fisica.RaycastAmong(std::span(candidatos.data(), n), origen, t.forward(), longitud, capas, impacto_frontal_);
+}
+
+bool DetectorCoches::RayosEntreCercanos() {
+  const engine::PhysicsWorld& fisica = engine().physics();
+  if (cuerpos_comprobados_ && fisica.shapesStamp() == sello_cuerpos_) return rayos_entre_cercanos_;
+  cuerpos_comprobados_ = true;
+  sello_cuerpos_ = fisica.shapesStamp();
+  // Every solid volume on the cars' layer must be one of the field's bodies, and a body met by a
+  // ray must lie, whole, within the margin of the distance test: a ray starts at most
+  // inicio_rayos from this car's centre and ends at most its length further, and the body reaches
+  // at most its radius from its own centre. The ray points and the cars' scales are the scene's,
+  // fixed for the race.
+  const engine::LayerMask capas = script_este_coche->layerMask;
+  auto mayor_escala = [](const engine::Transform& t) {
+    const engine::Vec3 escala = glm::abs(t.lossyScale());
+    return std::max({escala.x, escala.y, escala.z, 1.0f});
+  };
+  float inicio_rayos = 0.0f;
+  for (const engine::Vec3& p : array_puntos_raycast_frontales) inicio_rayos = std::max(inicio_rayos, glm::length(p));
+  inicio_rayos *= mayor_escala(transform());
+  std::size_t cuerpos_en_capa = 0;
+  bool dentro = posiciones_coches_ && posiciones_coches_->size() == numero_coches;
+  for (std::size_t k = 0; k < numero_coches && dentro; ++k) {
+    const engine::BoxCollider* cuerpo = cuerpos_[k];
+    if (!cuerpo || !cuerpo->joined() || cuerpo->isTrigger() || (capas & engine::LayerBit(cuerpo->layer())) == 0) {
+      continue;
+    }
+    ++cuerpos_en_capa;
+    const float radio = cuerpo->localRadius() * mayor_escala(cuerpo->object().transform());
+    dentro = radio + inicio_rayos + holgura_rayos_cercanos <= margen_alcance_rayos;
+  }
+  rayos_entre_cercanos_ = dentro && cuerpos_en_capa == fisica.solidCollidersOn(capas);
+  return rayos_entre_cercanos_;
 }
 
 void DetectorCoches::EvitarColision() {
@@ -106,8 +157,10 @@ void DetectorCoches::EvitarColision() {
   // The faster the car, the further it looks ahead.
   const float longitud = std::clamp(coche.velocidad * segundos_rayo_por_velocidad + longitud_extra_rayo,
                                     longitud_minima_rayo, longitud_maxima_rayo);
-  const bool impacto = CocheAlAlcance(longitud) && (LanzarRayoFrontal(array_puntos_raycast_frontales[0], longitud) ||
-                                                    LanzarRayoFrontal(array_puntos_raycast_frontales[1], longitud));
+  std::uint32_t cercanos = 0;
+  const bool impacto = CocheAlAlcance(longitud, cercanos) &&
+                       (LanzarRayoFrontal(array_puntos_raycast_frontales[0], longitud, cercanos) ||
+                        LanzarRayoFrontal(array_puntos_raycast_frontales[1], longitud, cercanos));
   coche.coche_delante = false;
   if (impacto) {
     coche.objeto_coche_delante = impacto_frontal_.object;

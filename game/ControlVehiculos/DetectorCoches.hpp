@@ -1,8 +1,9 @@
 #pragma once
 // A car's sense of the traffic around it, and its reactions to it.
 //
-// Every frame of a championship race the detector looks for cars in a box around its own car,
-// 15 long and 16 wide: a car alongside in a neighbouring lane, or close ahead in its own. A
+// In a championship race the detector looks for cars in a box around its own car, 15 long and 16
+// wide: a car alongside in a neighbouring lane, or close ahead in its own; it looks in every frame
+// of the second before the car's next overtaking decision, the one thing that reads the box. A
 // computer car stuck behind a slower one pulls out only when that box is empty, so it never
 // swerves into a car beside it and never starts an overtake from right on the other's bumper.
 // Every car of the field is tried, whatever its race position: cars side by side on the grid are
@@ -23,6 +24,7 @@
 #include "engine/physics/RaycastHit.hpp"
 
 namespace engine {
+class BoxCollider;
 class Object;
 class PositionTable;
 }
@@ -49,9 +51,18 @@ class DetectorCoches : public engine::Component {
   // a few units of its centre). The same answer, without the rays' cost most of the time.
   static constexpr float margen_alcance_rayos = 10.0f;  // units
   static constexpr float margen_detras_rayos = 5.0f;    // units
+  // The rays themselves test only the cars that same distance test keeps (a car farther away
+  // cannot meet a ray that starts at this car's nose: it would need a body reaching beyond that
+  // margin), as long as the cars' bodies are all the solid volumes on their layer. A car of the
+  // field uses the shortcut only when its margin leaves at least this much over (units).
+  static constexpr float holgura_rayos_cercanos = 1.0f;
 
   // ---- Overtaking ----
   static constexpr float retardo_decision_adelantamiento = 5.0f;  // s between two decisions of a car
+  // The nearby-car box is read by the overtaking decision alone, so it is looked at only from this
+  // long before the car's next decision is due until the car takes it (game seconds: more than a
+  // frame ever advances the clock, so the box is always fresh from the frame before the decision).
+  static constexpr double antelacion_caja_cercanos = 1.0;
   static constexpr int carril_externo = 0;
   static constexpr int carril_central = 1;
   static constexpr int carril_interno = 2;
@@ -70,9 +81,11 @@ class DetectorCoches : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  // The nearby-car box (championship races only; in training coches_cerca stays true).
+  // The nearby-car box (championship races only; in training coches_cerca stays true), in the
+  // frames before the car's next overtaking decision (see antelacion_caja_cercanos).
   void Update() override;
 
+  // The nearby-car box as the detector last looked at it.
   bool GetCochesCerca() const { return coches_cerca; }
 
   // ---- Traffic steps of the car controller ----
@@ -126,14 +139,26 @@ class DetectorCoches : public engine::Component {
   std::uint32_t CochesPosibles(const engine::Vec3& origen, float distancia_cuadrado) const;
   // The speed chases `objetivo` at `factor` times the controller's normal rate.
   void Perseguir(float objetivo, float factor);
-  bool LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud);
-  // Whether a car of this car's lane is near enough ahead for a forward ray of this length.
-  bool CocheAlAlcance(float longitud) const;
+  // A forward ray from a point of the car's nose; `cercanos` are the cars the distance test of
+  // CocheAlAlcance kept.
+  bool LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud, std::uint32_t cercanos);
+  // Whether a car of this car's lane is near enough ahead for a forward ray of this length;
+  // `cercanos` gets the cars near enough in any lane.
+  bool CocheAlAlcance(float longitud, std::uint32_t& cercanos) const;
+  // Whether the forward rays may test the cars near this one alone (see holgura_rayos_cercanos),
+  // checked again whenever the physics world's shapes change (a volume joins or leaves, changes
+  // its layer or its size).
+  bool RayosEntreCercanos();
   // The race HUD's drafting indicator and extra-power icon.
   void MostrarHUDRebufo(bool b);
   void MostrarIconoPotenciaRebufo(bool b);
 
   const engine::PositionTable* posiciones_coches_ = nullptr;
+  // The body volume of every car, by race index (the box on the car's own object).
+  std::array<engine::BoxCollider*, numero_coches> cuerpos_{};
+  std::uint64_t sello_cuerpos_ = 0;  // the physics world's shapes when last checked (shapesStamp)
+  bool cuerpos_comprobados_ = false;
+  bool rayos_entre_cercanos_ = false;
   engine::RaycastHit impacto_frontal_;
   bool hud_rebufo_visible_ = false;
   bool icono_potencia_rebufo_visible_ = false;

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/physics/Geometry.hpp"
 #include "engine/physics/TriangleGrid.hpp"
@@ -399,4 +404,169 @@ TEST(TriangleGrid, ARayStraightDownGivesExactlyWhatTheFullTestGives) {
   Vec3 n(0.0f);
   EXPECT_FALSE(grid.RaycastDown(Vec3(1000.0f, 50.0f, 0.0f), downs[0], 100.0f, d, n));
   EXPECT_FALSE(grid.RaycastDown(road.vertices[road.indices[0]] + Vec3(0.0f, 50.0f, 0.0f), downs[0], 10.0f, d, n));
+}
+
+// A ray that tests only the boxes a caller names must give, bit for bit, the hit that the whole
+// world gives whenever no other box could be met: a pack of cars side by side and nose to tail,
+// some overlapping exactly (a tie goes to the box that joined last), with triggers, a box on
+// another layer and a disabled one among the names, in any order.
+TEST_F(Raycast, AmongNamedBoxesGivesExactlyTheWholeWorldsHit) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> along(-30.0f, 30.0f);
+  std::uniform_real_distribution<float> turn(-0.4f, 0.4f);
+  std::vector<engine::BoxCollider*> boxes;
+  for (int i = 0; i < 24; ++i) {
+    engine::Object& o = Make("Box" + std::to_string(i), i == 5 ? 3 : kCarLayer,
+                             Vec3(along(rng) * 0.2f, 0.5f, along(rng)));
+    o.transform().SetEulerAngles(Vec3(0.0f, glm::degrees(turn(rng)), 0.0f));
+    boxes.push_back(&AddBox(o, Vec3(2.0f, 1.4f, 4.6f), /*trigger=*/i % 4 == 3));
+  }
+  // Two boxes exactly where an earlier one is: a ray meets all three at the same distance.
+  for (int copy = 0; copy < 2; ++copy) {
+    engine::Object& o = Make("Copy" + std::to_string(copy), kCarLayer, boxes[0]->object().transform().position());
+    o.transform().SetRotation(boxes[0]->object().transform().rotation());
+    boxes.push_back(&AddBox(o, Vec3(2.0f, 1.4f, 4.6f)));
+  }
+  boxes[9]->SetEnabled(false);
+  const auto same_hit = [](const RaycastHit& a, const RaycastHit& b) {
+    return a.point == b.point && a.normal == b.normal && a.distance == b.distance && a.collider == b.collider &&
+           a.object == b.object;
+  };
+
+  int hits = 0;
+  std::vector<engine::BoxCollider*> named = boxes;
+  for (int i = 0; i < 400; ++i) {
+    const Vec3 origin(along(rng) * 0.25f, 0.5f + turn(rng), along(rng) * 1.5f);
+    const Vec3 direction = i == 0 ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(turn(rng), 0.05f * turn(rng), i % 2 ? 1.0f : -1.0f);
+    RaycastHit whole;
+    const bool found = physics().Raycast(origin, direction, 15.0f, LayerBit(kCarLayer), whole);
+    std::shuffle(named.begin(), named.end(), rng);
+    RaycastHit among;
+    among.object = &boxes[1]->object();  // a miss must not leave an old answer behind
+    ASSERT_EQ(physics().RaycastAmong(named, origin, direction, 15.0f, LayerBit(kCarLayer), among), found) << i;
+    EXPECT_TRUE(same_hit(among, whole)) << "ray " << i;
+    hits += found ? 1 : 0;
+  }
+  EXPECT_GT(hits, 40);
+
+  // The tie: straight through the three boxes in one place, the last to join wins either way.
+  const Vec3 start = boxes[0]->object().transform().position() - boxes[0]->object().transform().forward() * 10.0f;
+  RaycastHit whole;
+  ASSERT_TRUE(physics().Raycast(start, boxes[0]->object().transform().forward(), 15.0f, LayerBit(kCarLayer), whole));
+  const std::vector<engine::BoxCollider*> three{boxes.back(), boxes[0], boxes[boxes.size() - 2]};
+  RaycastHit among;
+  ASSERT_TRUE(physics().RaycastAmong(three, start, boxes[0]->object().transform().forward(), 15.0f,
+                                     LayerBit(kCarLayer), among));
+  EXPECT_EQ(among.collider, boxes.back());
+  EXPECT_TRUE(same_hit(among, whole));
+  // Nothing named, nothing met; a zero direction meets nothing either.
+  EXPECT_FALSE(physics().RaycastAmong({}, start, Vec3(0.0f, 0.0f, 1.0f), 15.0f, LayerBit(kCarLayer), among));
+  EXPECT_FALSE(physics().RaycastAmong(three, start, Vec3(0.0f), 15.0f, LayerBit(kCarLayer), among));
+}
+
+// What a caller that leaves colliders out of its rays checks its promise against: the solid
+// colliders (and boxes) on a layer, and a stamp that moves with every change of what a ray may meet
+// other than a box's object moving.
+TEST_F(Raycast, SolidCollidersOnALayerAndTheShapesStamp) {
+  const engine::LayerMask cars = LayerBit(kCarLayer);
+  EXPECT_EQ(physics().solidCollidersOn(cars), 0u);
+  engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
+  AddMesh(road, physics_test::Quad(20.0f));
+  engine::Object& car = Make("Car", kCarLayer, Vec3(0.0f, 1.0f, 0.0f));
+  engine::BoxCollider& body = AddBox(car, Vec3(2.0f));
+  engine::Object& volume = Make("Volume", kCarLayer, Vec3(0.0f, 1.0f, 0.0f), &car.transform());
+  engine::BoxCollider& contact = AddBox(volume, Vec3(2.2f), /*trigger=*/true);
+  EXPECT_EQ(physics().solidCollidersOn(cars), 1u);
+  EXPECT_EQ(physics().solidCollidersOn(cars | LayerBit(kRoadLayer)), 2u);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::size_t solid_on_cars;
+    std::size_t boxes_on_cars;
+  };
+  const Change changes[] = {
+      {"the contact volume stops being a trigger", [&] { contact.SetTrigger(false); }, 2, 2},
+      {"and becomes one again", [&] { contact.SetTrigger(true); }, 1, 1},
+      {"the body grows", [&] { body.SetSize(Vec3(2.0f, 1.0f, 5.0f)); }, 1, 1},
+      {"the body goes to another layer", [&] { car.SetLayer(3); }, 0, 0},
+      {"and comes back", [&] { car.SetLayer(kCarLayer); }, 1, 1},
+      {"the body is disabled", [&] { body.SetEnabled(false); }, 0, 0},
+      {"and enabled", [&] { body.SetEnabled(true); }, 1, 1},
+      {"the road moves onto the cars' layer", [&] { road.SetLayer(kCarLayer); }, 2, 1},
+      {"the road gets new triangles", [&] { road.GetComponent<engine::MeshCollider>()->SetMesh(
+                                                 physics_test::Quad(30.0f).vertices, physics_test::Quad(30.0f).indices); },
+       2, 1},
+      {"the road is baked again", [&] { road.GetComponent<engine::MeshCollider>()->Rebake(); }, 2, 1},
+      {"the car's object goes inactive", [&] { car.SetActive(false); }, 1, 0},
+  };
+  for (const Change& s : changes) {
+    const std::uint64_t before = physics().shapesStamp();
+    s.make();
+    EXPECT_NE(physics().shapesStamp(), before) << s.what;
+    EXPECT_EQ(physics().solidCollidersOn(cars), s.solid_on_cars) << s.what;
+    EXPECT_EQ(physics().solidBoxesOn(cars), s.boxes_on_cars) << s.what;
+  }
+  // Moving a collider changes nothing of it.
+  const std::uint64_t before = physics().shapesStamp();
+  road.transform().SetPosition(Vec3(5.0f, 0.0f, 0.0f));
+  EXPECT_EQ(physics().shapesStamp(), before);
+}
+
+// Many rays at once must give, ray by ray and bit for bit, what each gives alone: straight down
+// onto two road surfaces one above the other (the nearer wins), on their edges and corners, off
+// the road, with a trigger box on the road's layer (passed through) and then a solid one (met), and
+// rays that are not straight down at all.
+TEST_F(Raycast, ManyRaysAtOnceGiveExactlyWhatEachGivesAlone) {
+  // The bridge joins first: the road below it must then be tested against the bridge's distance.
+  engine::Object& bridge = Make("Bridge", kRoadLayer, Vec3(120.0f, 6.0f, 0.0f));
+  AddMesh(bridge, physics_test::Quad(10.0f));
+  engine::Object& road = Make("Road", kRoadLayer, Vec3(0.0f));
+  AddMesh(road, physics_test::RingRoad(200, 6, 120.0f, 16.0f, /*swell=*/4.0f));
+  engine::Object& gate = Make("Gate", kRoadLayer, Vec3(-120.0f, 1.0f, 0.0f));
+  AddBox(gate, Vec3(20.0f, 2.0f, 2.0f), /*trigger=*/true);
+
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+  std::uniform_real_distribution<float> across(-10.0f, 10.0f);
+  std::vector<Vec3> origins;
+  for (int i = 0; i < 37; ++i) {
+    const float a = angle(rng);
+    const float r = 120.0f + across(rng);
+    origins.emplace_back(r * std::cos(a), 50.0f, r * std::sin(a));
+  }
+  origins.emplace_back(120.0f, 50.0f, 0.0f);       // on the bridge, over the road
+  origins.emplace_back(130.0f, 50.0f, 10.0f);      // the bridge's corner
+  origins.emplace_back(-120.0f, 50.0f, 0.0f);      // through the gate
+  origins.emplace_back(500.0f, 50.0f, 0.0f);       // off every road
+  origins.emplace_back(120.0f, 3.0f, 0.0f);        // under the bridge
+  const auto same_hit = [](const RaycastHit& a, const RaycastHit& b) {
+    return a.point == b.point && a.normal == b.normal && a.distance == b.distance && a.collider == b.collider &&
+           a.object == b.object;
+  };
+  const auto compare = [&](const char* what, const Vec3& direction, float max) {
+    std::vector<RaycastHit> hits(origins.size());
+    bool found[64] = {};
+    for (RaycastHit& h : hits) h.object = &road;  // a miss must not leave an old answer behind
+    physics().RaycastMany(origins, direction, max, LayerBit(kRoadLayer), hits, std::span(found, origins.size()));
+    int met = 0;
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+      RaycastHit alone;
+      const bool found_alone = physics().Raycast(origins[i], direction, max, LayerBit(kRoadLayer), alone);
+      EXPECT_EQ(found[i], found_alone) << what << ", ray " << i;
+      EXPECT_TRUE(same_hit(hits[i], alone)) << what << ", ray " << i;
+      met += found_alone ? 1 : 0;
+    }
+    return met;
+  };
+  EXPECT_GT(compare("straight down", Vec3(0.0f, -1.0f, 0.0f), 100.0f), 30);
+  compare("straight down, zeros of the other sign", Vec3(-0.0f, -1.0f, -0.0f), 100.0f);
+  compare("too short for the road", Vec3(0.0f, -1.0f, 0.0f), 40.0f);
+  compare("no length at all", Vec3(0.0f, -1.0f, 0.0f), -1.0f);
+  compare("slanted", Vec3(0.2f, -1.0f, 0.1f), 100.0f);
+  compare("down, as a long vector", Vec3(0.0f, -3.0f, 0.0f), 100.0f);
+  engine::Object& slab = Make("Slab", kRoadLayer, Vec3(0.0f, 2.0f, 120.0f));
+  AddBox(slab, Vec3(30.0f, 1.0f, 30.0f));
+  origins.emplace_back(0.0f, 50.0f, 120.0f);  // onto the slab
+  compare("with a solid box on the road's layer", Vec3(0.0f, -1.0f, 0.0f), 100.0f);
 }

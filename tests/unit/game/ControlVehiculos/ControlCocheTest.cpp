@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 #include "engine/physics/Physics.hpp"
 #include "game/ControlVehiculos/ModificadorVelocidadVehiculos.hpp"
@@ -207,6 +212,136 @@ TEST_F(ControlCocheTest, WhilePausedNoCarTurnsOrMoves) {
     EXPECT_EQ(coche(i).transform().position(), posiciones[i]) << "car " << i;
     EXPECT_EQ(coche(i).transform().rotation(), giros[i]) << "car " << i;
   }
+}
+
+// The turns of the field are worked out four side by side; each must come out bit for bit as the
+// plain turn of one car would: facing the point, the share of the way from the car's rotation,
+// the heading alone kept. Level and tilted cars, points ahead, aside and behind, no way to face at
+// all, no turn and the whole turn, in a list whose length is no multiple of four.
+TEST(GirosCoche, TurnsWorkedOutSideBySideAreBitForBitTheTurnOfOneCar) {
+  auto plano = [](const ControlCoche::Giro& g) {
+    engine::Vec3 d = g.punto - g.desde;
+    const float l = glm::length(d);
+    d = l > ControlCoche::longitud_minima_direccion ? d / l : engine::Vec3(0.0f);
+    const engine::Quat girada = glm::slerp(g.rotacion, engine::QuatLookRotation(d), g.factor);
+    return engine::QuatFromEuler(engine::Vec3(0.0f, engine::YawFromQuat(girada), 0.0f));
+  };
+  std::vector<ControlCoche::Giro> giros;
+  const engine::Vec3 aqui(310.5f, 2.3f, -47.25f);
+  const engine::Quat inclinado = glm::normalize(engine::Quat(0.98f, 0.05f, 0.19f, -0.03f));
+  for (const engine::Quat& rotacion : {engine::QuatIdentity(), inclinado, engine::QuatFromEuler({0.0f, 200.0f, 0.0f})}) {
+    for (const engine::Vec3& hacia : {engine::Vec3(0.0f, 0.0f, 15.0f), engine::Vec3(9.0f, 0.4f, 11.0f),
+                                      engine::Vec3(-3.0f, 0.0f, -14.0f), engine::Vec3(0.0f)}) {
+      for (float factor : {0.0f, 2.0f / 60.0f, 1.0f}) giros.push_back({aqui, rotacion, aqui + hacia, factor});
+    }
+  }
+  giros.resize(giros.size() - 1);  // 35 turns
+  std::vector<engine::Quat> juntos(giros.size());
+  ControlCoche::CalcularGiros(giros.data(), juntos.data(), giros.size());
+  for (std::size_t i = 0; i < giros.size(); ++i) {
+    engine::Quat solo;
+    ControlCoche::CalcularGiros(&giros[i], &solo, 1);
+    const engine::Quat esperado = plano(giros[i]);
+    EXPECT_EQ(std::memcmp(&juntos[i], &esperado, sizeof esperado), 0) << "turn " << i;
+    EXPECT_EQ(std::memcmp(&solo, &esperado, sizeof esperado), 0) << "turn " << i;
+  }
+}
+
+// The first car to turn in a frame works out the whole field's turns and ground rays ahead. A hand
+// on every car acts, in the frame chosen, right after the first car's frame: what it changes
+// before the other cars' frames must reach them as if it had been changed before the frame.
+class AnticipacionTest : public ControlCocheTest {
+ protected:
+  struct Mano {
+    std::vector<ControlCoche*> orden;  // the cars in the order their frames run
+    std::int64_t fotograma = -1;
+    std::function<void()> accion;
+  };
+  class ManoCoche : public engine::Component {
+   public:
+    Mano* mano = nullptr;
+    ControlCoche* coche = nullptr;
+    void Update() override {
+      if (mano->orden.size() < InstanciadorPlayers::numero_coches) mano->orden.push_back(coche);
+      if (engine().time().frameCount() == mano->fotograma && mano->orden.front() == coche) mano->accion();
+    }
+  };
+
+  // The race on the test oval, 3 s after the start, with the hands on.
+  void CargarConManos() {
+    Cargar([this](engine::Scene& escena) {
+      pista = pista_prueba::ConstruirPistaPrueba(escena);
+      scenes::ConstruirControladoresCarrera(escena);
+      AmpliarPlantillasCoches(escena, [this](engine::Object& o) {
+        auto& m = o.AddComponent<ManoCoche>();
+        m.mano = &mano;
+        m.coche = o.GetComponent<ControlCoche>();
+      });
+    });
+    HastaLaSalida();
+    h.RunSeconds(3.0f);
+    ASSERT_EQ(mano.orden.size(), static_cast<std::size_t>(InstanciadorPlayers::numero_coches));
+  }
+  // The next frame, with the hand doing `accion` in it.
+  void FotogramaConMano(std::function<void()> accion) {
+    mano.fotograma = h.engine().time().frameCount() + 1;
+    mano.accion = std::move(accion);
+    h.Step();
+  }
+
+  Mano mano;
+};
+
+TEST_F(AnticipacionTest, ACarMovedAfterTheFieldsTurnsWereWorkedOutTurnsFromWhereItStands) {
+  CargarConManos();
+  ControlCoche& movido = *mano.orden.back();
+  const engine::Vec3 visto = movido.transform().position();
+  ControlCoche::Giro giro;
+  FotogramaConMano([&] {
+    engine::Transform& t = movido.transform();
+    t.SetPosition(t.position() + engine::Vec3(0.7f, 0.0f, -0.4f));
+    giro.desde = t.position();
+    giro.rotacion = t.rotation();
+  });
+  ASSERT_FALSE(movido.GetColisionando());
+
+  // On the flat test oval the ground leaves the heading alone.
+  giro.punto = movido.posicion_objetivo;
+  giro.factor = std::clamp(movido.velocidad_rotacion_actual * h.engine().time().delta(), 0.0f, 1.0f);
+  engine::Quat esperado;
+  ControlCoche::CalcularGiros(&giro, &esperado, 1);
+  ControlCoche::Giro desde_lo_visto = giro;
+  desde_lo_visto.desde = visto;
+  engine::Quat sin_mover;
+  ControlCoche::CalcularGiros(&desde_lo_visto, &sin_mover, 1);
+  ASSERT_NE(engine::YawFromQuat(sin_mover), engine::YawFromQuat(esperado)) << "the move changes the turn";
+  EXPECT_EQ(engine::YawFromQuat(movido.transform().rotation()), engine::YawFromQuat(esperado));
+}
+
+// The road raised by 2 and baked again after the field's rays were cast: every car whose frame
+// comes later sits on the new road in that very frame; a box put on the road's layer (a shape that
+// moves with its object) makes the cars cast their own rays, and they sit on it where it lies.
+TEST_F(AnticipacionTest, CarsSitOnTheRoadAsItIsWhenTheirOwnFrameComes) {
+  CargarConManos();
+  engine::Object& carretera = *h.scene().Find("Carretera");
+  FotogramaConMano([&] {
+    carretera.transform().SetPosition(carretera.transform().position() + engine::Vec3(0.0f, 2.0f, 0.0f));
+    carretera.GetComponent<engine::MeshCollider>()->Rebake();
+  });
+  EXPECT_NEAR(mano.orden.front()->transform().position().y, 0.3f, 1e-4f) << "its frame came before";
+  for (std::size_t i = 1; i < mano.orden.size(); ++i) {
+    EXPECT_NEAR(mano.orden[i]->transform().position().y, 2.3f, 1e-4f) << "car " << i << " of the frame";
+  }
+
+  // A slab on the road's layer under the last car, lifted after the field's rays were cast.
+  ControlCoche& ultimo = *mano.orden.back();
+  engine::Object& losa = h.scene().CreateObject("Losa");
+  losa.SetLayer(ControlCoche::capa_carretera);
+  losa.transform().SetPosition(ultimo.transform().position() - engine::Vec3(0.0f, 1.0f, 0.0f));
+  losa.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), engine::Vec3(30.0f, 1.0f, 30.0f));
+  h.Step();
+  FotogramaConMano([&] { losa.transform().SetPosition(losa.transform().position() + engine::Vec3(0.0f, 0.5f, 0.0f)); });
+  EXPECT_NEAR(ultimo.transform().position().y, losa.transform().position().y + 0.5f + 0.3f, 1e-4f);
 }
 
 TEST_F(ControlCocheTest, TheUsersLapOffsetMovesTheCarButNeverEntersItsSpeed) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Physics.hpp"
+
 #include "tests/unit/game/ControlVehiculos/Trafico/FixtureTrafico.hpp"
 
 namespace trafico_test {
@@ -45,6 +47,31 @@ TEST_F(AdelantamientoTest, TheForwardRaysFindOnlyACarAheadInTheSameLaneWithinRea
       EXPECT_EQ(c.velocidad_coche_delante, 55.0f) << caso.que;
     }
   }
+}
+
+// The rays test only the cars near this one, which is the same as testing everything while the
+// cars' bodies are the only solid volumes on their layer. Anything else solid there (a barrier
+// put on the cars' layer) stops the rays as before: no car is found behind it, until it goes.
+TEST_F(AdelantamientoTest, ASolidVolumeThatIsNotACarStillStopsTheForwardRays) {
+  CargarCarreraTrafico();
+  SoloCoches({2, 3});
+  Colocar(3, 1, 0.0f, 70.0f);
+  Colocar(2, 1, 14.0f, 55.0f);
+  h.Step();
+  DatosCoches::coche_adelantando = true;  // another car holds the lock: car 3 keeps its lane
+  detector(3).EvitarColision();
+  ASSERT_TRUE(coche(3).coche_delante);
+
+  engine::Object& barrera = h.scene().CreateObject("Barrera");
+  barrera.SetLayer(ControlCoche::capa_coches);
+  barrera.transform().SetPosition({kXRectaPrincipal, kAlturaCoche + 0.7f, 7.0f});
+  auto& caja = barrera.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), engine::Vec3(4.0f, 2.0f, 0.5f));
+  detector(3).EvitarColision();
+  EXPECT_FALSE(coche(3).coche_delante) << "the barrier hides the car ahead";
+
+  caja.SetEnabled(false);
+  detector(3).EvitarColision();
+  EXPECT_TRUE(coche(3).coche_delante) << "the barrier has gone";
 }
 
 TEST_F(AdelantamientoTest, AComputerCarPullsOutUnderTheLockAndNoOtherCarChangesLanesUntilItIsFree) {
@@ -181,6 +208,43 @@ TEST_F(AdelantamientoTest, AStuckCarDecidesAgainOnlyFiveSecondsLater) {
   h.RunSeconds(0.1f);
   detector(2).EvitarColision();
   EXPECT_EQ(coche(2).GetCarrilActual(), 2);
+}
+
+// The box is looked at only in the last second before a decision, so what it holds at the
+// decision is what the frame before saw: a car that came alongside half a second before keeps
+// the stuck car in its lane, one that dropped away half a second before lets it pull out,
+// whatever the box held earlier in the five seconds.
+TEST_F(AdelantamientoTest, TheBoxADecisionReadsIsTheOneOfTheFrameBefore) {
+  struct Caso {
+    bool vecino_durante_espera;
+    bool vecino_al_decidir;
+    bool cambia;
+    const char* que;
+  };
+  const Caso casos[] = {
+      {true, false, true, "the car alongside dropped away just before the decision"},
+      {false, true, false, "a car came alongside just before the decision"},
+      {true, true, false, "alongside all the while"},
+      {false, false, true, "nobody alongside"},
+  };
+  auto vecino = [this](bool al_lado) { Colocar(3, 2, al_lado ? 1.0f : -100.0f, 70.0f); };
+  for (const Caso& caso : casos) {
+    CargarCarreraTrafico();
+    SoloCoches({1, 2, 3});
+    Colocar(1, 1, 6.0f, 70.0f);  // inside the box: the first decision keeps the lane
+    Colocar(2, 1, 0.0f, 70.0f);
+    vecino(caso.vecino_durante_espera);
+    h.Step();
+    detector(2).EvitarColision();
+    ASSERT_EQ(coche(2).GetCarrilActual(), 1) << caso.que;
+    const double decision = coche(2).tiempo_adelantamiento;
+    coche(1).transform().SetPosition({kXRectaPrincipal, kAlturaCoche, 12.0f});
+    while (ahora() < decision - 0.5) h.Step();
+    vecino(caso.vecino_al_decidir);
+    while (ahora() <= decision) h.Step();
+    detector(2).EvitarColision();
+    EXPECT_EQ(coche(2).GetCarrilActual() != 1, caso.cambia) << caso.que;
+  }
 }
 
 TEST_F(AdelantamientoTest, TheUsersCarNeverPullsOutByItself) {
