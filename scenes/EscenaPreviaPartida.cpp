@@ -50,7 +50,6 @@ const Lugar kTarjetaCarrera{{tema::margen, 16.0f}, {800.0f, 300.0f}};
 const Lugar kTarjetaClima{{840.0f, 16.0f}, {416.0f, 300.0f}};
 const Lugar kTarjetaConfiguracion{{tema::margen, 332.0f}, {1232.0f, 220.0f}};
 // A picture whose sprite the screen sets later shows in its own colours.
-constexpr engine::Color kSinTinte = engine::Color::White();
 constexpr int kColumnasMapa = 8;
 constexpr float kLadoIconoMapa = 52.0f;
 constexpr float kAltoCeldaMapa = 104.0f;
@@ -277,9 +276,9 @@ void CrearClima(engine::Scene& escena, engine::Object& padre) {
   clima.guitext_tiempo_actual = &kit::Etiqueta(escena, "TiempoActual", c, {{0.0f, 0.0f}, {380.0f, 60.0f}}, "",
                                                tema::texto_cuerpo, ui::HorizontalAlignment::Center);
   clima.guitext_tiempo_actual->word_wrap = true;
-  clima.icono_tiempo_actual = &kit::Icono(escena, "IconoTiempoActual", c, {{40.0f, 64.0f}, {kLadoIconoClima, kLadoIconoClima}}, {}, kSinTinte);
+  clima.icono_tiempo_actual = &kit::Icono(escena, "IconoTiempoActual", c, {{40.0f, 64.0f}, {kLadoIconoClima, kLadoIconoClima}}, {}, tema::sin_tinte);
   kit::Icono(escena, "Flecha", c, {{164.0f, 96.0f}, {48.0f, 40.0f}}, assets::kArrowRight, tema::texto_secundario);
-  clima.icono_tiempo_previsto = &kit::Icono(escena, "IconoTiempoPrevisto", c, {{236.0f, 64.0f}, {kLadoIconoClima, kLadoIconoClima}}, {}, kSinTinte);
+  clima.icono_tiempo_previsto = &kit::Icono(escena, "IconoTiempoPrevisto", c, {{236.0f, 64.0f}, {kLadoIconoClima, kLadoIconoClima}}, {}, tema::sin_tinte);
   clima.guitext_tiempo_previsto = &kit::Etiqueta(escena, "TiempoPrevisto", c, {{216.0f, 176.0f}, {144.0f, 32.0f}}, "",
                                                  tema::texto_cifra, ui::HorizontalAlignment::Center);
   clima.guitext_temperatura_pista = &kit::Etiqueta(escena, "TemperaturaPista", c, {{0.0f, 216.0f}, {380.0f, 32.0f}}, "",
@@ -319,7 +318,7 @@ void CrearConfiguracion(engine::Scene& escena, engine::Object& padre, LogicaEsce
   float x = 0.0f;
   for (const Eleccion& e : elecciones) {
     *e.icono = &kit::Icono(escena, std::string("Icono") + e.nombre, c, {{x, 8.0f}, {kLadoIconoEleccion, kLadoIconoEleccion}}, {},
-                           kSinTinte);
+                           tema::sin_tinte);
     *e.valor = &kit::Etiqueta(escena, std::string("Valor") + e.nombre, c, {{x + 108.0f, 8.0f}, {230.0f, 40.0f}}, "",
                               tema::texto_subtitulo);
     auto al_pulsar = e.al_pulsar;

@@ -36,6 +36,7 @@ inline constexpr Color texto_secundario = Color::FromBytes(160, 170, 190);
 inline constexpr Color texto_sobre_acento = Color::FromBytes(20, 20, 24);
 inline constexpr Color texto_deshabilitado = Color::FromBytes(110, 118, 134);
 inline constexpr Color icono_sin_dibujo = Color::FromBytes(90, 98, 115);  // a picture that is not there
+inline constexpr Color sin_tinte = Color::White();  // a picture shown in its own colours
 inline constexpr Color tinte_bloqueado = Color(0.75f, 0.75f, 0.8f, 0.7f);    // a greyed, locked picture
 inline constexpr Color fondo_barra = Color(1.0f, 1.0f, 1.0f, 0.12f);
 inline constexpr Color relleno_barra = Color::FromBytes(255, 196, 0);

@@ -21,7 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/Preferences.hpp"
-#include "tests/robustness/InspeccionAlmacen.hpp"
+#include "tests/robustness/RevisionAlmacen.hpp"
 #include "tests/robustness/ProcesoSimulador.hpp"
 #include "tests/robustness/Robustez.hpp"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/robustness/InspeccionAlmacen.hpp"
+#include "tests/robustness/RevisionAlmacen.hpp"
 #include "tests/robustness/ProcesoSimulador.hpp"
 #include "tests/robustness/Robustez.hpp"
 

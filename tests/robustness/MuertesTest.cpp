@@ -19,7 +19,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/prefs/Preferences.hpp"
-#include "tests/robustness/InspeccionAlmacen.hpp"
+#include "tests/robustness/RevisionAlmacen.hpp"
 #include "tests/robustness/ProcesoSimulador.hpp"
 #include "tests/robustness/Robustez.hpp"
 

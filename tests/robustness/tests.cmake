@@ -3,7 +3,7 @@
 # The kills, the damaged files and the command lines run the real corvanta-sim.
 corvanta_add_test(robustez_tests LABEL robustness TIMEOUT 900 SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ProcesoSimulador.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InspeccionAlmacen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RevisionAlmacen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MuertesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlmacenesDanadosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValoresDanadosTest.cpp

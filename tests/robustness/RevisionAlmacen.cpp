@@ -1,4 +1,4 @@
-#include "tests/robustness/InspeccionAlmacen.hpp"
+#include "tests/robustness/RevisionAlmacen.hpp"
 
 #include <sqlite3.h>
 #include <unistd.h>
