@@ -37,10 +37,14 @@ engine::Texture Pattern(int width, int height) {
   engine::Texture t;
   t.width = width;
   t.height = height;
+  t.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  std::uint8_t* pixel = t.rgba.data();
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      t.rgba.insert(t.rgba.end(), {static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 53),
-                                   static_cast<std::uint8_t>((x + y) * 11), static_cast<std::uint8_t>(255 - x * y)});
+    for (int x = 0; x < width; ++x, pixel += 4) {
+      pixel[0] = static_cast<std::uint8_t>(x * 37);
+      pixel[1] = static_cast<std::uint8_t>(y * 53);
+      pixel[2] = static_cast<std::uint8_t>((x + y) * 11);
+      pixel[3] = static_cast<std::uint8_t>(255 - x * y);
     }
   }
   return t;
