@@ -4,6 +4,7 @@
 // it costs the same on a 50,000-triangle circuit as on a short test strip. Any other ray walks
 // the cells it crosses, nearest first, and stops at the first cell that holds its nearest hit.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -49,16 +50,35 @@ class TriangleGrid {
     Vec3 normal{0.0f};
   };
   void RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir) const;
+  // RaycastDown testing every triangle of the ray's grid cell, not only those its part of the cell
+  // lists (as a ray from infinitely high does): the same answer, slower.
+  bool RaycastDownWholeCell(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
+                            Vec3& normal) const;
 
  private:
+  // Parts a cell has along x and along z for rays straight down (a power of two: a cell's figure
+  // times it is exact).
+  static constexpr int kDownSplit = 2;
+  static_assert((kDownSplit & (kDownSplit - 1)) == 0);
+
   struct Triangle {
     Vec3 v0;
     Vec3 e1;
     Vec3 e2;
-    // The first step of the ray test for a ray straight down (see RayTriangleGiven).
-    Vec3 p_down;
-    float det_down;
     Vec3 normal;  // unit face normal
+  };
+  // What the ray test needs of a triangle for a ray straight down, worked out once (see
+  // RayTriangleGiven; its first step, p, is (-e2.z, 0, e2.x) for that direction), with the
+  // normal the ray reports: one line of the processor's cache.
+  struct alignas(64) DownTriangle {
+    Vec3 v0;
+    Vec3 e1;
+    Vec3 e2;
+    Vec3 normal;
+    float sign;   // of det
+    float scale;  // |det|
+    float low;    // the least u and v that still count, -kEdgeTolerance * scale
+    float high;   // the most u and u + v, (1 + kEdgeTolerance) * scale
   };
 
   // The stretch of a ray straight down inside the bounds (RayAabbSpan for that direction); false
@@ -67,25 +87,46 @@ class TriangleGrid {
   // The cell a ray straight down reads, after its entry into the bounds at t_enter.
   bool RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, float t_enter, float t_exit, float& distance,
                        Vec3& normal) const;
+  // RaycastDownFrom testing every triangle of the cell.
+  bool WholeCellFrom(const Vec3& origin, const Vec3& unit_dir, float t_enter, float t_exit, float& distance,
+                     Vec3& normal) const;
   // One triangle of that cell: the nearest hit so far becomes this one when the ray meets it nearer.
-  static void TestDown(const Triangle& t, const Vec3& origin, const Vec3& unit_dir, float& best,
-                       const Triangle*& best_triangle);
+  static void TestDown(const DownTriangle& t, std::uint32_t index, const Vec3& origin, const Vec3& unit_dir,
+                       float& best, std::uint32_t& best_index);
+  void BuildDownCells(const std::vector<std::uint32_t>& item_triangle);
   bool FootprintMeetsCell(const Triangle& t, int x, int z) const;
   std::size_t CellUnder(const Vec3& point) const;
+  // The part of the grid cell under the point (CellUnder) that a ray straight down from it reads;
+  // the point is within the bounds (DownSpan). CellX and CellZ's figures times the parts a cell
+  // has: as the point is not before the bounds' start, the whole part of each is the cell's (the
+  // floor) times the parts, plus the part's.
+  std::size_t DownCellUnder(const Vec3& point) const {
+    const int px = std::clamp(static_cast<int>((point.x - min_.x) * inv_part_size_), 0, nx_ * kDownSplit - 1);
+    const int pz = std::clamp(static_cast<int>((point.z - min_.z) * inv_part_size_), 0, nz_ * kDownSplit - 1);
+    return static_cast<std::size_t>(pz) * static_cast<std::size_t>(nx_ * kDownSplit) + static_cast<std::size_t>(px);
+  }
   int CellX(float x) const;
   int CellZ(float z) const;
 
   std::vector<Triangle> triangles_;
   // Cell c holds copies of its triangles in cell_items_[cell_start_[c] .. cell_start_[c + 1]), in
   // the order of triangles_; cells are row-major in z. A triangle over several cells is copied
-  // into each: a ground ray then reads one short run of memory, not a list of indices into a
-  // table spread over the whole track.
+  // into each: a ray across the road reads one short run of memory per cell, not a list of
+  // indices into a table spread over the whole track.
   std::vector<std::uint32_t> cell_start_;
   std::vector<Triangle> cell_items_;
+  // A ray straight down reads a part of its cell, kDownSplit x kDownSplit parts a cell (row-major
+  // in z over the whole grid): the indices, into down_triangles_ (those of triangles_), of only those of
+  // the cell's triangles that such a ray from that part could meet, in the cell's order, in
+  // down_items_[down_start_[d] .. down_start_[d + 1]). The others it would test in vain.
+  std::vector<DownTriangle> down_triangles_;
+  std::vector<std::uint32_t> down_start_;
+  std::vector<std::uint32_t> down_items_;
   Vec3 min_{0.0f};
   Vec3 max_{0.0f};
   float cell_size_ = 1.0f;
   float inv_cell_size_ = 1.0f;
+  float inv_part_size_ = 1.0f;  // kDownSplit / cell_size_
   int nx_ = 0;
   int nz_ = 0;
 };
