@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -42,13 +43,16 @@ class TriangleGrid {
   // their long chains of dependent steps overlap in the processor: each ray's answer is exactly
   // the one it gets alone. `found`, `distance` and `normal` are its answer (the last two untouched
   // on a miss).
+  // The caller sets the origin and the reach; nothing is set on its own (a batch of them is made
+  // every frame).
   struct DownRay {
-    Vec3 origin{0.0f};
-    float max_distance = 0.0f;
-    bool found = false;
-    float distance = 0.0f;
-    Vec3 normal{0.0f};
+    Vec3 origin;
+    float max_distance;
+    bool found;
+    float distance;
+    Vec3 normal;
   };
+  static_assert(std::is_trivially_default_constructible_v<DownRay>);
   void RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir) const;
   // RaycastDown testing every triangle of the ray's grid cell, not only those its part of the cell
   // lists (as a ray from infinitely high does): the same answer, slower.

@@ -486,7 +486,10 @@ TEST(TriangleGrid, ARayStraightDownFindsWhatEveryTriangleOfItsCellWouldGiveIt) {
     for (std::size_t r = 0; r < std::size(reaches); ++r) {
       const Vec3& dir = downs[r % 3];
       std::vector<engine::TriangleGrid::DownRay> many(origins.size());
-      for (std::size_t i = 0; i < origins.size(); ++i) many[i] = {origins[i], reaches[r]};
+      for (std::size_t i = 0; i < origins.size(); ++i) {
+        many[i].origin = origins[i];
+        many[i].max_distance = reaches[r];
+      }
       grid.RaycastDownMany(many, dir);
       for (std::size_t i = 0; i < origins.size(); ++i) {
         float want = 0.0f;
