@@ -172,10 +172,13 @@ bool DetectorCoches::RayosEntreCercanos() {
   const auto propio = static_cast<std::size_t>(std::countr_zero(bit_propio_));
   if (bit_propio_ != 0 && cuerpos_[propio] && &cuerpos_[propio]->object() == &object()) {
     const engine::BoxCollider& cuerpo = *cuerpos_[propio];
-    const float frente = cuerpo.center().z * escala_comprobada_.z + std::abs(cuerpo.size().z * escala_comprobada_.z) * 0.5f;
-    cuerpo_propio_detras_ = true;
+    const float centro = cuerpo.center().z * escala_comprobada_.z;
+    const float frente = centro + std::abs(cuerpo.size().z * escala_comprobada_.z) * 0.5f;
+    cuerpo_propio_detras_ = frente - centro <= limite_largo_cuerpo_propio;
     for (const engine::Vec3& p : puntos_comprobados_) {
-      cuerpo_propio_detras_ = cuerpo_propio_detras_ && p.z * escala_comprobada_.z - frente >= margen_cuerpo_propio;
+      const float punto = p.z * escala_comprobada_.z;
+      cuerpo_propio_detras_ = cuerpo_propio_detras_ && punto - frente >= margen_cuerpo_propio &&
+                              punto - centro <= limite_largo_cuerpo_propio;
     }
   }
   return rayos_entre_cercanos_;
@@ -186,9 +189,11 @@ bool DetectorCoches::RayosSinCuerpoPropio() const {
   const engine::Transform& t = transform();
   const engine::Vec3& p = t.localPosition();
   const engine::Vec3& escala = t.localScale();
+  const engine::Quat& giro = t.localRotation();
   const auto mismos = [](const engine::Vec3& a, const engine::Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
   return !t.parent() && std::abs(p.x) < limite_posicion_cuerpo_propio && std::abs(p.y) < limite_posicion_cuerpo_propio &&
-         std::abs(p.z) < limite_posicion_cuerpo_propio && mismos(escala, escala_comprobada_) &&
+         std::abs(p.z) < limite_posicion_cuerpo_propio && std::abs(glm::dot(giro, giro) - 1.0f) <= tolerancia_giro_unidad &&
+         mismos(escala, escala_comprobada_) &&
          mismos(array_puntos_raycast_frontales[0], puntos_comprobados_[0]) &&
          mismos(array_puntos_raycast_frontales[1], puntos_comprobados_[1]);
 }

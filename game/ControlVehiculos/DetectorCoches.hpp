@@ -57,12 +57,16 @@ class DetectorCoches : public engine::Component {
   // field uses the shortcut only when its margin leaves at least this much over (units).
   static constexpr float holgura_rayos_cercanos = 1.0f;
   // Nor do they test the car's own body while both ray points lie at least this far ahead of its
-  // front face (units) and the car is a root object nearer the world's origin than
-  // limite_posicion_cuerpo_propio along every axis: a ray from there along the car's heading moves
-  // away from that face, and its entry into the body, worked out in world coordinates, comes out
-  // behind its start by far more than the rounding of those coordinates, so it never counts.
+  // front face (units), the car is a root object nearer the world's origin than
+  // limite_posicion_cuerpo_propio along every axis, its turn is a unit quaternion to within
+  // tolerancia_giro_unidad, and the points and the face lie within limite_largo_cuerpo_propio of
+  // the body's centre along the heading: a ray from there along the car's heading moves away from
+  // that face, and its entry into the body, worked out in world coordinates, comes out behind its
+  // start by far more than the rounding of those coordinates, so it never counts.
   static constexpr float margen_cuerpo_propio = 0.05f;
   static constexpr float limite_posicion_cuerpo_propio = 4096.0f;
+  static constexpr float tolerancia_giro_unidad = 1e-5f;
+  static constexpr float limite_largo_cuerpo_propio = 100.0f;
 
   // ---- Overtaking ----
   static constexpr float retardo_decision_adelantamiento = 5.0f;  // s between two decisions of a car
