@@ -63,6 +63,8 @@ void TriangleGrid::Clear() {
   down_items_.clear();
   min_ = max_ = Vec3(0.0f);
   cell_size_ = inv_cell_size_ = inv_part_size_ = 1.0f;
+  down_split_ = 1;
+  parts_x_ = parts_z_ = 0;
   nx_ = nz_ = 0;
 }
 
@@ -123,7 +125,6 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
   cell = std::max(cell, std::max(width, depth) / max_cells);
   cell_size_ = static_cast<float>(cell);
   inv_cell_size_ = 1.0f / cell_size_;
-  inv_part_size_ = inv_cell_size_ * static_cast<float>(kDownSplit);
   nx_ = std::max(1, static_cast<int>(std::ceil(width / cell)));
   nz_ = std::max(1, static_cast<int>(std::ceil(depth / cell)));
 
@@ -196,11 +197,16 @@ void TriangleGrid::BuildDownCells(const std::vector<std::uint32_t>& item_triangl
   // A part of a cell stands for the points whose figures in DownCellUnder lead to it: its square
   // of the grid, the rim parts reaching to the bounds and past, all grown by the reach, which
   // also covers the rounding of those figures.
-  const double part = static_cast<double>(cell_size_) / kDownSplit;
+  const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(nz_);
+  down_split_ = cells * kDownSplit * kDownSplit <= kMostDownParts ? kDownSplit : 1;
+  inv_part_size_ = inv_cell_size_ * static_cast<float>(down_split_);
+  parts_x_ = nx_ * down_split_;
+  parts_z_ = nz_ * down_split_;
+  const double part = static_cast<double>(cell_size_) / down_split_;
   const double reach = kDownReachPerExtent * (static_cast<double>(max_.x - min_.x) +
                                               static_cast<double>(max_.z - min_.z) + static_cast<double>(cell_size_));
-  const int parts_x = nx_ * kDownSplit;
-  const int parts_z = nz_ * kDownSplit;
+  const int parts_x = parts_x_;
+  const int parts_z = parts_z_;
   const double far_x = std::max(static_cast<double>(max_.x), static_cast<double>(min_.x) + parts_x * part);
   const double far_z = std::max(static_cast<double>(max_.z), static_cast<double>(min_.z) + parts_z * part);
   down_start_.assign(static_cast<std::size_t>(parts_x) * static_cast<std::size_t>(parts_z) + 1, 0);
@@ -213,8 +219,8 @@ void TriangleGrid::BuildDownCells(const std::vector<std::uint32_t>& item_triangl
     for (int px = 0; px < parts_x; ++px, ++d) {
       const double x0 = px == 0 ? -std::numeric_limits<double>::infinity() : min_.x + px * part - reach;
       const double x1 = px == parts_x - 1 ? far_x + reach : min_.x + (px + 1) * part + reach;
-      const std::size_t cell = static_cast<std::size_t>(pz / kDownSplit) * static_cast<std::size_t>(nx_) +
-                               static_cast<std::size_t>(px / kDownSplit);
+      const std::size_t cell = static_cast<std::size_t>(pz / down_split_) * static_cast<std::size_t>(nx_) +
+                               static_cast<std::size_t>(px / down_split_);
       for (std::uint32_t item = cell_start_[cell]; item < cell_start_[cell + 1]; ++item) {
         const std::uint32_t i = item_triangle[item];
         if (down_triangles_[i].scale < 0.0f) continue;

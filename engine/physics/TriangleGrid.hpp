@@ -61,9 +61,11 @@ class TriangleGrid {
 
  private:
   // Parts a cell has along x and along z for rays straight down (a power of two: a cell's figure
-  // times it is exact).
+  // times it is exact), unless the grid would then have more than kMostDownParts parts (4 bytes
+  // each; a vast ring road's grid), which keeps whole cells.
   static constexpr int kDownSplit = 2;
   static_assert((kDownSplit & (kDownSplit - 1)) == 0);
+  static constexpr std::size_t kMostDownParts = std::size_t{1} << 20;
 
   struct Triangle {
     Vec3 v0;
@@ -105,9 +107,9 @@ class TriangleGrid {
   // has: as the point is not before the bounds' start, the whole part of each is the cell's (the
   // floor) times the parts, plus the part's.
   std::size_t DownCellUnder(const Vec3& point) const {
-    const int px = std::clamp(static_cast<int>((point.x - min_.x) * inv_part_size_), 0, nx_ * kDownSplit - 1);
-    const int pz = std::clamp(static_cast<int>((point.z - min_.z) * inv_part_size_), 0, nz_ * kDownSplit - 1);
-    return static_cast<std::size_t>(pz) * static_cast<std::size_t>(nx_ * kDownSplit) + static_cast<std::size_t>(px);
+    const int px = std::clamp(static_cast<int>((point.x - min_.x) * inv_part_size_), 0, parts_x_ - 1);
+    const int pz = std::clamp(static_cast<int>((point.z - min_.z) * inv_part_size_), 0, parts_z_ - 1);
+    return static_cast<std::size_t>(pz) * static_cast<std::size_t>(parts_x_) + static_cast<std::size_t>(px);
   }
   int CellX(float x) const;
   int CellZ(float z) const;
@@ -119,7 +121,7 @@ class TriangleGrid {
   // indices into a table spread over the whole track.
   std::vector<std::uint32_t> cell_start_;
   std::vector<Triangle> cell_items_;
-  // A ray straight down reads a part of its cell, kDownSplit x kDownSplit parts a cell (row-major
+  // A ray straight down reads a part of its cell, down_split_ x down_split_ parts a cell (row-major
   // in z over the whole grid): the indices, into down_triangles_ (those of triangles_), of only those of
   // the cell's triangles that such a ray from that part could meet, in the cell's order, in
   // down_items_[down_start_[d] .. down_start_[d + 1]). The others it would test in vain.
@@ -130,7 +132,10 @@ class TriangleGrid {
   Vec3 max_{0.0f};
   float cell_size_ = 1.0f;
   float inv_cell_size_ = 1.0f;
-  float inv_part_size_ = 1.0f;  // kDownSplit / cell_size_
+  int down_split_ = 1;
+  float inv_part_size_ = 1.0f;  // down_split_ / cell_size_
+  int parts_x_ = 0;             // nx_ * down_split_
+  int parts_z_ = 0;
   int nx_ = 0;
   int nz_ = 0;
 };

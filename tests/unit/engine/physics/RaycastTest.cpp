@@ -418,8 +418,8 @@ TEST(TriangleGrid, ARayStraightDownGivesExactlyWhatTheFullTestGives) {
 // those of the cell that it could meet: exactly the answer of testing every triangle of the cell,
 // bit for bit, alone or many at once. On triangles' edges and vertices, on the lines between the
 // parts of cells, at the rim of the grid and just past it, off the road, with reaches that end
-// in mid-air or are endless, on a road laid twice (the later triangle wins a tie) and on one with
-// a bridge over it, slivers and walls.
+// in mid-air or are endless, on a road laid twice (the later triangle wins a tie), on one with
+// a bridge over it, slivers and walls, and on one too vast for parts of cells.
 TEST(TriangleGrid, ARayStraightDownFindsWhatEveryTriangleOfItsCellWouldGiveIt) {
   struct Case {
     const char* name;
@@ -449,6 +449,8 @@ TEST(TriangleGrid, ARayStraightDownFindsWhatEveryTriangleOfItsCellWouldGiveIt) {
     add({10.0f, 0.0f, 55.0f}, {10.0f, 5.0f, 55.0f}, {10.001f, 0.0f, 65.0f});  // nearly one
     cases.push_back({"a road with a bridge, a sliver and walls", s});
   }
+  // So many cells that the grid keeps them whole for these rays.
+  cases.push_back({"a vast ring road", physics_test::RingRoad(5000, 5, 400.0f, 15.0f, /*swell=*/1.0f)});
 
   const Vec3 downs[] = {Vec3(0.0f, -1.0f, 0.0f), Vec3(-0.0f, -1.0f, -0.0f), Vec3(0.0f, -1.0f, -0.0f)};
   const float inf = std::numeric_limits<float>::infinity();
