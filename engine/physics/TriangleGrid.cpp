@@ -281,10 +281,10 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
   float t_enter = 0.0f;
   float t_exit = 0.0f;
   if (triangles_.empty() || !RayAabbSpan(origin, unit_dir, max_distance, min_, max_, t_enter, t_exit)) return false;
-  // A ray straight down (a car's ground ray, twenty a frame) reads one cell, whose triangles have
-  // the first step of their test done already. Whatever the signs of the direction's zero
-  // components, that step gives the same det and u: the signs change only zero terms of sums
-  // that are not zero, and a zero reads alike in every test.
+  // A ray straight down (a car's ground ray, twenty a frame) reads part of one cell, whose
+  // triangles have the first step of their test done already. Whatever the signs of the
+  // direction's zero components, that step gives the same det and u: the signs change only zero
+  // terms of sums that are not zero, and a zero reads alike in every test.
   if (unit_dir.x == 0.0f && unit_dir.z == 0.0f && unit_dir.y == kDown.y) {
     return RaycastDownFrom(origin, unit_dir, t_enter, t_exit, distance, normal);
   }
@@ -434,7 +434,7 @@ void TriangleGrid::RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir
 bool TriangleGrid::RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, float t_enter, float t_exit,
                                    float& distance, Vec3& normal) const {
   // The walk above would stop after the entry cell: with no horizontal component the ray never
-  // leaves that column.
+  // leaves that column, and enters it over its origin.
   if (!(origin.y < kInfinity)) return WholeCellFrom(origin, unit_dir, t_enter, t_exit, distance, normal);
   const std::size_t part = DownCellUnder(origin);
   float best = t_exit;

@@ -1,8 +1,9 @@
 #pragma once
 // The triangles of a static surface (a track's road), in world space, bucketed in a uniform grid
-// over the ground plane (XZ). A car's ground ray points straight down, so it reads a single cell:
-// it costs the same on a 50,000-triangle circuit as on a short test strip. Any other ray walks
-// the cells it crosses, nearest first, and stops at the first cell that holds its nearest hit.
+// over the ground plane (XZ). A car's ground ray points straight down, so it reads a single cell,
+// and of that only the triangles it could meet from its quarter of the cell: it costs the same on
+// a 50,000-triangle circuit as on a short test strip. Any other ray walks the cells it crosses,
+// nearest first, and stops at the first cell that holds its nearest hit.
 
 #include <algorithm>
 #include <cstddef>
@@ -40,11 +41,10 @@ class TriangleGrid {
   // without the walk, as a car's ground ray (twenty a frame) reads a single cell.
   bool RaycastDown(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
   // RaycastDown for several rays along the same direction at once, a few side by side so that
-  // their long chains of dependent steps overlap in the processor: each ray's answer is exactly
-  // the one it gets alone. `found`, `distance` and `normal` are its answer (the last two untouched
-  // on a miss).
-  // The caller sets the origin and the reach; nothing is set on its own (a batch of them is made
-  // every frame).
+  // their long chains of dependent steps and their waits on memory overlap in the processor: each
+  // ray's answer is exactly the one it gets alone. The caller sets `origin` and `max_distance`
+  // (nothing has a value of its own: a batch of them is made every frame); `found`, `distance`
+  // and `normal` are the answer (the last two untouched on a miss).
   struct DownRay {
     Vec3 origin;
     float max_distance;
@@ -102,10 +102,10 @@ class TriangleGrid {
   void BuildDownCells(const std::vector<std::uint32_t>& item_triangle);
   bool FootprintMeetsCell(const Triangle& t, int x, int z) const;
   std::size_t CellUnder(const Vec3& point) const;
-  // The part of the grid cell under the point (CellUnder) that a ray straight down from it reads;
-  // the point is within the bounds (DownSpan). CellX and CellZ's figures times the parts a cell
-  // has: as the point is not before the bounds' start, the whole part of each is the cell's (the
-  // floor) times the parts, plus the part's.
+  // The part of the grid cell under the point (CellUnder) that a ray straight down from it reads,
+  // for a point within the bounds (DownSpan): CellX and CellZ's figures times the parts a cell
+  // has, whose whole number is the cell's times the parts plus the part's (a figure of a point
+  // within the bounds is not negative: its floor is where it is cut).
   std::size_t DownCellUnder(const Vec3& point) const {
     const int px = std::clamp(static_cast<int>((point.x - min_.x) * inv_part_size_), 0, parts_x_ - 1);
     const int pz = std::clamp(static_cast<int>((point.z - min_.z) * inv_part_size_), 0, parts_z_ - 1);
@@ -122,9 +122,9 @@ class TriangleGrid {
   std::vector<std::uint32_t> cell_start_;
   std::vector<Triangle> cell_items_;
   // A ray straight down reads a part of its cell, down_split_ x down_split_ parts a cell (row-major
-  // in z over the whole grid): the indices, into down_triangles_ (those of triangles_), of only those of
-  // the cell's triangles that such a ray from that part could meet, in the cell's order, in
-  // down_items_[down_start_[d] .. down_start_[d + 1]). The others it would test in vain.
+  // in z over the whole grid): in down_items_[down_start_[d] .. down_start_[d + 1]), the indices
+  // (into down_triangles_, as into triangles_) of only those of the cell's triangles that such a
+  // ray from part d could meet, in the cell's order. The others it would test in vain.
   std::vector<DownTriangle> down_triangles_;
   std::vector<std::uint32_t> down_start_;
   std::vector<std::uint32_t> down_items_;
