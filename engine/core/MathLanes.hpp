@@ -4,11 +4,12 @@
 // operation of the scalar code, lane by lane (+ - * / and the square root are correctly rounded,
 // a select and a sign flip only move bits), so a lane gives exactly what the scalar code gives:
 // code written with these keeps every result bit for bit. There is no fused multiply-add here
-// on purpose. With SSE2 (every x86-64) the four lanes are one register; elsewhere, four floats.
+// on purpose. With SSE2 (every x86-64) the four lanes are one register; elsewhere, or with
+// ENGINE_LANES_SCALAR defined, four floats (which give the very same bits).
 
 #include <cstdint>
 
-#if defined(__SSE2__) || defined(_M_X64)
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(ENGINE_LANES_SCALAR)
 #include <emmintrin.h>
 #define ENGINE_LANES_SSE2 1
 #else
