@@ -31,13 +31,13 @@ PairKey MakeKey(std::uint32_t low_serial, std::uint32_t high_serial) {
 }
 
 // An object and its descendants move as one body: a car's body box and its own contact volume.
-bool SameBody(const Object& a, const Object& b) {
+bool SameBody(const Transform& a, const Transform& b) {
   if (&a == &b) return true;
-  for (const Transform* t = a.transform().parent(); t; t = t->parent()) {
-    if (&t->object() == &b) return true;
+  for (const Transform* t = a.parent(); t; t = t->parent()) {
+    if (t == &b) return true;
   }
-  for (const Transform* t = b.transform().parent(); t; t = t->parent()) {
-    if (&t->object() == &a) return true;
+  for (const Transform* t = b.parent(); t; t = t->parent()) {
+    if (t == &a) return true;
   }
   return false;
 }
@@ -55,26 +55,36 @@ struct PhysicsWorld::Impl {
   // another box near enough to touch it: most cars of a race are far from every other car.
   struct BoxProxy {
     Vec3 position;  // the object's world position
-    float reach;    // the box's world bounds lie within this distance of position, along each axis
     Quat rotation;  // the object's world rotation and scale, for its exact box
     Vec3 scale;
-    BoxCollider* collider;
-    std::uint32_t serial;
-    bool trigger;
     bool has_box;
     OrientedBox box;
     Vec3 min;
     Vec3 max;
   };
-  // A proxy's loose span along the sweep axis, with its span along the other ground axis and its
-  // trigger flag beside it: the sweep turns away most pairs without reaching for the proxies.
+  // What a Step needs of a box that stays the same while no collider joins, leaves or changes
+  // (PhysicsWorld::Impl::membership): read once, not from the collider at every Step.
+  struct BoxSlot {
+    BoxCollider* collider;
+    const Transform* transform;
+    float radius;  // BoxCollider::localRadius
+    std::uint32_t serial;
+    bool trigger;
+  };
+  // A proxy's loose span along the sweep axis and along the other ground axis, with what tells a
+  // pair of one body apart (its object's transform and parent, and whether that parent hangs from
+  // another) and its trigger flag: the sweep turns away all but the few pairs that may touch
+  // without reaching for the proxies.
   struct SweepSpan {
     float low;
     float high;
     float other_low;
     float other_high;
+    const Transform* self;
+    const Transform* parent;
     std::uint32_t proxy;
     bool trigger;
+    bool nested;
   };
   struct Contact {
     PairKey key;
@@ -147,13 +157,18 @@ struct PhysicsWorld::Impl {
   std::uint64_t membership = 0;  // see shapesStamp
 
   // Reused by every Step.
-  std::vector<BoxProxy> proxies;
+  std::vector<BoxSlot> slots;  // by the index of boxes.members
+  std::uint64_t slots_membership = ~std::uint64_t{0};  // membership when slots were read
+  std::vector<BoxProxy> proxies;  // by the same index
   std::vector<SweepSpan> spans;
   // The proxies in the order the last sweep sorted them: cars keep their order along the track
   // from one frame to the next, so sorting from there is a short insertion sort. Started afresh
   // when a box joins or leaves.
   std::vector<std::uint32_t> sweep_order;
   std::uint64_t sweep_order_changes = 0;  // boxes.changes when sweep_order was started
+  // The ground axis the sweep runs along (0: x, 2: z), chosen from the spread of the boxes at the
+  // previous Step: any axis finds the same pairs, and the choice then waits for nothing.
+  int sweep_axis = 0;
   std::vector<Contact> contacts;
   std::vector<Contact> fresh;
   std::vector<PairKey> previous;  // sorted keys of the contacts found at the previous Step
@@ -194,6 +209,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->meshes.filters.reserve(kExpectedColliders);
   impl_->proxies.reserve(kExpectedColliders);
   impl_->spans.reserve(kExpectedColliders);
+  impl_->slots.reserve(kExpectedColliders);
   impl_->sweep_order.reserve(kExpectedColliders);
   impl_->contacts.reserve(kExpectedContacts);
   impl_->fresh.reserve(kExpectedContacts);
@@ -400,11 +416,42 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
 
 void PhysicsWorld::Step() {
   Impl& w = *impl_;
+  const std::size_t n = w.boxes.members.size();
+  if (w.slots_membership != w.membership) {
+    w.slots.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      BoxCollider* b = w.boxes.members[i];
+      w.slots[i] = {b, &b->object().transform(), b->localRadius(), b->serial_, b->isTrigger()};
+    }
+    w.slots_membership = w.membership;
+  }
+  if (w.sweep_order.size() != n || w.sweep_order_changes != w.boxes.changes) {
+    w.sweep_order.resize(n);
+    for (std::size_t i = 0; i < n; ++i) w.sweep_order[i] = static_cast<std::uint32_t>(i);
+    w.sweep_order_changes = w.boxes.changes;
+  }
+  // The boxes' transforms are asked for all at once before they are read: the rest of a frame
+  // has pushed most of them out of the cache, and the contact volumes' are read by nothing else.
+  for (std::size_t i = 0; i < n; ++i) {
+    const char* t = reinterpret_cast<const char*>(w.slots[i].transform);
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + sizeof(Transform) / 2);
+  }
   // Filled in place: a proxy is large, and most of it is worked out only for boxes near another.
-  w.proxies.resize(w.boxes.members.size());
-  for (std::size_t i = 0; i < w.boxes.members.size(); ++i) {
-    BoxCollider* b = w.boxes.members[i];
-    const Transform& t = b->object().transform();
+  // The spans are laid out in the order of the last sweep, which is nearly sorted already.
+  w.proxies.resize(n);
+  w.spans.resize(n);
+  const int axis = w.sweep_axis;
+  const int other_axis = 2 - axis;
+  // The spread of the boxes along x and z, for the next Step's sweep axis: positions are taken
+  // relative to the first box, which keeps the float sums well conditioned far from the origin.
+  Vec3 origin(0.0f);
+  Vec3 sum(0.0f);
+  Vec3 sum_sq(0.0f);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint32_t i = w.sweep_order[k];
+    const Impl::BoxSlot& slot = w.slots[i];
+    const Transform& t = *slot.transform;
     Impl::BoxProxy& p = w.proxies[i];
     p.position = t.position();
     // The box's corners lie within its local radius of the object's origin, times the largest
@@ -414,88 +461,79 @@ void PhysicsWorld::Step() {
     // pair that the exact bounds below would keep.
     p.scale = t.lossyScale();
     p.rotation = t.rotation();
+    p.has_box = false;
     const Vec3 scale = glm::abs(p.scale);
     const Quat& q = p.rotation;
     const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
     const Vec3 far = glm::abs(p.position);
-    p.reach = b->localRadius() * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
-              (far.x + far.y + far.z) * kRoundingPerUnit;
-    p.collider = b;
-    p.serial = b->serial_;
-    p.trigger = b->isTrigger();
-    p.has_box = false;
+    const float reach = slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
+                        (far.x + far.y + far.z) * kRoundingPerUnit;
+    const Transform* parent = t.parent();
+    w.spans[k] = {p.position[axis] - reach,
+                  p.position[axis] + reach,
+                  p.position[other_axis] - reach,
+                  p.position[other_axis] + reach,
+                  &t,
+                  parent,
+                  i,
+                  slot.trigger,
+                  parent && parent->parent()};
+    if (k == 0) origin = p.position;
+    const Vec3 offset = p.position - origin;
+    sum += offset;
+    sum_sq += offset * offset;
   }
-  auto exact_bounds = [](Impl::BoxProxy& p) -> Impl::BoxProxy& {
+  // A pack of cars in a turn of the oval shares one x range but not one z range.
+  const float count = static_cast<float>(n);
+  w.sweep_axis = sum_sq.z * count - sum.z * sum.z > sum_sq.x * count - sum.x * sum.x ? 2 : 0;
+
+  auto exact_bounds = [&w](std::uint32_t i) -> Impl::BoxProxy& {
+    Impl::BoxProxy& p = w.proxies[i];
     if (!p.has_box) {
       // BoxCollider::worldBox from the pose the proxy has read already.
-      p.box = p.collider->BoxAt(p.position, p.rotation, p.scale);
+      p.box = w.slots[i].collider->BoxAt(p.position, p.rotation, p.scale);
       OrientedBoxBounds(p.box, p.min, p.max);
       p.has_box = true;
     }
     return p;
   };
 
-  // The sweep runs along whichever ground axis the boxes are spread more on: a pack of cars in a
-  // turn of the oval shares one x range but not one z range. Positions are taken relative to the
-  // first box, which keeps the float sums well conditioned far from the origin.
-  Vec3 sum(0.0f);
-  Vec3 sum_sq(0.0f);
-  for (const Impl::BoxProxy& p : w.proxies) {
-    const Vec3 offset = p.position - w.proxies.front().position;
-    sum += offset;
-    sum_sq += offset * offset;
-  }
-  const float count = static_cast<float>(w.proxies.size());
-  const int axis = sum_sq.z * count - sum.z * sum.z > sum_sq.x * count - sum.x * sum.x ? 2 : 0;
-
-  // Sort and sweep on the loose spans; a pair that meets on all three axes is then tested on the
-  // exact bounds and boxes, as if every pair had been.
-  if (w.sweep_order.size() != w.proxies.size() || w.sweep_order_changes != w.boxes.changes) {
-    w.sweep_order.resize(w.proxies.size());
-    for (std::size_t i = 0; i < w.sweep_order.size(); ++i) w.sweep_order[i] = static_cast<std::uint32_t>(i);
-    w.sweep_order_changes = w.boxes.changes;
-  }
-  w.spans.clear();
-  const int other_axis = 2 - axis;
-  for (const std::uint32_t i : w.sweep_order) {
-    const Impl::BoxProxy& p = w.proxies[i];
-    w.spans.push_back({p.position[axis] - p.reach, p.position[axis] + p.reach, p.position[other_axis] - p.reach,
-                       p.position[other_axis] + p.reach, i, p.trigger});
-  }
-  // Any order sorted by the low ends gives the same pairs to test, whatever it does with ties.
-  for (std::size_t i = 1; i < w.spans.size(); ++i) {
+  // Sort and sweep on the loose spans; a pair that meets on both ground axes is then tested on
+  // the exact bounds and boxes, as if every pair had been. Any order sorted by the low ends gives
+  // the same pairs to test, whatever it does with ties.
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!(w.spans[i - 1].low > w.spans[i].low)) continue;
     const Impl::SweepSpan moving = w.spans[i];
     std::size_t j = i;
     for (; j > 0 && w.spans[j - 1].low > moving.low; --j) w.spans[j] = w.spans[j - 1];
     w.spans[j] = moving;
   }
-  for (std::size_t i = 0; i < w.spans.size(); ++i) w.sweep_order[i] = w.spans[i].proxy;
+  for (std::size_t k = 0; k < n; ++k) w.sweep_order[k] = w.spans[k].proxy;
   w.contacts.clear();
-  const std::size_t n = w.spans.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Impl::SweepSpan& si = w.spans[i];
     for (std::size_t j = i + 1; j < n && w.spans[j].low <= si.high; ++j) {
       const Impl::SweepSpan& sj = w.spans[j];
-      if (!si.trigger && !sj.trigger) continue;
-      // Apart on the other ground axis: the same loose reach as below, as spans.
-      if (sj.other_low > si.other_high || si.other_low > sj.other_high) continue;
-      Impl::BoxProxy& loose_p = w.proxies[si.proxy];
-      Impl::BoxProxy& loose_q = w.proxies[sj.proxy];
-      const Vec3 gap = glm::abs(loose_q.position - loose_p.position);
-      const float reach = loose_p.reach + loose_q.reach;
-      if (gap.x > reach || gap.y > reach || gap.z > reach) continue;
-      // Before the exact bounds: a car's body and its own contact volume always meet loosely.
-      if (SameBody(loose_p.collider->object(), loose_q.collider->object())) continue;
-      const Impl::BoxProxy& p = exact_bounds(loose_p);
-      const Impl::BoxProxy& q = exact_bounds(loose_q);
+      // One test for the many pairs that cannot touch: two solids, apart on the other ground
+      // axis, or a box and another of its own object, its parent or its child (a car's body and
+      // its own contact volume always meet loosely). Deeper families are walked below.
+      const bool may_touch = (si.trigger | sj.trigger) & !(sj.other_low > si.other_high) &
+                             !(si.other_low > sj.other_high) &
+                             !((si.self == sj.self) | (si.parent == sj.self) | (sj.parent == si.self));
+      if (!may_touch) continue;
+      if ((si.nested | sj.nested) && SameBody(*si.self, *sj.self)) continue;
+      const Impl::BoxProxy& p = exact_bounds(si.proxy);
+      const Impl::BoxProxy& q = exact_bounds(sj.proxy);
       if (p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
           q.max.z < p.min.z) {
         continue;
       }
       if (!OrientedBoxesOverlap(p.box, q.box)) continue;
-      const bool p_first = p.serial < q.serial;
-      const Impl::BoxProxy& lo = p_first ? p : q;
-      const Impl::BoxProxy& hi = p_first ? q : p;
+      const Impl::BoxSlot& a = w.slots[si.proxy];
+      const Impl::BoxSlot& b = w.slots[sj.proxy];
+      const bool a_first = a.serial < b.serial;
+      const Impl::BoxSlot& lo = a_first ? a : b;
+      const Impl::BoxSlot& hi = a_first ? b : a;
       w.contacts.push_back({MakeKey(lo.serial, hi.serial), lo.collider, hi.collider});
     }
   }

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/unit/engine/physics/PhysicsFixture.hpp"
@@ -312,4 +315,128 @@ TEST_F(Triggers, ABoxTouchedAtTheFarEndOfItsReachIsFound) {
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (Lines{box.name() + "<-" + slab.name(), slab.name() + "<-" + box.name()})) << c.what;
   }
+}
+
+namespace {
+
+// The new contacts of a Step worked out the plain way: every pair of boxes in the world, at least
+// one a trigger and not of one body, whose exact bounds and boxes overlap, and that did not touch
+// at the previous Step; reported lower serial first, both ways, pairs in the order of their
+// serials.
+class PlainContacts {
+ public:
+  Lines Next(const std::vector<engine::BoxCollider*>& boxes) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> now;
+    std::vector<std::pair<const engine::BoxCollider*, const engine::BoxCollider*>> fresh;
+    std::vector<const engine::BoxCollider*> live;
+    for (const engine::BoxCollider* b : boxes) {
+      if (b->joined()) live.push_back(b);
+    }
+    std::sort(live.begin(), live.end(), [](auto* a, auto* b) { return a->serial() < b->serial(); });
+    for (std::size_t i = 0; i < live.size(); ++i) {
+      for (std::size_t k = i + 1; k < live.size(); ++k) {
+        if (!Touching(*live[i], *live[k])) continue;
+        const std::pair key(live[i]->serial(), live[k]->serial());
+        now.push_back(key);
+        if (std::find(previous_.begin(), previous_.end(), key) == previous_.end()) fresh.emplace_back(live[i], live[k]);
+      }
+    }
+    previous_ = now;
+    Lines lines;
+    for (const auto& [a, b] : fresh) {
+      lines.push_back(a->object().name() + "<-" + b->object().name());
+      lines.push_back(b->object().name() + "<-" + a->object().name());
+    }
+    return lines;
+  }
+
+ private:
+  static bool Above(const engine::Transform& t, const engine::Transform& ancestor) {
+    for (const engine::Transform* p = t.parent(); p; p = p->parent()) {
+      if (p == &ancestor) return true;
+    }
+    return false;
+  }
+  static bool Touching(const engine::BoxCollider& a, const engine::BoxCollider& b) {
+    if (!a.isTrigger() && !b.isTrigger()) return false;
+    const engine::Transform& ta = a.object().transform();
+    const engine::Transform& tb = b.object().transform();
+    if (&ta == &tb || Above(ta, tb) || Above(tb, ta)) return false;
+    const engine::OrientedBox ba = a.worldBox();
+    const engine::OrientedBox bb = b.worldBox();
+    Vec3 amin, amax, bmin, bmax;
+    engine::OrientedBoxBounds(ba, amin, amax);
+    engine::OrientedBoxBounds(bb, bmin, bmax);
+    if (glm::any(glm::lessThan(amax, bmin)) || glm::any(glm::lessThan(bmax, amin))) return false;
+    return engine::OrientedBoxesOverlap(ba, bb);
+  }
+
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> previous_;
+};
+
+}  // namespace
+
+TEST_F(Triggers, ContactsFollowEveryChangeMadeBetweenSteps) {
+  // What a Step keeps from one Step to the next (its boxes, their order along the sweep, the
+  // sweep's axis) must never hide a change: after each change below the contacts reported are
+  // the plain ones, in the plain order. Two cars as in a race (a solid body and a trigger contact
+  // volume on a child), a trigger hung two levels below the second car, and loose boxes.
+  std::vector<engine::BoxCollider*> boxes;
+  auto box = [&](const std::string& name, engine::Transform* parent, const Vec3& at, const Vec3& size,
+                 bool trigger) -> engine::Object& {
+    engine::Object& o = Make(name, physics_test::kCarLayer, at, parent);
+    boxes.push_back(&AddBox(o, size, trigger));
+    o.AddComponent<ContactLog>(log);
+    return o;
+  };
+  const Vec3 body(2.0f, 1.4f, 4.6f);
+  const Vec3 volume(2.2f, 1.4f, 4.8f);
+  engine::Object& a = box("A", nullptr, Vec3(0.0f), body, false);
+  box("VolumeA", &a.transform(), Vec3(0.0f), volume, true);
+  engine::Object& b = box("B", nullptr, Vec3(12.0f, 0.0f, 0.0f), body, false);
+  box("VolumeB", &b.transform(), Vec3(12.0f, 0.0f, 0.0f), volume, true);
+  engine::Object& holder = Make("Holder", physics_test::kCarLayer, Vec3(12.0f, 0.0f, 3.0f), &b.transform());
+  engine::Object& deep = box("Deep", &holder.transform(), Vec3(12.0f, 0.0f, 2.5f), Vec3(1.0f), true);
+  engine::Object& c = box("C", nullptr, Vec3(40.0f, 0.0f, 0.0f), Vec3(1.0f), true);
+  engine::Object* late = nullptr;
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing near", [] {}},
+      {"B beside A", [&] { b.transform().SetPosition(Vec3(2.5f, 0.0f, 1.0f)); }},
+      {"B still beside A", [&] { b.transform().SetPosition(Vec3(2.4f, 0.0f, 1.2f)); }},
+      {"A turned", [&] { a.transform().SetEulerAngles(Vec3(0.0f, 60.0f, 0.0f)); }},
+      {"B away, along z", [&] { b.transform().SetPosition(Vec3(0.0f, 0.0f, 30.0f)); }},
+      {"A beside C", [&] {
+         a.transform().SetPosition(Vec3(36.0f, 0.0f, 0.0f));
+         a.transform().SetLocalScale(Vec3(1.0f));
+       }},
+      {"A scaled up", [&] { a.transform().SetLocalScale(Vec3(2.0f)); }},
+      {"C grown", [&] { c.GetComponent<engine::BoxCollider>()->SetSize(Vec3(6.0f)); }},
+      {"C made solid", [&] { c.GetComponent<engine::BoxCollider>()->SetTrigger(false); }},
+      {"C a trigger again", [&] { c.GetComponent<engine::BoxCollider>()->SetTrigger(true); }},
+      {"A's volume off", [&] { a.transform().GetChild(0)->object().GetComponent<engine::BoxCollider>()->SetEnabled(false); }},
+      {"A's volume back", [&] { a.transform().GetChild(0)->object().GetComponent<engine::BoxCollider>()->SetEnabled(true); }},
+      {"B brought to A", [&] { b.transform().SetPosition(Vec3(37.0f, 0.0f, 2.0f)); }},
+      {"B's deep trigger hung from A instead", [&] { deep.transform().SetParent(&a.transform()); }},
+      {"A away", [&] { a.SetActive(false); }},
+      {"A back", [&] { a.SetActive(true); }},
+      {"a box joins on top of B", [&] { late = &box("Late", nullptr, b.transform().position(), Vec3(1.0f), true); }},
+      {"the late box leaves", [&] { late->SetActive(false); }},
+      {"the field far from the origin", [&] {
+         for (engine::Object* o : {&a, &b, &c}) o->transform().SetPosition(o->transform().position() + Vec3(5000.0f));
+       }},
+  };
+  PlainContacts plain;
+  int reported = 0;
+  for (const Change& change : changes) {
+    change.apply();
+    const Lines expected = plain.Next(boxes);
+    EXPECT_EQ(Frame(), expected) << change.what;
+    reported += static_cast<int>(expected.size());
+  }
+  EXPECT_GT(reported, 20) << "the changes do make contacts";
 }
