@@ -54,10 +54,7 @@ struct PhysicsWorld::Impl {
   // A box for one Step. Its world box is worked out only when a loose neighbour search finds
   // another box near enough to touch it: most cars of a race are far from every other car.
   struct BoxProxy {
-    Vec3 position;  // the object's world position
-    Quat rotation;  // the object's world rotation and scale, for its exact box
-    Vec3 scale;
-    bool has_box;
+    std::uint64_t step;  // the Step that worked out the box below
     OrientedBox box;
     Vec3 min;
     Vec3 max;
@@ -160,6 +157,7 @@ struct PhysicsWorld::Impl {
   std::vector<BoxSlot> slots;  // by the index of boxes.members
   std::uint64_t slots_membership = ~std::uint64_t{0};  // membership when slots were read
   std::vector<BoxProxy> proxies;  // by the same index
+  std::uint64_t steps = 0;
   std::vector<SweepSpan> spans;
   // The proxies in the order the last sweep sorted them: cars keep their order along the track
   // from one frame to the next, so sorting from there is a short insertion sort. Started afresh
@@ -437,9 +435,10 @@ void PhysicsWorld::Step() {
     __builtin_prefetch(t);
     __builtin_prefetch(t + sizeof(Transform) / 2);
   }
-  // Filled in place: a proxy is large, and most of it is worked out only for boxes near another.
-  // The spans are laid out in the order of the last sweep, which is nearly sorted already.
-  w.proxies.resize(n);
+  // The exact boxes are worked out only for boxes near another: most cars of a race are far from
+  // every other car. The spans are laid out in the order of the last sweep, which is nearly
+  // sorted already.
+  if (w.proxies.size() != n) w.proxies.assign(n, Impl::BoxProxy{});
   w.spans.resize(n);
   const int axis = w.sweep_axis;
   const int other_axis = 2 - axis;
@@ -452,34 +451,63 @@ void PhysicsWorld::Step() {
     const std::uint32_t i = w.sweep_order[k];
     const Impl::BoxSlot& slot = w.slots[i];
     const Transform& t = *slot.transform;
-    Impl::BoxProxy& p = w.proxies[i];
-    p.position = t.position();
     // The box's corners lie within its local radius of the object's origin, times the largest
     // scale; a rotation of other than unit length stretches them by at most 2|q|^2 - 1 (the
     // rotation matrix is built as for a unit one). Rounding is covered by a relative slack and a
     // margin that grows with the distance from the origin, so the loose search never drops a
     // pair that the exact bounds below would keep.
-    p.scale = t.lossyScale();
-    p.rotation = t.rotation();
-    p.has_box = false;
-    const Vec3 scale = glm::abs(p.scale);
-    const Quat& q = p.rotation;
-    const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
-    const Vec3 far = glm::abs(p.position);
-    const float reach = slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
-                        (far.x + far.y + far.z) * kRoundingPerUnit;
     const Transform* parent = t.parent();
-    w.spans[k] = {p.position[axis] - reach,
-                  p.position[axis] + reach,
-                  p.position[other_axis] - reach,
-                  p.position[other_axis] + reach,
+    Vec3 at;
+    float reach;
+    if (!parent) {
+      at = t.localPosition();
+      const Vec3 scale = glm::abs(t.localScale());
+      const Quat& q = t.localRotation();
+      const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
+      const Vec3 far = glm::abs(at);
+      reach = slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
+              (far.x + far.y + far.z) * kRoundingPerUnit;
+    } else if (!parent->parent()) {
+      // A box on a child of a root object (a car's contact volume) is sought from its parent's
+      // origin, which spares the child's own turn and position: the reach grows by as far as the
+      // child's origin can lie from it, |parent rotation * (local position * parent scale)|, at
+      // most (1 + 3|q|^2) times its length. The child's world rotation has the squared length of
+      // the product of the two.
+      const Vec3& parent_scale = parent->localScale();
+      const Quat& parent_turn = parent->localRotation();
+      const Quat& own_turn = t.localRotation();
+      const Vec3 scale = glm::abs(parent_scale * t.localScale());  // lossyScale
+      const float parent_length = glm::dot(parent_turn, parent_turn);
+      const float stretch = std::max(1.0f, 2.0f * (parent_length * glm::dot(own_turn, own_turn)) - 1.0f);
+      const Vec3 local = glm::abs(t.localPosition());
+      const Vec3 parent_magnitude = glm::abs(parent_scale);
+      const float offset = (local.x + local.y + local.z) *
+                           std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) *
+                           (1.0f + 3.0f * parent_length);
+      at = parent->localPosition();
+      const Vec3 far = glm::abs(at);
+      reach = (slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch + offset) * kReachSlack +
+              (far.x + far.y + far.z + 3.0f * offset) * kRoundingPerUnit;
+    } else {
+      at = t.position();
+      const Vec3 scale = glm::abs(t.lossyScale());
+      const Quat q = t.rotation();
+      const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
+      const Vec3 far = glm::abs(at);
+      reach = slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
+              (far.x + far.y + far.z) * kRoundingPerUnit;
+    }
+    w.spans[k] = {at[axis] - reach,
+                  at[axis] + reach,
+                  at[other_axis] - reach,
+                  at[other_axis] + reach,
                   &t,
                   parent,
                   i,
                   slot.trigger,
                   parent && parent->parent()};
-    if (k == 0) origin = p.position;
-    const Vec3 offset = p.position - origin;
+    if (k == 0) origin = at;
+    const Vec3 offset = at - origin;
     sum += offset;
     sum_sq += offset * offset;
   }
@@ -487,13 +515,13 @@ void PhysicsWorld::Step() {
   const float count = static_cast<float>(n);
   w.sweep_axis = sum_sq.z * count - sum.z * sum.z > sum_sq.x * count - sum.x * sum.x ? 2 : 0;
 
-  auto exact_bounds = [&w](std::uint32_t i) -> Impl::BoxProxy& {
+  const std::uint64_t step = ++w.steps;
+  auto exact_bounds = [&w, step](std::uint32_t i) -> Impl::BoxProxy& {
     Impl::BoxProxy& p = w.proxies[i];
-    if (!p.has_box) {
-      // BoxCollider::worldBox from the pose the proxy has read already.
-      p.box = w.slots[i].collider->BoxAt(p.position, p.rotation, p.scale);
+    if (p.step != step) {
+      p.box = w.slots[i].collider->worldBox();
       OrientedBoxBounds(p.box, p.min, p.max);
-      p.has_box = true;
+      p.step = step;
     }
     return p;
   };

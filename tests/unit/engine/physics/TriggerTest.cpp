@@ -262,10 +262,11 @@ TEST_F(Triggers, EveryNewContactIsFoundForBoxesOffCentreScaledTurnedAndNested) {
 }
 
 TEST_F(Triggers, ABoxTouchedAtTheFarEndOfItsReachIsFound) {
-  // The neighbour search gives each box a reach from its object's position: its centre's offset
-  // and its half diagonal, times its largest scale. Each case lays a long box so that its farthest
-  // corner sits at that reach along one axis, and touches the corner with a thin slab: the
-  // contact must be found.
+  // The neighbour search gives each box a reach from its object's position (or, for a box hung
+  // from a root object, from that object's position): its centre's offset and its half diagonal,
+  // times its largest scale, and the object's own offset from the one it hangs from. Each case
+  // lays a long box so that its farthest corner sits at that reach along one axis, and touches
+  // the corner with a thin slab: the contact must be found.
   struct Case {
     const char* what;
     Vec3 centre;
@@ -274,15 +275,20 @@ TEST_F(Triggers, ABoxTouchedAtTheFarEndOfItsReachIsFound) {
     engine::Quat turn;
     int axis;
     float side;  // +1: the slab lies beyond the box's maximum along the axis, -1: below its minimum
+    Vec3 hung;   // the box's object's position on its holder
   };
   const engine::Quat along_x = engine::QuatIdentity();
   const engine::Quat along_z = glm::angleAxis(glm::radians(90.0f), Vec3(0.0f, 1.0f, 0.0f));
   const engine::Quat along_y = glm::angleAxis(glm::radians(90.0f), Vec3(0.0f, 0.0f, 1.0f));
   const Case cases[] = {
-      {"off-centre along x", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_x, 0, 1.0f},
-      {"off-centre along z", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_z, 2, 1.0f},
-      {"off-centre along y", Vec3(2.0f, 0.0f, 0.0f), Vec3(6.0f, 0.02f, 0.02f), 1.0f, along_y, 1, 1.0f},
-      {"scaled by its holder", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.5f, along_z, 2, -1.0f},
+      {"off-centre along x", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_x, 0, 1.0f, Vec3(0.0f)},
+      {"off-centre along z", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_z, 2, 1.0f, Vec3(0.0f)},
+      {"off-centre along y", Vec3(2.0f, 0.0f, 0.0f), Vec3(6.0f, 0.02f, 0.02f), 1.0f, along_y, 1, 1.0f, Vec3(0.0f)},
+      {"scaled by its holder", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.5f, along_z, 2, -1.0f, Vec3(0.0f)},
+      {"hung away from its holder's origin", Vec3(1.0f, 0.0f, 0.0f), Vec3(6.0f, 0.02f, 0.02f), 1.5f, along_z, 2, 1.0f,
+       Vec3(2.0f, 0.0f, 1.0f)},
+      {"hung away on the other side", Vec3(-1.0f, 0.0f, 0.0f), Vec3(6.0f, 0.02f, 0.02f), 2.0f, along_x, 0, -1.0f,
+       Vec3(-3.0f, 0.5f, 0.0f)},
   };
   constexpr float kSlab = 4.0f;        // units along the axis
   constexpr float kOverlap = 1e-4f;    // units: the slab reaches this far into the box's bounds
@@ -295,6 +301,7 @@ TEST_F(Triggers, ABoxTouchedAtTheFarEndOfItsReachIsFound) {
     holder.transform().SetLocalRotation(c.turn);
     engine::Object& box = Make(std::string("Box ") + c.what, physics_test::kCarLayer, Vec3(x, 0.0f, 0.0f),
                                &holder.transform());
+    box.transform().SetLocalPosition(c.hung);
     auto& collider = box.AddComponent<engine::BoxCollider>(c.centre, c.size);
     box.AddComponent<ContactLog>(log);
     // The corner farthest along the axis, on the side asked for.
