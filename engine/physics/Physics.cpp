@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -41,6 +42,10 @@ bool SameBody(const Transform& a, const Transform& b) {
   }
   return false;
 }
+
+// |v| component by component without a branch (glm::abs tests each sign): the signs of the cars'
+// positions round the oval follow no pattern a branch predictor could learn.
+Vec3 Magnitude(const Vec3& v) { return Vec3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
 
 template <class T>
 auto FindBySerial(std::vector<T*>& list, std::uint32_t serial) {
@@ -461,10 +466,10 @@ void PhysicsWorld::Step() {
     float reach;
     if (!parent) {
       at = t.localPosition();
-      const Vec3 scale = glm::abs(t.localScale());
+      const Vec3 scale = Magnitude(t.localScale());
       const Quat& q = t.localRotation();
       const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
-      const Vec3 far = glm::abs(at);
+      const Vec3 far = Magnitude(at);
       reach = slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
               (far.x + far.y + far.z) * kRoundingPerUnit;
     } else if (!parent->parent()) {
@@ -476,24 +481,24 @@ void PhysicsWorld::Step() {
       const Vec3& parent_scale = parent->localScale();
       const Quat& parent_turn = parent->localRotation();
       const Quat& own_turn = t.localRotation();
-      const Vec3 scale = glm::abs(parent_scale * t.localScale());  // lossyScale
+      const Vec3 scale = Magnitude(parent_scale * t.localScale());  // lossyScale
       const float parent_length = glm::dot(parent_turn, parent_turn);
       const float stretch = std::max(1.0f, 2.0f * (parent_length * glm::dot(own_turn, own_turn)) - 1.0f);
-      const Vec3 local = glm::abs(t.localPosition());
-      const Vec3 parent_magnitude = glm::abs(parent_scale);
+      const Vec3 local = Magnitude(t.localPosition());
+      const Vec3 parent_magnitude = Magnitude(parent_scale);
       const float offset = (local.x + local.y + local.z) *
                            std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) *
                            (1.0f + 3.0f * parent_length);
       at = parent->localPosition();
-      const Vec3 far = glm::abs(at);
+      const Vec3 far = Magnitude(at);
       reach = (slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch + offset) * kReachSlack +
               (far.x + far.y + far.z + 3.0f * offset) * kRoundingPerUnit;
     } else {
       at = t.position();
-      const Vec3 scale = glm::abs(t.lossyScale());
+      const Vec3 scale = Magnitude(t.lossyScale());
       const Quat q = t.rotation();
       const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
-      const Vec3 far = glm::abs(at);
+      const Vec3 far = Magnitude(at);
       reach = slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
               (far.x + far.y + far.z) * kRoundingPerUnit;
     }
