@@ -47,6 +47,18 @@ bool SameBody(const Transform& a, const Transform& b) {
 // positions round the oval follow no pattern a branch predictor could learn.
 Vec3 Magnitude(const Vec3& v) { return Vec3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
 
+// How far along each axis from a place a box's world bounds can reach: its local radius times
+// its largest scale, stretched by a rotation of squared length `turn_length` (the rotation
+// matrix is built as for a unit one, which stretches by at most 2|q|^2 - 1), plus `offset`, how
+// far its object's origin can lie from the place. Rounding is covered by a relative slack and a
+// margin that grows with the distance from the world origin (`far`, the place's magnitude), so
+// the loose search never drops a pair that the exact bounds would keep.
+float Reach(float radius, const Vec3& scale, float turn_length, const Vec3& far, float offset) {
+  const float stretch = std::max(1.0f, 2.0f * turn_length - 1.0f);
+  return (radius * std::max({scale.x, scale.y, scale.z}) * stretch + offset) * kReachSlack +
+         (far.x + far.y + far.z + 3.0f * offset) * kRoundingPerUnit;
+}
+
 template <class T>
 auto FindBySerial(std::vector<T*>& list, std::uint32_t serial) {
   return std::lower_bound(list.begin(), list.end(), serial,
@@ -66,27 +78,42 @@ struct PhysicsWorld::Impl {
   };
   // What a Step needs of a box that stays the same while no collider joins, leaves or changes
   // (PhysicsWorld::Impl::membership): read once, not from the collider at every Step.
+  // Where a box is sought from: its own object when that is a root, the root when it hangs
+  // right below one (a car's contact volume), its own object when it hangs deeper.
+  enum class Hang : std::uint8_t { Root, Child, Deep };
   struct BoxSlot {
     BoxCollider* collider;
     const Transform* transform;
     float radius;  // BoxCollider::localRadius
     std::uint32_t serial;
     bool trigger;
+    Hang hang;
   };
-  // A proxy's loose span along the sweep axis and along the other ground axis, with what tells a
-  // pair of one body apart (its object's transform and parent, and whether that parent hangs from
-  // another) and its trigger flag: the sweep turns away all but the few pairs that may touch
-  // without reaching for the proxies.
+  // The boxes sought from one place: a car's body and its contact volume are one entry of the
+  // sweep, found near another car's at once. Boxes of one group never touch each other, but for
+  // boxes on two different children of the root (siblings). Boxes deeper down are a group of
+  // their own object, and the pairs they make are walked for a family (SameBody).
+  struct BoxGroup {
+    const Transform* place;
+    std::uint32_t first;  // into group_boxes
+    std::uint32_t count;
+    bool trigger;   // any of its boxes
+    bool deep;
+    bool siblings;
+  };
+  // A group's loose span along the sweep axis and along the other ground axis, with its place on
+  // both: the sweep turns away all but the few pairs of groups that may touch without reaching
+  // for the groups.
   struct SweepSpan {
     float low;
     float high;
     float other_low;
     float other_high;
-    const Transform* self;
-    const Transform* parent;
-    std::uint32_t proxy;
+    float along;
+    float across;
+    std::uint32_t group;
     bool trigger;
-    bool nested;
+    bool deep;
   };
   struct Contact {
     PairKey key;
@@ -161,14 +188,17 @@ struct PhysicsWorld::Impl {
   // Reused by every Step.
   std::vector<BoxSlot> slots;  // by the index of boxes.members
   std::uint64_t slots_membership = ~std::uint64_t{0};  // membership when slots were read
-  std::vector<BoxProxy> proxies;  // by the same index
+  std::vector<BoxGroup> groups;
+  std::vector<std::uint32_t> group_boxes;  // slot indices, group by group
+  std::vector<std::uint32_t> group_of;     // by slot index, while grouping
+  std::vector<float> box_reach;            // by slot index: its loose reach from its group's place
+  std::vector<BoxProxy> proxies;           // by slot index
   std::uint64_t steps = 0;
   std::vector<SweepSpan> spans;
-  // The proxies in the order the last sweep sorted them: cars keep their order along the track
+  // The groups in the order the last sweep sorted them: cars keep their order along the track
   // from one frame to the next, so sorting from there is a short insertion sort. Started afresh
-  // when a box joins or leaves.
+  // when the groups are.
   std::vector<std::uint32_t> sweep_order;
-  std::uint64_t sweep_order_changes = 0;  // boxes.changes when sweep_order was started
   // The ground axis the sweep runs along (0: x, 2: z), chosen from the spread of the boxes at the
   // previous Step: any axis finds the same pairs, and the choice then waits for nothing.
   int sweep_axis = 0;
@@ -183,6 +213,105 @@ struct PhysicsWorld::Impl {
     } else {
       meshes.Refresh(c);
     }
+  }
+
+  // Groups the boxes by where they hang now (see BoxGroup), and starts the sweep order afresh.
+  void GroupBoxes() {
+    const std::size_t n = slots.size();
+    groups.clear();
+    group_of.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      BoxSlot& slot = slots[i];
+      const Transform* parent = slot.transform->parent();
+      slot.hang = !parent ? Hang::Root : (!parent->parent() ? Hang::Child : Hang::Deep);
+      const Transform* place = slot.hang == Hang::Child ? parent : slot.transform;
+      std::size_t g = 0;
+      while (g < groups.size() && groups[g].place != place) ++g;
+      if (g == groups.size()) groups.push_back({place, 0, 0, false, slot.hang == Hang::Deep, false});
+      BoxGroup& group = groups[g];
+      ++group.count;
+      group.trigger = group.trigger || slot.trigger;
+      group_of[i] = static_cast<std::uint32_t>(g);
+    }
+    std::uint32_t first = 0;
+    for (BoxGroup& g : groups) {
+      g.first = first;
+      first += g.count;
+      g.count = 0;
+    }
+    group_boxes.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      BoxGroup& g = groups[group_of[i]];
+      // Two boxes on different children of the root may touch each other.
+      for (std::uint32_t k = 0; k < g.count; ++k) {
+        const BoxSlot& other = slots[group_boxes[g.first + k]];
+        if (slots[i].hang == Hang::Child && other.hang == Hang::Child && other.transform != slots[i].transform) {
+          g.siblings = true;
+        }
+      }
+      group_boxes[g.first + g.count++] = static_cast<std::uint32_t>(i);
+    }
+    sweep_order.resize(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) sweep_order[g] = static_cast<std::uint32_t>(g);
+  }
+
+  // Lays out each group's span, in the last sweep's order, and each box's reach from its group's
+  // place; false, with nothing finished, when a box no longer hangs where it was grouped.
+  bool PlaceGroups(int axis, Vec3& sum, Vec3& sum_sq) {
+    const int other_axis = 2 - axis;
+    Vec3 origin(0.0f);
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+      const std::uint32_t index = sweep_order[k];
+      const BoxGroup& group = groups[index];
+      const Transform& place = *group.place;
+      const Vec3 at = group.deep ? place.position() : place.localPosition();
+      const Vec3 far = Magnitude(at);
+      float group_reach = 0.0f;
+      bool still = true;
+      for (std::uint32_t m = 0; m < group.count; ++m) {
+        const std::uint32_t i = group_boxes[group.first + m];
+        const BoxSlot& slot = slots[i];
+        const Transform& t = *slot.transform;
+        const Transform* parent = t.parent();
+        float reach;
+        if (slot.hang == Hang::Root) {
+          still = still && !parent;
+          const Quat& q = t.localRotation();
+          reach = Reach(slot.radius, Magnitude(t.localScale()), glm::dot(q, q), far, 0.0f);
+        } else if (slot.hang == Hang::Child) {
+          still = still && parent == &place && !place.parent();
+          // Sought from the root's origin, which spares the child's own turn and position: the
+          // reach grows by as far as the child's origin can lie from it, |parent rotation *
+          // (local position * parent scale)|, at most (1 + 3|q|^2) times its length. The child's
+          // world rotation has the squared length of the product of the two.
+          const Vec3& parent_scale = place.localScale();
+          const Quat& parent_turn = place.localRotation();
+          const Quat& own_turn = t.localRotation();
+          const float parent_length = glm::dot(parent_turn, parent_turn);
+          const Vec3 local = Magnitude(t.localPosition());
+          const Vec3 parent_magnitude = Magnitude(parent_scale);
+          const float offset = (local.x + local.y + local.z) *
+                               std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) *
+                               (1.0f + 3.0f * parent_length);
+          reach = Reach(slot.radius, Magnitude(parent_scale * t.localScale()),
+                        parent_length * glm::dot(own_turn, own_turn), far, offset);
+        } else {
+          still = still && parent && parent->parent();
+          const Quat q = t.rotation();
+          reach = Reach(slot.radius, Magnitude(t.lossyScale()), glm::dot(q, q), far, 0.0f);
+        }
+        box_reach[i] = reach;
+        group_reach = std::max(group_reach, reach);
+      }
+      if (!still) return false;
+      spans[k] = {at[axis] - group_reach, at[axis] + group_reach, at[other_axis] - group_reach,
+                  at[other_axis] + group_reach, at[axis], at[other_axis], index, group.trigger, group.deep};
+      if (k == 0) origin = at;
+      const Vec3 offset = at - origin;
+      sum += offset;
+      sum_sq += offset * offset;
+    }
+    return true;
   }
 
   BoxCollider* LiveBox(std::uint32_t serial) {
@@ -213,6 +342,10 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->proxies.reserve(kExpectedColliders);
   impl_->spans.reserve(kExpectedColliders);
   impl_->slots.reserve(kExpectedColliders);
+  impl_->groups.reserve(kExpectedColliders);
+  impl_->group_boxes.reserve(kExpectedColliders);
+  impl_->group_of.reserve(kExpectedColliders);
+  impl_->box_reach.reserve(kExpectedColliders);
   impl_->sweep_order.reserve(kExpectedColliders);
   impl_->contacts.reserve(kExpectedContacts);
   impl_->fresh.reserve(kExpectedContacts);
@@ -424,14 +557,10 @@ void PhysicsWorld::Step() {
     w.slots.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
       BoxCollider* b = w.boxes.members[i];
-      w.slots[i] = {b, &b->object().transform(), b->localRadius(), b->serial_, b->isTrigger()};
+      w.slots[i] = {b, &b->object().transform(), b->localRadius(), b->serial_, b->isTrigger(), Impl::Hang::Root};
     }
     w.slots_membership = w.membership;
-  }
-  if (w.sweep_order.size() != n || w.sweep_order_changes != w.boxes.changes) {
-    w.sweep_order.resize(n);
-    for (std::size_t i = 0; i < n; ++i) w.sweep_order[i] = static_cast<std::uint32_t>(i);
-    w.sweep_order_changes = w.boxes.changes;
+    w.GroupBoxes();
   }
   // The boxes' transforms are asked for all at once before they are read: the rest of a frame
   // has pushed most of them out of the cache, and the contact volumes' are read by nothing else.
@@ -441,83 +570,24 @@ void PhysicsWorld::Step() {
     __builtin_prefetch(t + sizeof(Transform) / 2);
   }
   // The exact boxes are worked out only for boxes near another: most cars of a race are far from
-  // every other car. The spans are laid out in the order of the last sweep, which is nearly
-  // sorted already.
+  // every other car.
   if (w.proxies.size() != n) w.proxies.assign(n, Impl::BoxProxy{});
-  w.spans.resize(n);
+  w.box_reach.resize(n);
   const int axis = w.sweep_axis;
-  const int other_axis = 2 - axis;
-  // The spread of the boxes along x and z, for the next Step's sweep axis: positions are taken
-  // relative to the first box, which keeps the float sums well conditioned far from the origin.
-  Vec3 origin(0.0f);
+  // The spread of the groups along x and z, for the next Step's sweep axis: positions are taken
+  // relative to the first group, which keeps the float sums well conditioned far from the origin.
   Vec3 sum(0.0f);
   Vec3 sum_sq(0.0f);
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::uint32_t i = w.sweep_order[k];
-    const Impl::BoxSlot& slot = w.slots[i];
-    const Transform& t = *slot.transform;
-    // The box's corners lie within its local radius of the object's origin, times the largest
-    // scale; a rotation of other than unit length stretches them by at most 2|q|^2 - 1 (the
-    // rotation matrix is built as for a unit one). Rounding is covered by a relative slack and a
-    // margin that grows with the distance from the origin, so the loose search never drops a
-    // pair that the exact bounds below would keep.
-    const Transform* parent = t.parent();
-    Vec3 at;
-    float reach;
-    if (!parent) {
-      at = t.localPosition();
-      const Vec3 scale = Magnitude(t.localScale());
-      const Quat& q = t.localRotation();
-      const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
-      const Vec3 far = Magnitude(at);
-      reach = slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
-              (far.x + far.y + far.z) * kRoundingPerUnit;
-    } else if (!parent->parent()) {
-      // A box on a child of a root object (a car's contact volume) is sought from its parent's
-      // origin, which spares the child's own turn and position: the reach grows by as far as the
-      // child's origin can lie from it, |parent rotation * (local position * parent scale)|, at
-      // most (1 + 3|q|^2) times its length. The child's world rotation has the squared length of
-      // the product of the two.
-      const Vec3& parent_scale = parent->localScale();
-      const Quat& parent_turn = parent->localRotation();
-      const Quat& own_turn = t.localRotation();
-      const Vec3 scale = Magnitude(parent_scale * t.localScale());  // lossyScale
-      const float parent_length = glm::dot(parent_turn, parent_turn);
-      const float stretch = std::max(1.0f, 2.0f * (parent_length * glm::dot(own_turn, own_turn)) - 1.0f);
-      const Vec3 local = Magnitude(t.localPosition());
-      const Vec3 parent_magnitude = Magnitude(parent_scale);
-      const float offset = (local.x + local.y + local.z) *
-                           std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) *
-                           (1.0f + 3.0f * parent_length);
-      at = parent->localPosition();
-      const Vec3 far = Magnitude(at);
-      reach = (slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch + offset) * kReachSlack +
-              (far.x + far.y + far.z + 3.0f * offset) * kRoundingPerUnit;
-    } else {
-      at = t.position();
-      const Vec3 scale = Magnitude(t.lossyScale());
-      const Quat q = t.rotation();
-      const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
-      const Vec3 far = Magnitude(at);
-      reach = slot.radius * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
-              (far.x + far.y + far.z) * kRoundingPerUnit;
-    }
-    w.spans[k] = {at[axis] - reach,
-                  at[axis] + reach,
-                  at[other_axis] - reach,
-                  at[other_axis] + reach,
-                  &t,
-                  parent,
-                  i,
-                  slot.trigger,
-                  parent && parent->parent()};
-    if (k == 0) origin = at;
-    const Vec3 offset = at - origin;
-    sum += offset;
-    sum_sq += offset * offset;
+  w.spans.resize(w.groups.size());
+  while (!w.PlaceGroups(axis, sum, sum_sq)) {
+    // An object was given another parent since the boxes were grouped.
+    w.GroupBoxes();
+    w.spans.resize(w.groups.size());
+    sum = sum_sq = Vec3(0.0f);
   }
+  const std::size_t m = w.spans.size();
   // A pack of cars in a turn of the oval shares one x range but not one z range.
-  const float count = static_cast<float>(n);
+  const float count = static_cast<float>(m);
   w.sweep_axis = sum_sq.z * count - sum.z * sum.z > sum_sq.x * count - sum.x * sum.x ? 2 : 0;
 
   const std::uint64_t step = ++w.steps;
@@ -530,44 +600,71 @@ void PhysicsWorld::Step() {
     }
     return p;
   };
+  // Two boxes of groups whose spans meet: the same loose test on each box's own reach, then the
+  // exact bounds and boxes, as if every pair had been tested.
+  auto test_pair = [&](std::uint32_t a, std::uint32_t b, const Impl::SweepSpan& sa, const Impl::SweepSpan& sb,
+                       bool walk) {
+    const Impl::BoxSlot& slot_a = w.slots[a];
+    const Impl::BoxSlot& slot_b = w.slots[b];
+    if (!slot_a.trigger && !slot_b.trigger) return;
+    const float ra = w.box_reach[a];
+    const float rb = w.box_reach[b];
+    if (sb.along - rb > sa.along + ra || sa.along - ra > sb.along + rb || sb.across - rb > sa.across + ra ||
+        sa.across - ra > sb.across + rb) {
+      return;
+    }
+    if (walk && SameBody(*slot_a.transform, *slot_b.transform)) return;
+    const Impl::BoxProxy& p = exact_bounds(a);
+    const Impl::BoxProxy& q = exact_bounds(b);
+    if (p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
+        q.max.z < p.min.z) {
+      return;
+    }
+    if (!OrientedBoxesOverlap(p.box, q.box)) return;
+    const bool a_first = slot_a.serial < slot_b.serial;
+    const Impl::BoxSlot& lo = a_first ? slot_a : slot_b;
+    const Impl::BoxSlot& hi = a_first ? slot_b : slot_a;
+    w.contacts.push_back({MakeKey(lo.serial, hi.serial), lo.collider, hi.collider});
+  };
 
-  // Sort and sweep on the loose spans; a pair that meets on both ground axes is then tested on
-  // the exact bounds and boxes, as if every pair had been. Any order sorted by the low ends gives
-  // the same pairs to test, whatever it does with ties.
-  for (std::size_t i = 1; i < n; ++i) {
+  // Sort and sweep on the loose spans; the boxes of a pair of groups that meet on both ground
+  // axes are then tested pair by pair. Any order sorted by the low ends gives the same pairs to
+  // test, whatever it does with ties.
+  for (std::size_t i = 1; i < m; ++i) {
     if (!(w.spans[i - 1].low > w.spans[i].low)) continue;
     const Impl::SweepSpan moving = w.spans[i];
     std::size_t j = i;
     for (; j > 0 && w.spans[j - 1].low > moving.low; --j) w.spans[j] = w.spans[j - 1];
     w.spans[j] = moving;
   }
-  for (std::size_t k = 0; k < n; ++k) w.sweep_order[k] = w.spans[k].proxy;
+  for (std::size_t k = 0; k < m; ++k) w.sweep_order[k] = w.spans[k].group;
   w.contacts.clear();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < m; ++i) {
     const Impl::SweepSpan& si = w.spans[i];
-    for (std::size_t j = i + 1; j < n && w.spans[j].low <= si.high; ++j) {
-      const Impl::SweepSpan& sj = w.spans[j];
-      // One test for the many pairs that cannot touch: two solids, apart on the other ground
-      // axis, or a box and another of its own object, its parent or its child (a car's body and
-      // its own contact volume always meet loosely). Deeper families are walked below.
-      const bool may_touch = (si.trigger | sj.trigger) & !(sj.other_low > si.other_high) &
-                             !(si.other_low > sj.other_high) &
-                             !((si.self == sj.self) | (si.parent == sj.self) | (sj.parent == si.self));
-      if (!may_touch) continue;
-      if ((si.nested | sj.nested) && SameBody(*si.self, *sj.self)) continue;
-      const Impl::BoxProxy& p = exact_bounds(si.proxy);
-      const Impl::BoxProxy& q = exact_bounds(sj.proxy);
-      if (p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
-          q.max.z < p.min.z) {
-        continue;
+    const Impl::BoxGroup& gi = w.groups[si.group];
+    if (gi.siblings) {
+      for (std::uint32_t x = 0; x < gi.count; ++x) {
+        for (std::uint32_t y = x + 1; y < gi.count; ++y) {
+          const std::uint32_t a = w.group_boxes[gi.first + x];
+          const std::uint32_t b = w.group_boxes[gi.first + y];
+          const Impl::BoxSlot& sa = w.slots[a];
+          const Impl::BoxSlot& sb = w.slots[b];
+          if (sa.hang == Impl::Hang::Child && sb.hang == Impl::Hang::Child && sa.transform != sb.transform) {
+            test_pair(a, b, si, si, false);
+          }
+        }
       }
-      if (!OrientedBoxesOverlap(p.box, q.box)) continue;
-      const Impl::BoxSlot& a = w.slots[si.proxy];
-      const Impl::BoxSlot& b = w.slots[sj.proxy];
-      const bool a_first = a.serial < b.serial;
-      const Impl::BoxSlot& lo = a_first ? a : b;
-      const Impl::BoxSlot& hi = a_first ? b : a;
-      w.contacts.push_back({MakeKey(lo.serial, hi.serial), lo.collider, hi.collider});
+    }
+    for (std::size_t j = i + 1; j < m && w.spans[j].low <= si.high; ++j) {
+      const Impl::SweepSpan& sj = w.spans[j];
+      if (!(si.trigger | sj.trigger) | (sj.other_low > si.other_high) | (si.other_low > sj.other_high)) continue;
+      const Impl::BoxGroup& gj = w.groups[sj.group];
+      const bool walk = si.deep | sj.deep;
+      for (std::uint32_t x = 0; x < gi.count; ++x) {
+        for (std::uint32_t y = 0; y < gj.count; ++y) {
+          test_pair(w.group_boxes[gi.first + x], w.group_boxes[gj.first + y], si, sj, walk);
+        }
+      }
     }
   }
   std::sort(w.contacts.begin(), w.contacts.end(),

@@ -385,9 +385,11 @@ class PlainContacts {
 
 TEST_F(Triggers, ContactsFollowEveryChangeMadeBetweenSteps) {
   // What a Step keeps from one Step to the next (its boxes, their order along the sweep, the
-  // sweep's axis) must never hide a change: after each change below the contacts reported are
-  // the plain ones, in the plain order. Two cars as in a race (a solid body and a trigger contact
-  // volume on a child), a trigger hung two levels below the second car, and loose boxes.
+  // sweep's axis, which boxes it seeks together) must never hide a change: after each change below
+  // the contacts reported are the plain ones, in the plain order. Two cars as in a race (a solid
+  // body and a trigger contact volume on a child), a second trigger on another child of the first
+  // car (which may touch its volume), a trigger hung two levels below the second car, and loose
+  // boxes.
   std::vector<engine::BoxCollider*> boxes;
   auto box = [&](const std::string& name, engine::Transform* parent, const Vec3& at, const Vec3& size,
                  bool trigger) -> engine::Object& {
@@ -400,11 +402,14 @@ TEST_F(Triggers, ContactsFollowEveryChangeMadeBetweenSteps) {
   const Vec3 volume(2.2f, 1.4f, 4.8f);
   engine::Object& a = box("A", nullptr, Vec3(0.0f), body, false);
   box("VolumeA", &a.transform(), Vec3(0.0f), volume, true);
+  engine::Object& side = box("SideA", &a.transform(), Vec3(3.0f, 0.0f, 0.0f), Vec3(1.0f), true);
   engine::Object& b = box("B", nullptr, Vec3(12.0f, 0.0f, 0.0f), body, false);
   box("VolumeB", &b.transform(), Vec3(12.0f, 0.0f, 0.0f), volume, true);
   engine::Object& holder = Make("Holder", physics_test::kCarLayer, Vec3(12.0f, 0.0f, 3.0f), &b.transform());
   engine::Object& deep = box("Deep", &holder.transform(), Vec3(12.0f, 0.0f, 2.5f), Vec3(1.0f), true);
   engine::Object& c = box("C", nullptr, Vec3(40.0f, 0.0f, 0.0f), Vec3(1.0f), true);
+  engine::Object& far = Make("Far", physics_test::kCarLayer, Vec3(0.0f, 0.0f, -200.0f));
+  engine::Object& far_box = box("FarBox", nullptr, Vec3(0.0f, 0.0f, -200.0f), Vec3(1.0f), true);
   engine::Object* late = nullptr;
 
   struct Change {
@@ -413,6 +418,8 @@ TEST_F(Triggers, ContactsFollowEveryChangeMadeBetweenSteps) {
   };
   const std::vector<Change> changes = {
       {"nothing near", [] {}},
+      {"A's side trigger against its volume", [&] { side.transform().SetLocalPosition(Vec3(1.5f, 0.0f, 0.0f)); }},
+      {"A's side trigger away again", [&] { side.transform().SetLocalPosition(Vec3(3.0f, 0.0f, 0.0f)); }},
       {"B beside A", [&] { b.transform().SetPosition(Vec3(2.5f, 0.0f, 1.0f)); }},
       {"B still beside A", [&] { b.transform().SetPosition(Vec3(2.4f, 0.0f, 1.2f)); }},
       {"A turned", [&] { a.transform().SetEulerAngles(Vec3(0.0f, 60.0f, 0.0f)); }},
@@ -429,6 +436,11 @@ TEST_F(Triggers, ContactsFollowEveryChangeMadeBetweenSteps) {
       {"A's volume back", [&] { a.transform().GetChild(0)->object().GetComponent<engine::BoxCollider>()->SetEnabled(true); }},
       {"B brought to A", [&] { b.transform().SetPosition(Vec3(37.0f, 0.0f, 2.0f)); }},
       {"B's deep trigger hung from A instead", [&] { deep.transform().SetParent(&a.transform()); }},
+      {"B's volume hung from another object, far away",
+       [&] { b.transform().GetChild(0)->SetParent(&far.transform(), /*keep_world=*/false); }},
+      {"the far box hung from A where it is, against B's volume still",
+       [&] { far_box.transform().SetParent(&a.transform()); }},
+      {"the far box a root again", [&] { far_box.transform().SetParent(nullptr); }},
       {"A away", [&] { a.SetActive(false); }},
       {"A back", [&] { a.SetActive(true); }},
       {"a box joins on top of B", [&] { late = &box("Late", nullptr, b.transform().position(), Vec3(1.0f), true); }},
