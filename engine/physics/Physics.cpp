@@ -78,6 +78,13 @@ struct PhysicsWorld::Impl {
   };
   // What a Step needs of a box that stays the same while no collider joins, leaves or changes
   // (PhysicsWorld::Impl::membership): read once, not from the collider at every Step.
+  // Sums of the groups' offsets from the first one along x and z, and of their squares.
+  struct GroundSpread {
+    float x = 0.0f;
+    float z = 0.0f;
+    float xx = 0.0f;
+    float zz = 0.0f;
+  };
   // Where a box is sought from: its own object when that is a root, the root when it hangs
   // right below one (a car's contact volume), its own object when it hangs deeper.
   enum class Hang : std::uint8_t { Root, Child, Deep };
@@ -257,9 +264,10 @@ struct PhysicsWorld::Impl {
 
   // Lays out each group's span, in the last sweep's order, and each box's reach from its group's
   // place; false, with nothing finished, when a box no longer hangs where it was grouped.
-  bool PlaceGroups(int axis, Vec3& sum, Vec3& sum_sq) {
+  bool PlaceGroups(int axis, GroundSpread& spread) {
     const int other_axis = 2 - axis;
-    Vec3 origin(0.0f);
+    float origin_x = 0.0f;
+    float origin_z = 0.0f;
     for (std::size_t k = 0; k < groups.size(); ++k) {
       const std::uint32_t index = sweep_order[k];
       const BoxGroup& group = groups[index];
@@ -288,11 +296,14 @@ struct PhysicsWorld::Impl {
           const Quat& parent_turn = place.localRotation();
           const Quat& own_turn = t.localRotation();
           const float parent_length = glm::dot(parent_turn, parent_turn);
-          const Vec3 local = Magnitude(t.localPosition());
-          const Vec3 parent_magnitude = Magnitude(parent_scale);
-          const float offset = (local.x + local.y + local.z) *
-                               std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) *
-                               (1.0f + 3.0f * parent_length);
+          const Vec3& local_position = t.localPosition();
+          float offset = 0.0f;
+          if (local_position != Vec3(0.0f)) {
+            const Vec3 local = Magnitude(local_position);
+            const Vec3 parent_magnitude = Magnitude(parent_scale);
+            offset = (local.x + local.y + local.z) *
+                     std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) * (1.0f + 3.0f * parent_length);
+          }
           reach = Reach(slot.radius, Magnitude(parent_scale * t.localScale()),
                         parent_length * glm::dot(own_turn, own_turn), far, offset);
         } else {
@@ -306,10 +317,16 @@ struct PhysicsWorld::Impl {
       if (!still) return false;
       spans[k] = {at[axis] - group_reach, at[axis] + group_reach, at[other_axis] - group_reach,
                   at[other_axis] + group_reach, at[axis], at[other_axis], index, group.trigger, group.deep};
-      if (k == 0) origin = at;
-      const Vec3 offset = at - origin;
-      sum += offset;
-      sum_sq += offset * offset;
+      if (k == 0) {
+        origin_x = at.x;
+        origin_z = at.z;
+      }
+      const float dx = at.x - origin_x;
+      const float dz = at.z - origin_z;
+      spread.x += dx;
+      spread.z += dz;
+      spread.xx += dx * dx;
+      spread.zz += dz * dz;
     }
     return true;
   }
@@ -576,19 +593,18 @@ void PhysicsWorld::Step() {
   const int axis = w.sweep_axis;
   // The spread of the groups along x and z, for the next Step's sweep axis: positions are taken
   // relative to the first group, which keeps the float sums well conditioned far from the origin.
-  Vec3 sum(0.0f);
-  Vec3 sum_sq(0.0f);
+  Impl::GroundSpread spread;
   w.spans.resize(w.groups.size());
-  while (!w.PlaceGroups(axis, sum, sum_sq)) {
+  while (!w.PlaceGroups(axis, spread)) {
     // An object was given another parent since the boxes were grouped.
     w.GroupBoxes();
     w.spans.resize(w.groups.size());
-    sum = sum_sq = Vec3(0.0f);
+    spread = Impl::GroundSpread{};
   }
   const std::size_t m = w.spans.size();
   // A pack of cars in a turn of the oval shares one x range but not one z range.
   const float count = static_cast<float>(m);
-  w.sweep_axis = sum_sq.z * count - sum.z * sum.z > sum_sq.x * count - sum.x * sum.x ? 2 : 0;
+  w.sweep_axis = spread.zz * count - spread.z * spread.z > spread.xx * count - spread.x * spread.x ? 2 : 0;
 
   const std::uint64_t step = ++w.steps;
   auto exact_bounds = [&w, step](std::uint32_t i) -> Impl::BoxProxy& {
