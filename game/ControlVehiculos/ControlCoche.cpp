@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/MathLanes.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/ControlVehiculos/AjustesCoche.hpp"
 #include "game/ControlVehiculos/DepositoGasolina.hpp"
@@ -209,24 +210,168 @@ void ControlCoche::MoverHacia(const engine::Vec3& punto) {
   if (soy_player) distancia_total_recorrida_logros += velocidad * dt;
 }
 
+namespace {
+
+// The turn of one car as its steps read: face the point, turn that share of the way from the
+// car's rotation, keep the heading. The field's turns below follow it operation for operation;
+// a car whose numbers leave their common path (no way to face, facing straight up or down, a
+// heading that needs wrapping, numbers that are no numbers) is worked out this way instead.
+engine::Quat GiroUnCoche(const ControlCoche::Giro& g) {
+  engine::Vec3 direccion = g.punto - g.desde;
+  const float longitud = glm::length(direccion);
+  direccion = longitud > ControlCoche::longitud_minima_direccion ? direccion / longitud : engine::Vec3(0.0f);
+  const engine::Quat girada = glm::slerp(g.rotacion, engine::QuatLookRotation(direccion), g.factor);
+  return engine::QuatFromEuler(engine::Vec3(0.0f, engine::YawFromQuat(girada), 0.0f));
+}
+
+// Up to `giros_bloque` turns, in lanes of four. The arithmetic is that of GiroUnCoche written out
+// (QuatLookRotation facing from the up axis, quat_cast with its largest-diagonal branches as
+// selects, normalize, slerp, the heading of mat3_cast, the degrees' wrap, the heading's half-angle
+// turn about the up axis), the same IEEE operations on the same values in the same order; the
+// calls to the C library's acos, sin, atan2 and sin/cos stay, one car after another, so that the
+// field's calls are in flight together.
+constexpr std::size_t giros_bloque = 32;
+
+void GirosBloque(const ControlCoche::Giro* giros, engine::Quat* rumbos, std::size_t n) {
+  using engine::Lanes4;
+  using engine::Mask4;
+  using engine::Splat4;
+  using engine::Select4;
+  using engine::Sqrt4;
+  constexpr std::size_t b = giros_bloque;
+  const std::size_t lanes = (n + 3) / 4 * 4;
+  // The lanes past the last turn repeat the first one (they are worked out and left unused).
+  alignas(16) float dx[b], dy[b], dz[b], xw[b], xx[b], xy[b], xz[b], factor[b];
+  for (std::size_t i = 0; i < lanes; ++i) {
+    const ControlCoche::Giro& g = giros[i < n ? i : 0];
+    dx[i] = g.punto.x - g.desde.x;
+    dy[i] = g.punto.y - g.desde.y;
+    dz[i] = g.punto.z - g.desde.z;
+    xw[i] = g.rotacion.w;
+    xx[i] = g.rotacion.x;
+    xy[i] = g.rotacion.y;
+    xz[i] = g.rotacion.z;
+    factor[i] = g.factor;
+  }
+  alignas(16) float zw[b], zx[b], zy[b], zz[b], coseno[b];
+  unsigned aparte[b / 4];   // bit per lane: worked out alone
+  Mask4 lineal[b / 4];      // slerp's straight mix (the two turns nearly the same)
+  const Lanes4 cero = Splat4(0.0f);
+  const Lanes4 uno = Splat4(1.0f);
+  for (std::size_t k = 0; k < lanes; k += 4) {
+    // The unit direction to the point (none when the point is where the car stands).
+    const Lanes4 ddx = engine::Load4(dx + k), ddy = engine::Load4(dy + k), ddz = engine::Load4(dz + k);
+    const Lanes4 l = Sqrt4((ddx * ddx + ddy * ddy) + ddz * ddz);
+    const Mask4 hay = l > Splat4(ControlCoche::longitud_minima_direccion);
+    const Lanes4 ux = Select4(hay, ddx / l, cero), uy = Select4(hay, ddy / l, cero), uz = Select4(hay, ddz / l, cero);
+    // QuatLookRotation(u): forward f, right r = up x f, up again f x r, as the matrix's columns.
+    const Lanes4 lf = Sqrt4((ux * ux + uy * uy) + uz * uz);
+    Mask4 raro = !(lf >= Splat4(1e-6f));
+    const Lanes4 fx = ux / lf, fy = uy / lf, fz = uz / lf;
+    Lanes4 rx = fz - fy * cero, ry = cero * fx - fz * cero, rz = cero * fy - fx;
+    const Lanes4 lr = Sqrt4((rx * rx + ry * ry) + rz * rz);
+    raro = raro | !(lr >= Splat4(1e-6f));
+    const Lanes4 inv = uno / lr;
+    rx = rx * inv;
+    ry = ry * inv;
+    rz = rz * inv;
+    const Lanes4 vx = fy * rz - ry * fz, vy = fz * rx - rz * fx, vz = fx * ry - rx * fy;
+    // quat_cast of the columns (r, v, f): the largest of the four diagonal sums picks the form.
+    const Lanes4 cuatro_x = (rx - vy) - fz, cuatro_y = (vy - rx) - fz, cuatro_z = (fz - rx) - vy;
+    Lanes4 mayor = (rx + vy) + fz;
+    const Mask4 es_x = cuatro_x > mayor;
+    mayor = Select4(es_x, cuatro_x, mayor);
+    const Mask4 es_y = cuatro_y > mayor;
+    mayor = Select4(es_y, cuatro_y, mayor);
+    const Mask4 es_z = cuatro_z > mayor;
+    mayor = Select4(es_z, cuatro_z, mayor);
+    const Lanes4 valor = Sqrt4(mayor + uno) * Splat4(0.5f);
+    const Lanes4 mult = Splat4(0.25f) / valor;
+    const Lanes4 t_a = (vz - fy) * mult, t_b = (fx - rz) * mult, t_c = (ry - vx) * mult;
+    const Lanes4 t_d = (ry + vx) * mult, t_e = (fx + rz) * mult, t_f = (vz + fy) * mult;
+    Lanes4 lw = Select4(es_z, t_c, Select4(es_y, t_b, Select4(es_x, t_a, valor)));
+    Lanes4 lx = Select4(es_z, t_e, Select4(es_y, t_d, Select4(es_x, valor, t_a)));
+    Lanes4 ly = Select4(es_z, t_f, Select4(es_y, valor, Select4(es_x, t_d, t_b)));
+    Lanes4 lz = Select4(es_z, valor, Select4(es_y, t_f, Select4(es_x, t_e, t_c)));
+    // normalize
+    const Lanes4 lq = Sqrt4((lw * lw + lx * lx) + (ly * ly + lz * lz));
+    raro = raro | !(lq > cero);
+    const Lanes4 inv_q = uno / lq;
+    lw = lw * inv_q;
+    lx = lx * inv_q;
+    ly = ly * inv_q;
+    lz = lz * inv_q;
+    // slerp from the car's rotation x: the short way round, a straight mix when nearly the same.
+    const Lanes4 qw = engine::Load4(xw + k), qx = engine::Load4(xx + k), qy = engine::Load4(xy + k),
+                 qz = engine::Load4(xz + k);
+    Lanes4 c = (qw * lw + qx * lx) + (qy * ly + qz * lz);
+    raro = raro | !(c == c);  // a number that is no number
+    const Mask4 opuesto = c < cero;
+    engine::Store4(zw + k, Select4(opuesto, -lw, lw));
+    engine::Store4(zx + k, Select4(opuesto, -lx, lx));
+    engine::Store4(zy + k, Select4(opuesto, -ly, ly));
+    engine::Store4(zz + k, Select4(opuesto, -lz, lz));
+    c = Select4(opuesto, -c, c);
+    engine::Store4(coseno + k, c);
+    lineal[k / 4] = c > Splat4(1.0f - glm::epsilon<float>());
+    aparte[k / 4] = engine::Bits4(raro);
+  }
+  alignas(16) float angulo[b], seno_x[b], seno_z[b], seno[b];
+  for (std::size_t i = 0; i < lanes; ++i) angulo[i] = std::acos(coseno[i]);
+  for (std::size_t i = 0; i < lanes; ++i) {
+    seno_x[i] = std::sin((1.0f - factor[i]) * angulo[i]);
+    seno_z[i] = std::sin(factor[i] * angulo[i]);
+    seno[i] = std::sin(angulo[i]);
+  }
+  alignas(16) float m20[b], m22[b];
+  for (std::size_t k = 0; k < lanes; k += 4) {
+    const Lanes4 a = engine::Load4(factor + k), na = uno - a;
+    const Lanes4 qw = engine::Load4(xw + k), qx = engine::Load4(xx + k), qy = engine::Load4(xy + k),
+                 qz = engine::Load4(xz + k);
+    const Lanes4 pw = engine::Load4(zw + k), px = engine::Load4(zx + k), py = engine::Load4(zy + k),
+                 pz = engine::Load4(zz + k);
+    const Lanes4 sx = engine::Load4(seno_x + k), sz = engine::Load4(seno_z + k), s = engine::Load4(seno + k);
+    const Mask4 mezcla = lineal[k / 4];
+    const Lanes4 gw = Select4(mezcla, qw * na + pw * a, (qw * sx + pw * sz) / s);
+    const Lanes4 gx = Select4(mezcla, qx * na + px * a, (qx * sx + px * sz) / s);
+    const Lanes4 gy = Select4(mezcla, qy * na + py * a, (qy * sx + py * sz) / s);
+    const Lanes4 gz = Select4(mezcla, qz * na + pz * a, (qz * sx + pz * sz) / s);
+    // The heading of mat3_cast(g): atan2 of its third column's x and z, unless the car faces
+    // (nearly) straight up or down.
+    const Lanes4 dos = Splat4(2.0f);
+    const Lanes4 m21 = dos * (gy * gz - gw * gx);
+    engine::Store4(m20 + k, dos * (gx * gz + gw * gy));
+    engine::Store4(m22 + k, uno - dos * (gx * gx + gy * gy));
+    aparte[k / 4] |= engine::Bits4(!(engine::Abs4(-m21) < Splat4(0.99999f)));
+  }
+  alignas(16) float guinada[b];
+  for (std::size_t i = 0; i < lanes; ++i) guinada[i] = std::atan2(m20[i], m22[i]);
+  alignas(16) float medio[b];
+  for (std::size_t k = 0; k < lanes; k += 4) {
+    // Degrees in [0, 360) (an angle of a turn or more needs fmod: alone), back to radians, halved.
+    Lanes4 w = engine::Load4(guinada + k) * Splat4(57.295779513082320876798154814105f);
+    const Mask4 raro = !(engine::Abs4(w) < Splat4(360.0f));
+    w = Select4(w < cero, w + Splat4(360.0f), w);
+    w = Select4(w >= Splat4(360.0f), w - Splat4(360.0f), w);
+    engine::Store4(medio + k, w * Splat4(0.01745329251994329576923690768489f) * Splat4(0.5f));
+    aparte[k / 4] |= engine::Bits4(raro);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    // angleAxis(r, up) with r >= +0: (cos r/2, 0 * sin, 1 * sin, 0 * sin), the zeros +0.
+    rumbos[i] = engine::Quat(std::cos(medio[i]), 0.0f, std::sin(medio[i]), 0.0f);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    // A negative sine (a heading of -0, or a half-angle rounded to pi or past it) takes
+    // QuatFromEuler's general form, which turns the zero components' signs.
+    if (((aparte[i / 4] >> (i % 4)) & 1u) || std::signbit(rumbos[i].y)) rumbos[i] = GiroUnCoche(giros[i]);
+  }
+}
+
+}  // namespace
+
 void ControlCoche::CalcularGiros(const Giro* giros, engine::Quat* rumbos, std::size_t n) {
-  constexpr std::size_t tanda = 4;  // turns side by side: as many as the processor keeps in flight
-  for (std::size_t inicio = 0; inicio < n; inicio += tanda) {
-    const std::size_t fin = std::min(n, inicio + tanda);
-    std::array<engine::Quat, tanda> girada;
-    for (std::size_t i = inicio; i < fin; ++i) {
-      const Giro& g = giros[i];
-      engine::Vec3 direccion = g.punto - g.desde;
-      const float longitud = glm::length(direccion);
-      direccion = longitud > longitud_minima_direccion ? direccion / longitud : engine::Vec3(0.0f);
-      girada[i - inicio] = engine::QuatLookRotation(direccion);
-    }
-    for (std::size_t i = inicio; i < fin; ++i) {
-      girada[i - inicio] = glm::slerp(giros[i].rotacion, girada[i - inicio], giros[i].factor);
-    }
-    std::array<float, tanda> rumbo;
-    for (std::size_t i = inicio; i < fin; ++i) rumbo[i - inicio] = engine::YawFromQuat(girada[i - inicio]);
-    for (std::size_t i = inicio; i < fin; ++i) rumbos[i] = engine::QuatFromEuler(engine::Vec3(0.0f, rumbo[i - inicio], 0.0f));
+  for (std::size_t inicio = 0; inicio < n; inicio += giros_bloque) {
+    GirosBloque(giros + inicio, rumbos + inicio, std::min(giros_bloque, n - inicio));
   }
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "engine/physics/Physics.hpp"
@@ -214,10 +216,14 @@ TEST_F(ControlCocheTest, WhilePausedNoCarTurnsOrMoves) {
   }
 }
 
-// The turns of the field are worked out four side by side; each must come out bit for bit as the
-// plain turn of one car would: facing the point, the share of the way from the car's rotation,
-// the heading alone kept. Level and tilted cars, points ahead, aside and behind, no way to face at
-// all, no turn and the whole turn, in a list whose length is no multiple of four.
+// The turns of the field are worked out in lanes, side by side; each must come out bit for bit as
+// the plain turn of one car would: facing the point, the share of the way from the car's rotation,
+// the heading alone kept. Level and tilted cars, cars facing back, a rotation with its signs
+// turned (the short way round is the other one), points ahead, aside, behind, steeply below and
+// above (each form of the facing rotation), straight up and no way to face at all, no turn and the
+// whole turn, and the odd ones out: signed zeros that give a heading of -0, a heading just short
+// of a full turn, numbers that are no numbers; then a few hundred ordinary ones; in a list whose
+// length is no multiple of four and longer than one block of lanes.
 TEST(GirosCoche, TurnsWorkedOutSideBySideAreBitForBitTheTurnOfOneCar) {
   auto plano = [](const ControlCoche::Giro& g) {
     engine::Vec3 d = g.punto - g.desde;
@@ -229,13 +235,41 @@ TEST(GirosCoche, TurnsWorkedOutSideBySideAreBitForBitTheTurnOfOneCar) {
   std::vector<ControlCoche::Giro> giros;
   const engine::Vec3 aqui(310.5f, 2.3f, -47.25f);
   const engine::Quat inclinado = glm::normalize(engine::Quat(0.98f, 0.05f, 0.19f, -0.03f));
-  for (const engine::Quat& rotacion : {engine::QuatIdentity(), inclinado, engine::QuatFromEuler({0.0f, 200.0f, 0.0f})}) {
+  for (const engine::Quat& rotacion : {engine::QuatIdentity(), inclinado, engine::QuatFromEuler({0.0f, 200.0f, 0.0f}),
+                                       -inclinado}) {
     for (const engine::Vec3& hacia : {engine::Vec3(0.0f, 0.0f, 15.0f), engine::Vec3(9.0f, 0.4f, 11.0f),
-                                      engine::Vec3(-3.0f, 0.0f, -14.0f), engine::Vec3(0.0f)}) {
+                                      engine::Vec3(-3.0f, 0.0f, -14.0f), engine::Vec3(0.0f, -10.0f, 1.0f),
+                                      engine::Vec3(0.2f, 9.0f, -1.0f), engine::Vec3(0.0f, 5.0f, 0.0f),
+                                      engine::Vec3(0.0f)}) {
       for (float factor : {0.0f, 2.0f / 60.0f, 1.0f}) giros.push_back({aqui, rotacion, aqui + hacia, factor});
     }
   }
-  giros.resize(giros.size() - 1);  // 35 turns
+  // Already facing the point (slerp's straight mix), either sign.
+  const engine::Vec3 adelante = glm::normalize(engine::Vec3(9.0f, 0.4f, 11.0f));
+  giros.push_back({aqui, engine::QuatLookRotation(adelante), aqui + adelante * 20.0f, 2.0f / 60.0f});
+  giros.push_back({aqui, -engine::QuatLookRotation(adelante), aqui + adelante * 20.0f, 2.0f / 60.0f});
+  const engine::Vec3 origen(0.0f);
+  giros.push_back({origen, engine::Quat(1.0f, 0.0f, -0.0f, -0.0f), engine::Vec3(-0.0f, 0.0f, 1.0f), 1.0f});
+  giros.push_back({origen, engine::QuatIdentity(), engine::Vec3(-1e-7f, 0.0f, 1.0f), 1.0f});
+  giros.push_back({origen, engine::QuatIdentity(), engine::Vec3(-5e-7f, 0.0f, 1.0f), 1.0f});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  giros.push_back({origen, engine::QuatIdentity(), engine::Vec3(nan, 0.0f, 1.0f), 1.0f});
+  giros.push_back({origen, engine::Quat(nan, 0.0f, 0.0f, 0.0f), engine::Vec3(1.0f, 0.0f, 1.0f), 0.5f});
+  giros.push_back({origen, engine::QuatIdentity(), engine::Vec3(3.0f, 0.0f, 1.0f), nan});
+  giros.push_back({aqui, inclinado, aqui + engine::Vec3(-4000.0f, 30.0f, 2500.0f), 2.0f / 60.0f});
+  // And a few hundred cars as a race has them: tilted a little, anywhere on the lap, with points
+  // some way ahead, all around them.
+  std::mt19937 azar(7);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  for (int i = 0; i < 400; ++i) {
+    const engine::Quat rotacion =
+        glm::normalize(engine::QuatFromEuler({4.0f * u(azar), 180.0f + 180.0f * u(azar), 4.0f * u(azar)}));
+    const engine::Vec3 desde(500.0f * u(azar), 3.0f * u(azar), 500.0f * u(azar));
+    const engine::Vec3 hacia(30.0f * u(azar), 0.5f * u(azar), 30.0f * u(azar));
+    giros.push_back({desde, rotacion, desde + hacia, 2.0f / 60.0f * (1.0f + u(azar))});
+  }
+  ASSERT_GT(giros.size(), 32u);
+  ASSERT_NE(giros.size() % 4, 0u);
   std::vector<engine::Quat> juntos(giros.size());
   ControlCoche::CalcularGiros(giros.data(), juntos.data(), giros.size());
   for (std::size_t i = 0; i < giros.size(); ++i) {
