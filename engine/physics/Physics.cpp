@@ -499,17 +499,24 @@ void PhysicsWorld::RaycastMany(std::span<const Vec3> origins, const Vec3& direct
   constexpr std::size_t kBatch = 32;
   for (std::size_t start = 0; start < n; start += kBatch) {
     const std::size_t count = std::min(kBatch, n - start);
+    // Filled for the first `count` rays only.
     std::array<TriangleGrid::DownRay, kBatch> rays;
     std::array<float, kBatch> best;
     std::array<Vec3, kBatch> best_normal;
-    std::array<MeshCollider*, kBatch> best_collider{};
-    best.fill(max_distance);
-    best_normal.fill(Vec3(0.0f));
+    std::array<MeshCollider*, kBatch> best_collider;
+    for (std::size_t i = 0; i < count; ++i) {
+      best[i] = max_distance;
+      best_normal[i] = Vec3(0.0f);
+      best_collider[i] = nullptr;
+    }
     if ((mask & impl_->meshes.layers) != 0) {
       for (std::size_t m = 0; m < impl_->meshes.members.size(); ++m) {
         const Impl::RayFilter& f = impl_->meshes.filters[m];
         if (f.trigger || (mask & f.layer) == 0) continue;
-        for (std::size_t i = 0; i < count; ++i) rays[i] = {origins[start + i], best[i]};
+        for (std::size_t i = 0; i < count; ++i) {
+          rays[i].origin = origins[start + i];
+          rays[i].max_distance = best[i];
+        }
         MeshCollider* c = impl_->meshes.members[m];
         c->CastDownMany(std::span(rays.data(), count), unit_dir);
         for (std::size_t i = 0; i < count; ++i) {

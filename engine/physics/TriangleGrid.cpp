@@ -31,9 +31,26 @@ constexpr float kBoundsMargin = 1e-3f;
 // The cell square is grown by this factor in the footprint test, so that rounding never leaves
 // out a triangle that just touches a cell (dimensionless).
 constexpr float kCellOverlapSlack = 1.001f;
+// A ray straight down meets a triangle only over its shadow on the ground plane grown by the edge
+// tolerance of the test and by rounding, both far below this fraction of the surface's extent
+// (plus a cell): a triangle is listed in each part of a cell within that distance of its shadow.
+constexpr double kDownReachPerExtent = 1e-5;
 // Directions with a smaller horizontal component stay in one column of cells (unit vectors).
 constexpr float kVerticalEpsilon = 1e-12f;
 const Vec3 kDown(0.0f, -1.0f, 0.0f);
+// No triangle met yet.
+constexpr std::uint32_t kNoTriangle = std::numeric_limits<std::uint32_t>::max();
+// A ray that reads no part of a cell.
+constexpr std::size_t kNoPart = std::numeric_limits<std::size_t>::max();
+
+// Asks for the line of memory holding `p` without waiting for it.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
 
 }  // namespace
 
@@ -41,8 +58,13 @@ void TriangleGrid::Clear() {
   triangles_.clear();
   cell_start_.clear();
   cell_items_.clear();
+  down_triangles_.clear();
+  down_start_.clear();
+  down_items_.clear();
   min_ = max_ = Vec3(0.0f);
-  cell_size_ = inv_cell_size_ = 1.0f;
+  cell_size_ = inv_cell_size_ = inv_part_size_ = 1.0f;
+  down_split_ = 1;
+  parts_x_ = parts_z_ = 0;
   nx_ = nz_ = 0;
 }
 
@@ -50,6 +72,7 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
   Clear();
   std::size_t bad_indices = 0;
   triangles_.reserve(indices.size() / 3);
+  down_triangles_.reserve(indices.size() / 3);
   Vec3 lo(kInfinity);
   Vec3 hi(-kInfinity);
   double footprint_sum = 0.0;
@@ -62,12 +85,20 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
       continue;
     }
     const Vec3& v0 = world_vertices[a];
-    Triangle t{v0, world_vertices[b] - v0, world_vertices[c] - v0, Vec3(0.0f), 0.0f, Vec3(0.0f)};
+    Triangle t{v0, world_vertices[b] - v0, world_vertices[c] - v0, Vec3(0.0f)};
     if (glm::dot(glm::cross(t.e1, t.e2), glm::cross(t.e1, t.e2)) <= 0.0f) continue;
-    t.p_down = glm::cross(kDown, t.e2);
-    t.det_down = glm::dot(t.e1, t.p_down);
     t.normal = glm::normalize(glm::cross(t.e1, t.e2));
     triangles_.push_back(t);
+    // RayTriangleGiven's figures for the direction straight down, as it works them out.
+    DownTriangle down{t.v0, t.e1, t.e2, t.normal, 0.0f, 0.0f, 0.0f, 0.0f};
+    const float det = glm::dot(t.e1, glm::cross(kDown, t.e2));
+    down.sign = det > 0.0f ? 1.0f : -1.0f;
+    down.scale = det * down.sign;
+    down.low = -kEdgeTolerance * down.scale;
+    down.high = (1.0f + kEdgeTolerance) * down.scale;
+    // Parallel to the ray: never met, listed in no part of a cell.
+    if (det > -kParallelDeterminant && det < kParallelDeterminant) down.scale = -1.0f;
+    down_triangles_.push_back(down);
     const Vec3 tmin = glm::min(v0, glm::min(world_vertices[b], world_vertices[c]));
     const Vec3 tmax = glm::max(v0, glm::max(world_vertices[b], world_vertices[c]));
     lo = glm::min(lo, tmin);
@@ -118,9 +149,92 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
   for (const Triangle& t : triangles_) for_each_cell(t, [this](std::size_t c) { ++cell_start_[c + 1]; });
   for (std::size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
   cell_items_.resize(cell_start_[cells]);
+  std::vector<std::uint32_t> item_triangle(cell_items_.size());
   std::vector<std::uint32_t> fill(cell_start_.begin(), cell_start_.end() - 1);
-  for (const Triangle& t : triangles_) for_each_cell(t, [&](std::size_t c) { cell_items_[fill[c]++] = t; });
+  for (std::size_t i = 0; i < triangles_.size(); ++i) {
+    for_each_cell(triangles_[i], [&](std::size_t c) {
+      item_triangle[fill[c]] = static_cast<std::uint32_t>(i);
+      cell_items_[fill[c]++] = triangles_[i];
+    });
+  }
+  BuildDownCells(item_triangle);
   return bad_indices;
+}
+
+namespace {
+
+// Whether a triangle's shadow on the ground plane (three points x, z) meets a rectangle: the
+// separating axes are the rectangle's own and the triangle's edge normals. In double precision,
+// far finer than the reach the rectangle was grown by.
+bool ShadowMeetsRectangle(const std::array<double, 3>& x, const std::array<double, 3>& z, double x0, double z0,
+                          double x1, double z1) {
+  if (std::max({x[0], x[1], x[2]}) < x0 || std::min({x[0], x[1], x[2]}) > x1) return false;
+  if (std::max({z[0], z[1], z[2]}) < z0 || std::min({z[0], z[1], z[2]}) > z1) return false;
+  const double cx = 0.5 * (x0 + x1);
+  const double cz = 0.5 * (z0 + z1);
+  const double hx = 0.5 * (x1 - x0);
+  const double hz = 0.5 * (z1 - z0);
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    const double nx = -(z[j] - z[i]);
+    const double nz = x[j] - x[i];
+    const double r = hx * std::fabs(nx) + hz * std::fabs(nz);
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (int k = 0; k < 3; ++k) {
+      const double a = nx * (x[k] - cx) + nz * (z[k] - cz);
+      lo = std::min(lo, a);
+      hi = std::max(hi, a);
+    }
+    if (lo > r || hi < -r) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TriangleGrid::BuildDownCells(const std::vector<std::uint32_t>& item_triangle) {
+  // A part of a cell stands for the points whose figures in DownCellUnder lead to it: its square
+  // of the grid, the rim parts reaching to the bounds and past, all grown by the reach, which
+  // also covers the rounding of those figures.
+  const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(nz_);
+  down_split_ = cells * kDownSplit * kDownSplit <= kMostDownParts ? kDownSplit : 1;
+  inv_part_size_ = inv_cell_size_ * static_cast<float>(down_split_);
+  parts_x_ = nx_ * down_split_;
+  parts_z_ = nz_ * down_split_;
+  const double part = static_cast<double>(cell_size_) / down_split_;
+  const double reach = kDownReachPerExtent * (static_cast<double>(max_.x - min_.x) +
+                                              static_cast<double>(max_.z - min_.z) + static_cast<double>(cell_size_));
+  const int parts_x = parts_x_;
+  const int parts_z = parts_z_;
+  const double far_x = std::max(static_cast<double>(max_.x), static_cast<double>(min_.x) + parts_x * part);
+  const double far_z = std::max(static_cast<double>(max_.z), static_cast<double>(min_.z) + parts_z * part);
+  down_start_.assign(static_cast<std::size_t>(parts_x) * static_cast<std::size_t>(parts_z) + 1, 0);
+  down_items_.clear();
+  down_items_.reserve(cell_items_.size() * 2);
+  std::size_t d = 0;
+  for (int pz = 0; pz < parts_z; ++pz) {
+    const double z0 = pz == 0 ? -std::numeric_limits<double>::infinity() : min_.z + pz * part - reach;
+    const double z1 = pz == parts_z - 1 ? far_z + reach : min_.z + (pz + 1) * part + reach;
+    for (int px = 0; px < parts_x; ++px, ++d) {
+      const double x0 = px == 0 ? -std::numeric_limits<double>::infinity() : min_.x + px * part - reach;
+      const double x1 = px == parts_x - 1 ? far_x + reach : min_.x + (px + 1) * part + reach;
+      const std::size_t cell = static_cast<std::size_t>(pz / down_split_) * static_cast<std::size_t>(nx_) +
+                               static_cast<std::size_t>(px / down_split_);
+      for (std::uint32_t item = cell_start_[cell]; item < cell_start_[cell + 1]; ++item) {
+        const std::uint32_t i = item_triangle[item];
+        if (down_triangles_[i].scale < 0.0f) continue;
+        const Triangle& t = triangles_[i];
+        const std::array<double, 3> x = {t.v0.x, static_cast<double>(t.v0.x) + t.e1.x,
+                                         static_cast<double>(t.v0.x) + t.e2.x};
+        const std::array<double, 3> z = {t.v0.z, static_cast<double>(t.v0.z) + t.e1.z,
+                                         static_cast<double>(t.v0.z) + t.e2.z};
+        if (ShadowMeetsRectangle(x, z, x0, z0, x1, z1)) down_items_.push_back(i);
+      }
+      down_start_[d + 1] = static_cast<std::uint32_t>(down_items_.size());
+    }
+  }
+  down_items_.shrink_to_fit();
 }
 
 bool TriangleGrid::FootprintMeetsCell(const Triangle& t, int x, int z) const {
@@ -167,10 +281,10 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
   float t_enter = 0.0f;
   float t_exit = 0.0f;
   if (triangles_.empty() || !RayAabbSpan(origin, unit_dir, max_distance, min_, max_, t_enter, t_exit)) return false;
-  // A ray straight down (a car's ground ray, twenty a frame) reads one cell, whose triangles have
-  // the first step of their test done already. Whatever the signs of the direction's zero
-  // components, that step gives the same det and u: the signs change only zero terms of sums
-  // that are not zero, and a zero reads alike in every test.
+  // A ray straight down (a car's ground ray, twenty a frame) reads part of one cell, whose
+  // triangles have the first step of their test done already. Whatever the signs of the
+  // direction's zero components, that step gives the same det and u: the signs change only zero
+  // terms of sums that are not zero, and a zero reads alike in every test.
   if (unit_dir.x == 0.0f && unit_dir.z == 0.0f && unit_dir.y == kDown.y) {
     return RaycastDownFrom(origin, unit_dir, t_enter, t_exit, distance, normal);
   }
@@ -229,7 +343,8 @@ bool TriangleGrid::Raycast(const Vec3& origin, const Vec3& unit_dir, float max_d
 }
 
 std::size_t TriangleGrid::CellUnder(const Vec3& point) const {
-  return static_cast<std::size_t>(CellZ(point.z)) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(CellX(point.x));
+  return static_cast<std::size_t>(CellZ(point.z)) * static_cast<std::size_t>(nx_) +
+         static_cast<std::size_t>(CellX(point.x));
 }
 
 bool TriangleGrid::DownSpan(const Vec3& origin, float max_distance, float& t_enter, float& t_exit) const {
@@ -255,37 +370,63 @@ bool TriangleGrid::RaycastDown(const Vec3& origin, const Vec3& unit_dir, float m
 }
 
 void TriangleGrid::RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir) const {
-  // Four rays at a time, a triangle of each in turn.
+  // The road a field's rays read is seldom still in the nearest caches a frame later: each step
+  // is done for all the rays before the next (where each reads, the starts of their lists, their
+  // triangles called in), so that their waits on memory overlap; then the tests, four rays side by
+  // side, a triangle of each in turn.
+  constexpr std::size_t kAtOnce = 32;
   constexpr std::size_t kSideBySide = 4;
-  for (std::size_t start = 0; start < rays.size(); start += kSideBySide) {
-    const std::size_t count = std::min(kSideBySide, rays.size() - start);
-    std::array<const Triangle*, kSideBySide> next{};
-    std::array<const Triangle*, kSideBySide> end{};
-    std::array<const Triangle*, kSideBySide> best_triangle{};
-    std::array<float, kSideBySide> best{};
+  for (std::size_t start = 0; start < rays.size(); start += kAtOnce) {
+    const std::size_t count = std::min(kAtOnce, rays.size() - start);
+    // Filled for the first `count` rays only.
+    std::array<std::size_t, kAtOnce> part;
+    std::array<const std::uint32_t*, kAtOnce> next;
+    std::array<const std::uint32_t*, kAtOnce> end;
+    std::array<std::uint32_t, kAtOnce> best_index;
+    std::array<float, kAtOnce> best;
     for (std::size_t i = 0; i < count; ++i) {
       DownRay& ray = rays[start + i];
       ray.found = false;
+      best_index[i] = kNoTriangle;
+      part[i] = kNoPart;
       float t_enter = 0.0f;
       if (!DownSpan(ray.origin, ray.max_distance, t_enter, best[i])) continue;
-      const std::size_t cell = CellUnder(ray.origin + unit_dir * t_enter);
-      next[i] = cell_items_.data() + cell_start_[cell];
-      end[i] = cell_items_.data() + cell_start_[cell + 1];
+      if (!(ray.origin.y < kInfinity)) {
+        ray.found = WholeCellFrom(ray.origin, unit_dir, t_enter, best[i], ray.distance, ray.normal);
+        continue;
+      }
+      // With no horizontal component the ray enters the bounds over its origin.
+      part[i] = DownCellUnder(ray.origin);
     }
-    for (bool more = true; more;) {
-      more = false;
-      for (std::size_t i = 0; i < count; ++i) {
-        if (next[i] == end[i]) continue;
-        TestDown(*next[i]++, rays[start + i].origin, unit_dir, best[i], best_triangle[i]);
-        more = true;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (part[i] == kNoPart) {
+        next[i] = end[i] = nullptr;
+        continue;
+      }
+      next[i] = down_items_.data() + down_start_[part[i]];
+      end[i] = down_items_.data() + down_start_[part[i] + 1];
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      for (const std::uint32_t* k = next[i]; k != end[i]; ++k) Prefetch(&down_triangles_[*k]);
+    }
+    for (std::size_t group = 0; group < count; group += kSideBySide) {
+      const std::size_t last = std::min(count, group + kSideBySide);
+      for (bool more = true; more;) {
+        more = false;
+        for (std::size_t i = group; i < last; ++i) {
+          if (next[i] == end[i]) continue;
+          const std::uint32_t index = *next[i]++;
+          TestDown(down_triangles_[index], index, rays[start + i].origin, unit_dir, best[i], best_index[i]);
+          more = true;
+        }
       }
     }
     for (std::size_t i = 0; i < count; ++i) {
-      if (!best_triangle[i]) continue;
+      if (best_index[i] == kNoTriangle) continue;
       DownRay& ray = rays[start + i];
       ray.found = true;
       ray.distance = best[i];
-      ray.normal = best_triangle[i]->normal;
+      ray.normal = down_triangles_[best_index[i]].normal;
     }
   }
 }
@@ -293,14 +434,44 @@ void TriangleGrid::RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir
 bool TriangleGrid::RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, float t_enter, float t_exit,
                                    float& distance, Vec3& normal) const {
   // The walk above would stop after the entry cell: with no horizontal component the ray never
-  // leaves that column.
-  const Vec3 entry = origin + unit_dir * t_enter;
-  const std::size_t cell = CellUnder(entry);
+  // leaves that column, and enters it over its origin.
+  if (!(origin.y < kInfinity)) return WholeCellFrom(origin, unit_dir, t_enter, t_exit, distance, normal);
+  const std::size_t part = DownCellUnder(origin);
+  float best = t_exit;
+  std::uint32_t best_index = kNoTriangle;
+  const std::uint32_t* end = down_items_.data() + down_start_[part + 1];
+  for (const std::uint32_t* i = down_items_.data() + down_start_[part]; i != end; ++i) {
+    TestDown(down_triangles_[*i], *i, origin, unit_dir, best, best_index);
+  }
+  if (best_index == kNoTriangle) return false;
+  distance = best;
+  normal = down_triangles_[best_index].normal;
+  return true;
+}
+
+bool TriangleGrid::RaycastDownWholeCell(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance,
+                                        Vec3& normal) const {
+  float t_enter = 0.0f;
+  float t_exit = 0.0f;
+  if (!DownSpan(origin, max_distance, t_enter, t_exit)) return false;
+  return WholeCellFrom(origin, unit_dir, t_enter, t_exit, distance, normal);
+}
+
+bool TriangleGrid::WholeCellFrom(const Vec3& origin, const Vec3& unit_dir, float t_enter, float t_exit, float& distance,
+                                 Vec3& normal) const {
+  // From infinitely high and with no end, the test's figures are not-a-numbers and infinities
+  // that any triangle of the cell may pass: every one of them is tested, as it is listed.
+  const std::size_t cell = CellUnder(origin + unit_dir * t_enter);
   float best = t_exit;
   const Triangle* best_triangle = nullptr;
   const Triangle* end = cell_items_.data() + cell_start_[cell + 1];
   for (const Triangle* t = cell_items_.data() + cell_start_[cell]; t != end; ++t) {
-    TestDown(*t, origin, unit_dir, best, best_triangle);
+    const Vec3 p = glm::cross(kDown, t->e2);
+    float d = 0.0f;
+    if (RayTriangleGiven(origin, unit_dir, best, t->v0, t->e1, t->e2, p, glm::dot(t->e1, p), d)) {
+      best = d;
+      best_triangle = t;
+    }
   }
   if (!best_triangle) return false;
   distance = best;
@@ -308,31 +479,28 @@ bool TriangleGrid::RaycastDownFrom(const Vec3& origin, const Vec3& unit_dir, flo
   return true;
 }
 
-void TriangleGrid::TestDown(const Triangle& t, const Vec3& origin, const Vec3& unit_dir, float& best,
-                            const Triangle*& best_triangle) {
+void TriangleGrid::TestDown(const DownTriangle& t, std::uint32_t index, const Vec3& origin, const Vec3& unit_dir,
+                            float& best, std::uint32_t& best_index) {
   // RayTriangleGiven with every test worked out and none of them branched on: which triangles of
   // a cell a ray meets follows no pattern the processor could guess, and the rays of a field's
   // cars, cast together, overlap only while no guess has to be undone. The same numbers, the same
-  // tests (a not-a-number passes them alike), the same answer.
-  const bool apart = !(t.det_down > -kParallelDeterminant && t.det_down < kParallelDeterminant);
-  const float sign = t.det_down > 0.0f ? 1.0f : -1.0f;
-  const float scale = t.det_down * sign;
+  // tests (a not-a-number passes them alike), the same answer; a triangle parallel to the ray is
+  // listed nowhere.
+  // p = cross(kDown, e2) = (-e2.z, 0, e2.x) to the value: the same sums of the same values.
   const Vec3 s = origin - t.v0;
-  const float u = glm::dot(s, t.p_down) * sign;
-  const bool in_u = !(u < -kEdgeTolerance * scale) & !(u > (1.0f + kEdgeTolerance) * scale);
+  const float u = glm::dot(s, Vec3(-t.e2.z, 0.0f, t.e2.x)) * t.sign;
+  const bool in_u = !(u < t.low) & !(u > t.high);
   const Vec3 q = glm::cross(s, t.e1);
-  const float v = glm::dot(unit_dir, q) * sign;
-  const bool in_v = !(v < -kEdgeTolerance * scale) & !(u + v > (1.0f + kEdgeTolerance) * scale);
-  const float along = glm::dot(t.e2, q) * sign;
-  const bool in_reach = !(along < 0.0f) & !(along > best * scale);
-  const float d = along / scale;
-  const bool met = apart & in_u & in_v & in_reach & (d <= best);
+  const float v = glm::dot(unit_dir, q) * t.sign;
+  const bool in_v = !(v < t.low) & !(u + v > t.high);
+  const float along = glm::dot(t.e2, q) * t.sign;
+  const bool in_reach = !(along < 0.0f) & !(along > best * t.scale);
+  const float d = along / t.scale;
+  const bool met = in_u & in_v & in_reach & (d <= best);
   // Picked by masks: a compiler would branch on `met` again.
   const std::uint32_t keep = 0u - static_cast<std::uint32_t>(met);
   best = std::bit_cast<float>((std::bit_cast<std::uint32_t>(d) & keep) | (std::bit_cast<std::uint32_t>(best) & ~keep));
-  const std::uintptr_t keep_ptr = 0u - static_cast<std::uintptr_t>(met);
-  best_triangle = reinterpret_cast<const Triangle*>((reinterpret_cast<std::uintptr_t>(&t) & keep_ptr) |
-                                                    (reinterpret_cast<std::uintptr_t>(best_triangle) & ~keep_ptr));
+  best_index = (index & keep) | (best_index & ~keep);
 }
 
 }  // namespace engine

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Geometry.hpp"
@@ -194,6 +196,26 @@ TEST_F(Raycast, RoadIsBakedAgainWhereItIsWhenReenabled) {
   EXPECT_NEAR(hit.point.y, 3.0f, kTolerance);
 }
 
+// A point of a random triangle of the surface: inside it, on an edge for every third `i`, on a
+// vertex for every ninth.
+Vec3 PointOnSurface(const physics_test::Surface& s, std::mt19937& rng, int i) {
+  std::uniform_int_distribution<std::size_t> pick(0, s.indices.size() / 3 - 1);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  const std::size_t k = 3 * pick(rng);
+  const Vec3& a = s.vertices[s.indices[k]];
+  const Vec3& b = s.vertices[s.indices[k + 1]];
+  const Vec3& c = s.vertices[s.indices[k + 2]];
+  float u = unit(rng);
+  float v = unit(rng);
+  if (i % 3 == 1) v = 0.0f;
+  if (i % 9 == 2) u = v = 0.0f;
+  if (u + v > 1.0f) {
+    u = 1.0f - u;
+    v = 1.0f - v;
+  }
+  return a + u * (b - a) + v * (c - a);
+}
+
 // The grid must give exactly the nearest triangle that testing every triangle would, for rays in
 // every direction: down (one cell), grazing along the road (many cells), from outside its bounds.
 TEST(TriangleGrid, FindsTheSameNearestTriangleAsTestingThemAll) {
@@ -348,24 +370,10 @@ TEST(TriangleGrid, ARayStraightDownGivesExactlyWhatTheFullTestGives) {
   engine::TriangleGrid grid;
   ASSERT_EQ(grid.Build(road.vertices, road.indices), 0u);
   std::mt19937 rng(9);
-  std::uniform_int_distribution<std::size_t> pick(0, road.indices.size() / 3 - 1);
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   const Vec3 downs[] = {Vec3(0.0f, -1.0f, 0.0f), Vec3(-0.0f, -1.0f, -0.0f), Vec3(0.0f, -1.0f, -0.0f)};
   int hits = 0;
   for (int i = 0; i < 1200; ++i) {
-    const std::size_t k = 3 * pick(rng);
-    const Vec3& a = road.vertices[road.indices[k]];
-    const Vec3& b = road.vertices[road.indices[k + 1]];
-    const Vec3& c = road.vertices[road.indices[k + 2]];
-    float u = unit(rng);
-    float v = unit(rng);
-    if (i % 3 == 1) v = 0.0f;  // on an edge
-    if (i % 9 == 2) u = v = 0.0f;  // on a vertex
-    if (u + v > 1.0f) {
-      u = 1.0f - u;
-      v = 1.0f - v;
-    }
-    const Vec3 origin = a + u * (b - a) + v * (c - a) + Vec3(0.0f, 50.0f, 0.0f);
+    const Vec3 origin = PointOnSurface(road, rng, i) + Vec3(0.0f, 50.0f, 0.0f);
     const Vec3& dir = downs[i % 3];
     // The full test on every triangle, in order; a later one at the same distance wins, as in a
     // grid cell.
@@ -404,6 +412,119 @@ TEST(TriangleGrid, ARayStraightDownGivesExactlyWhatTheFullTestGives) {
   Vec3 n(0.0f);
   EXPECT_FALSE(grid.RaycastDown(Vec3(1000.0f, 50.0f, 0.0f), downs[0], 100.0f, d, n));
   EXPECT_FALSE(grid.RaycastDown(road.vertices[road.indices[0]] + Vec3(0.0f, 50.0f, 0.0f), downs[0], 10.0f, d, n));
+}
+
+// A ray straight down tests only the triangles its part of a grid cell lists, which must be all
+// those of the cell that it could meet: exactly the answer of testing every triangle of the cell,
+// bit for bit, alone or many at once. On triangles' edges and vertices, on the lines between the
+// parts of cells, at the rim of the grid and just past it, off the road, with reaches that end
+// in mid-air or are endless, on a road laid twice (the later triangle wins a tie), on one with
+// a bridge over it, slivers and walls, and on one too vast for parts of cells.
+TEST(TriangleGrid, ARayStraightDownFindsWhatEveryTriangleOfItsCellWouldGiveIt) {
+  struct Case {
+    const char* name;
+    physics_test::Surface surface;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"a ring road with a swell", physics_test::RingRoad(300, 6, 120.0f, 16.0f, /*swell=*/4.0f)});
+  {
+    physics_test::Surface twice = physics_test::RingRoad(150, 4, 80.0f, 14.0f, /*swell=*/2.0f);
+    const std::size_t n = twice.indices.size();
+    for (std::size_t i = 0; i < n; i += 3) {
+      twice.indices.insert(twice.indices.end(), {twice.indices[i], twice.indices[i + 2], twice.indices[i + 1]});
+    }
+    cases.push_back({"a ring road laid twice, wound both ways", twice});
+  }
+  {
+    physics_test::Surface s = physics_test::RingRoad(120, 3, 60.0f, 12.0f);
+    const auto add = [&s](const Vec3& a, const Vec3& b, const Vec3& c) {
+      const auto base = static_cast<std::uint32_t>(s.vertices.size());
+      s.vertices.insert(s.vertices.end(), {a, b, c});
+      s.indices.insert(s.indices.end(), {base, base + 1, base + 2});
+    };
+    add({50.0f, 6.0f, -10.0f}, {70.0f, 6.0f, -10.0f}, {70.0f, 6.0f, 10.0f});  // a bridge deck
+    add({50.0f, 6.0f, -10.0f}, {70.0f, 6.0f, 10.0f}, {50.0f, 6.0f, 10.0f});
+    add({-70.0f, 1.0f, -3.0f}, {70.0f, 2.0f, 3.0f}, {70.0f, 2.0f, 3.05f});  // a long sliver across the field
+    add({0.0f, 0.0f, 55.0f}, {0.0f, 5.0f, 55.0f}, {0.0f, 0.0f, 65.0f});      // a wall, edge-on to the rays
+    add({10.0f, 0.0f, 55.0f}, {10.0f, 5.0f, 55.0f}, {10.001f, 0.0f, 65.0f});  // nearly one
+    cases.push_back({"a road with a bridge, a sliver and walls", s});
+  }
+  // So many cells that the grid keeps them whole for these rays.
+  cases.push_back({"a vast ring road", physics_test::RingRoad(5000, 5, 400.0f, 15.0f, /*swell=*/1.0f)});
+
+  const Vec3 downs[] = {Vec3(0.0f, -1.0f, 0.0f), Vec3(-0.0f, -1.0f, -0.0f), Vec3(0.0f, -1.0f, -0.0f)};
+  const float inf = std::numeric_limits<float>::infinity();
+  const float reaches[] = {100.0f, 49.0f, 0.0f, inf};
+  const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::TriangleGrid grid;
+    ASSERT_EQ(grid.Build(c.surface.vertices, c.surface.indices), 0u);
+    const Vec3 lo = grid.boundsMin();
+    const Vec3 hi = grid.boundsMax();
+
+    std::mt19937 rng(21);
+    std::vector<Vec3> origins;
+    for (int i = 0; i < 1500; ++i) {
+      Vec3 o = PointOnSurface(c.surface, rng, i) + Vec3(0.0f, 50.0f, 0.0f);
+      // On a line between parts of cells, or a hair to either side of it.
+      const float line = lo.x + std::round((o.x - lo.x) / (0.5f * grid.cellSize())) * 0.5f * grid.cellSize();
+      if (i % 4 == 3) o.x = line;
+      if (i % 8 == 7) o.x = std::nextafter(line, i % 16 == 7 ? inf : -inf);
+      if (i % 5 == 4) o.z = lo.z + std::round((o.z - lo.z) / (0.5f * grid.cellSize())) * 0.5f * grid.cellSize();
+      origins.push_back(o);
+    }
+    // The rim of the grid and just past it, off the road in the field, from below and from
+    // infinitely high.
+    for (float x : {lo.x, 0.5f * (lo.x + hi.x), hi.x, std::nextafter(lo.x, -inf), std::nextafter(hi.x, inf)}) {
+      for (float z : {lo.z, 0.5f * (lo.z + hi.z), hi.z, std::nextafter(hi.z, inf)}) origins.emplace_back(x, 30.0f, z);
+    }
+    origins.emplace_back(0.0f, 50.0f, 0.0f);
+    origins.push_back(origins.front() - Vec3(0.0f, 60.0f, 0.0f));
+    origins.push_back(Vec3(origins[1].x, inf, origins[1].z));
+    origins.push_back(Vec3(origins[2].x, std::numeric_limits<float>::quiet_NaN(), origins[2].z));
+
+    int hits = 0;
+    for (std::size_t r = 0; r < std::size(reaches); ++r) {
+      const Vec3& dir = downs[r % 3];
+      std::vector<engine::TriangleGrid::DownRay> many(origins.size());
+      for (std::size_t i = 0; i < origins.size(); ++i) {
+        many[i].origin = origins[i];
+        many[i].max_distance = reaches[r];
+      }
+      grid.RaycastDownMany(many, dir);
+      for (std::size_t i = 0; i < origins.size(); ++i) {
+        float want = 0.0f;
+        Vec3 want_normal(0.0f);
+        const bool found = grid.RaycastDownWholeCell(origins[i], dir, reaches[r], want, want_normal);
+        float got = 0.0f;
+        Vec3 normal(0.0f);
+        float general = 0.0f;
+        Vec3 general_normal(0.0f);
+        ASSERT_EQ(grid.RaycastDown(origins[i], dir, reaches[r], got, normal), found) << "ray " << i << ", reach " << r;
+        ASSERT_EQ(grid.Raycast(origins[i], dir, reaches[r], general, general_normal), found) << "ray " << i;
+        ASSERT_EQ(many[i].found, found) << "ray " << i << ", reach " << r;
+        if (!found) continue;
+        ++hits;
+        for (const auto& [d, n] : {std::pair(got, normal), std::pair(general, general_normal),
+                                   std::pair(many[i].distance, many[i].normal)}) {
+          EXPECT_EQ(bits(d), bits(want)) << "ray " << i << ", reach " << r;
+          EXPECT_TRUE(bits(n.x) == bits(want_normal.x) && bits(n.y) == bits(want_normal.y) &&
+                      bits(n.z) == bits(want_normal.z))
+              << "ray " << i << ", reach " << r;
+        }
+      }
+    }
+    EXPECT_GT(hits, 2000);
+  }
+  // Where the road was laid twice, the copy wound the other way, listed later, wins every tie.
+  engine::TriangleGrid twice;
+  twice.Build(cases[1].surface.vertices, cases[1].surface.indices);
+  const Vec3 on_road(80.0f, 50.0f, 0.5f);
+  float d = 0.0f;
+  Vec3 n(0.0f);
+  ASSERT_TRUE(twice.RaycastDown(on_road, downs[0], 100.0f, d, n));
+  EXPECT_LT(n.y, 0.0f);
 }
 
 // A ray that tests only the boxes a caller names must give, bit for bit, the hit that the whole
