@@ -14,6 +14,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  object_->scene().Relist(*this);
   if (!object_->activeInHierarchy() || destroyed_) return;
   if (enabled) {
     object_->scene().OnComponentActivated(*this);

@@ -59,13 +59,15 @@ class Component {
   void StopAllRoutines();
 
  private:
+  friend class ComponentWalk;
   friend class Object;
   friend class Scene;
 
   Object* object_ = nullptr;
   Engine* engine_ = nullptr;  // its object's scene's, kept at hand: most updates read the clock
-  // Whether the class has an Update or a LateUpdate of its own (see OverridesUpdate in Object.hpp): the frame
-  // loop walks only those, and most components (colliders, renderers, waypoints) have neither.
+  // Whether the class has an Update or a LateUpdate of its own (see OverridesUpdate in Object.hpp)
+  // that its engine calls: the frame loop walks only those, and most components (colliders,
+  // renderers, waypoints) have neither.
   bool updates_ = false;
   bool late_updates_ = false;
   bool presentation_ = false;  // a PresentationComponent
