@@ -23,6 +23,12 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::SetUpdating(bool updating) {
+  if (updating == updating_) return;
+  updating_ = updating;
+  object_->scene().Relist(*this);
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
   // A routine cannot run on an inactive object: it would be ended at once anyway.
   if (!object_->activeInHierarchy() || destroyed_) return 0;

@@ -58,6 +58,14 @@ class Component {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
+ protected:
+  // Whether the frame calls this component's Update and LateUpdate (yes unless it says otherwise).
+  // A component with nothing to do for a while stands aside until something gives it work again,
+  // which is cheaper than being called to find nothing: unlike SetEnabled(false) nothing else
+  // changes (no OnDisable, it stays enabled to whoever asks, its routines go on). Given work
+  // before the frame's walk has passed its place, it is called in that frame.
+  void SetUpdating(bool updating);
+
  private:
   friend class ComponentWalk;
   friend class Object;
@@ -77,6 +85,7 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool start_listed_ = false;  // in its scene's list of components that may start
+  bool updating_ = true;       // see SetUpdating
   std::uint64_t order_ = 0;    // creation order in its scene (see Scene::Register)
 };
 

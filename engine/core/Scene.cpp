@@ -118,7 +118,7 @@ void Scene::Unlist(Component& c) {
 
 void Scene::Relist(Component& c) {
   if (!c.updates_ && !c.late_updates_) return;
-  const bool walked = c.started_ && Live(c);
+  const bool walked = c.started_ && c.updating_ && Live(c);
   if (c.updates_) walked ? update_walk_.Insert(c) : update_walk_.Remove(c);
   if (c.late_updates_) walked ? late_update_walk_.Insert(c) : late_update_walk_.Remove(c);
 }

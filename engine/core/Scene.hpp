@@ -94,8 +94,8 @@ class Scene {
   void MarkStartable(Component& component);
   void Unlist(Component& component);
   // After anything that decides whether the component's Update and LateUpdate are called now
-  // changed (started, enabled, its object shown or hidden, destroyed): it joins or leaves the
-  // frame's walks.
+  // changed (started, enabled, its object shown or hidden, destroyed, standing aside): it joins
+  // or leaves the frame's walks.
   void Relist(Component& component);
   void OnComponentDeactivated(Component& component);
   void Teardown(Object& object);
@@ -108,8 +108,8 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> registry_;        // creation order; null where destroyed
   // The components whose Update / LateUpdate the frame calls: started and live (enabled in an
-  // active object, not destroyed), of a class that has its own (presentation only when the
-  // engine presents), in creation order. A component joins when it becomes all that and leaves
+  // active object, not destroyed), not standing aside (Component::SetUpdating), of a class that
+  // has its own (presentation only when the engine presents), in creation order. A component joins when it becomes all that and leaves
   // when it stops being so, so that the frame calls every one of them without asking each.
   ComponentWalk update_walk_;
   ComponentWalk late_update_walk_;

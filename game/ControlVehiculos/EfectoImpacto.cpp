@@ -10,6 +10,8 @@
 void EfectoImpacto::Awake() {
   script_coche = GetComponent<ControlCoche>();
   script_enderezar_coche = GetComponent<EnderezarCoche>();
+  // Nothing to show until a crash.
+  SetUpdating(false);
 }
 
 void EfectoImpacto::Start() {
@@ -28,7 +30,11 @@ void EfectoImpacto::Update() {
     }
     accion_frenada_ = AccionFrenada::ninguna;
   }
-  if (!activar_impacto || !mesh_coche) return;
+  if (!activar_impacto) {
+    if (accion_frenada_ == AccionFrenada::ninguna) SetUpdating(false);
+    return;
+  }
+  if (!mesh_coche) return;
   engine::Transform& cuerpo = mesh_coche->transform();
   // The body turns about the car's up axis; only its yaw is kept, it never tilts in the spin.
   const float grados = velocidad_giro * engine().time().delta();
@@ -43,6 +49,7 @@ void EfectoImpacto::ActivarImpacto() {
   if (humo) humo->SetActive(true);
   if (es_player && sonido_frenada && !sonido_frenada->isPlaying()) PedirFrenada(AccionFrenada::reproducir);
   activar_impacto = true;
+  SetUpdating(true);
 }
 
 void EfectoImpacto::DesactivarImpacto() {
@@ -57,4 +64,5 @@ void EfectoImpacto::DesactivarImpacto() {
 void EfectoImpacto::PedirFrenada(AccionFrenada accion) {
   accion_frenada_ = accion;
   frame_accion_frenada_ = engine().time().frameCount();
+  SetUpdating(true);
 }

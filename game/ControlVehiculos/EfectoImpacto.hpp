@@ -28,7 +28,7 @@ class EfectoImpacto : public engine::Component {
   void Awake() override;
   void Start() override;
   // The spin of the body while the impact is on, and the skid sound's start and stop, each a
-  // frame after it was asked for.
+  // frame after it was asked for; called only while there is one of them to do.
   void Update() override;
 
   void ActivarImpacto();

@@ -42,7 +42,8 @@ class GestionadorColisiones : public engine::Component {
   inline static const char* const tag_ia = "PlayerIA";
 
   void Awake() override;
-  // Ends the restore and switches the contact volume back on when their waits are over.
+  // Ends the restore and switches the contact volume back on when their waits are over; called
+  // only while one of them is under way.
   void Update() override;
   // A contact of this car's contact volume with another car's.
   void OnTriggerEnter(engine::Collider& other) override;

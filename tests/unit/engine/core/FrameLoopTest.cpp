@@ -91,6 +91,14 @@ class Actor : public OnlyUpdate {
   std::function<void()> action;
 };
 
+// Records its Update and OnDisable, and can stand aside from the walk.
+class Idler : public OnlyUpdate {
+ public:
+  using OnlyUpdate::OnlyUpdate;
+  void OnDisable() override { j_.Add(who_, "OnDisable"); }
+  void Updating(bool updating) { SetUpdating(updating); }
+};
+
 Lines Only(const Lines& lines, const std::string& what) {
   Lines out;
   for (const std::string& l : lines) {
@@ -345,4 +353,53 @@ TEST(FrameLoop, AStartedComponentMovedToTheSurvivingSceneKeepsUpdatingAfterTheLo
   j.lines.clear();
   h.Step();
   EXPECT_EQ(Only(j.lines, "Update"), (Lines{"new.Update", "kept.Update", "kept.LateUpdate"}));
+}
+
+TEST(FrameLoop, AComponentStandingAsideIsNotCalledYetStaysEnabledAndComesBackInItsPlace) {
+  Journal j;
+  testing_support::Harness h;
+  Idler* idle = nullptr;
+  Actor* earlier = nullptr;
+  Actor* later = nullptr;
+  h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+    earlier = &s.CreateObject("Earlier").AddComponent<Actor>(j, "earlier");
+    idle = &s.CreateObject("Idle").AddComponent<Idler>(j, "idle");
+    later = &s.CreateObject("Later").AddComponent<Actor>(j, "later");
+  });
+  ASSERT_TRUE(h.Load("Test"));
+  idle->Updating(false);  // before its first frame
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"earlier.Update", "later.Update"}));
+  EXPECT_TRUE(idle->isActiveAndEnabled()) << "standing aside is not being disabled";
+
+  // Given work by a component the walk reaches before it: called in the same frame.
+  earlier->action = [&] { idle->Updating(true); };
+  j.lines.clear();
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"earlier.Update", "idle.Update", "later.Update"}));
+
+  // Standing aside, then given work by a component after it: called from the next frame.
+  idle->Updating(false);
+  later->action = [&] { idle->Updating(true); };
+  j.lines.clear();
+  h.Step(2);
+  EXPECT_EQ(j.lines, (Lines{"earlier.Update", "later.Update", "earlier.Update", "idle.Update", "later.Update"}));
+
+  // Disabled and enabled again, or hidden and shown, while aside: still aside, no OnDisable
+  // for standing aside, and given work while hidden it comes back once shown.
+  idle->Updating(false);
+  j.lines.clear();
+  idle->SetEnabled(false);
+  idle->SetEnabled(true);
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"idle.OnDisable", "earlier.Update", "later.Update"}));
+  j.lines.clear();
+  idle->object().SetActive(false);
+  idle->Updating(true);
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"idle.OnDisable", "earlier.Update", "later.Update"}));
+  idle->object().SetActive(true);
+  j.lines.clear();
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"earlier.Update", "idle.Update", "later.Update"}));
 }
