@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/LineChart.hpp"
 #include "engine/ui/Navigation.hpp"
 #include "engine/ui/RectLayout.hpp"
 #include "engine/ui/TextField.hpp"
@@ -25,13 +26,23 @@ std::string TextoPlano(const engine::ui::Label& label) {
   return texto;
 }
 
-// The widget an object is, if it is one: a button or a field whatever it holds, else a label, else
-// a picture. An object with no enabled widget component is a plain node of the layout.
+// What a chart shows, in words: how many lines, and how many points they join ("20 lines, 700 points").
+std::string ResumenGrafica(const engine::ui::LineChart& chart) {
+  std::size_t puntos = 0;
+  for (const auto& serie : chart.series()) puntos += serie.points.size();
+  const std::size_t lineas = chart.series().size();
+  return std::to_string(lineas) + (lineas == 1 ? " line, " : " lines, ") + std::to_string(puntos) +
+         (puntos == 1 ? " point" : " points");
+}
+
+// The widget an object is, if it is one: a button or a field whatever it holds, else a chart, else
+// a label, else a picture. An object with no enabled widget component is a plain node of the layout.
 bool ComoWidget(engine::Engine& engine, const engine::Object& o, Widget& w) {
   const auto* button = o.GetComponent<engine::ui::Button>();
   const auto* field = o.GetComponent<engine::ui::TextField>();
   const auto* label = o.GetComponent<engine::ui::Label>();
   const auto* image = o.GetComponent<engine::ui::Image>();
+  const auto* chart = o.GetComponent<engine::ui::LineChart>();
   if (button && button->enabled()) {
     w.kind = TipoWidget::button;
     const auto* caption = o.GetComponentInChildren<engine::ui::Label>();
@@ -43,6 +54,9 @@ bool ComoWidget(engine::Engine& engine, const engine::Object& o, Widget& w) {
     w.text = field->text();
     w.pressable = engine::ui::TapReaches(engine, o);
     w.focused = field->focused();
+  } else if (chart && chart->enabled()) {
+    w.kind = TipoWidget::chart;
+    w.text = ResumenGrafica(*chart);
   } else if (label && label->enabled()) {
     w.kind = TipoWidget::label;
     w.text = TextoPlano(*label);
@@ -74,6 +88,7 @@ std::string_view NombreTipoWidget(TipoWidget tipo) {
     case TipoWidget::button: return "button";
     case TipoWidget::image: return "image";
     case TipoWidget::field: return "field";
+    case TipoWidget::chart: return "chart";
   }
   return "label";
 }

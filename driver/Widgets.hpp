@@ -17,7 +17,7 @@ class Engine;
 
 namespace driver {
 
-enum class TipoWidget { label, button, image, field };
+enum class TipoWidget { label, button, image, field, chart };
 
 std::string_view NombreTipoWidget(TipoWidget tipo);
 
@@ -25,7 +25,7 @@ struct Widget {
   std::string path;  // "Canvas/BarraSuperior/BotonAtras"
   std::string name;
   TipoWidget kind = TipoWidget::label;
-  std::string text;  // colour markup removed; a button's caption, a field's text
+  std::string text;  // colour markup removed; a button's caption, a field's text, a chart's lines and points
   bool pressable = false;  // a tap on its middle clicks the button or opens the field
   bool focused = false;    // the button with the keyboard focus (Tab), the field being edited
   engine::ui::Rect rect;

@@ -26,8 +26,10 @@ void DetectorCoches::Start() {
     array_scripts_players = campo->GetScriptsCochesPlayers();
     posiciones_coches_ = campo->GetPosicionesCoches();
   }
+  bit_propio_ = 0;
   for (std::size_t k = 0; k < numero_coches; ++k) {
     cuerpos_[k] = array_players[k] ? array_players[k]->GetComponent<engine::BoxCollider>() : nullptr;
+    if (array_players[k] == &object()) bit_propio_ = 1u << k;
   }
 }
 
@@ -39,17 +41,24 @@ void DetectorCoches::Update() {
     return;
   }
   coches_cerca = false;
-  // The other cars' positions in this car's own axes (x right, z forward).
   const engine::Vec3 origen = transform().position();
-  const engine::Quat inversa = glm::inverse(transform().rotation());
   const float medio_largo = largoDeteccion * 0.5f;
-  // The box lies within this distance of the car: a car beyond it needs no turning into the box.
+  // The box lies within this distance of the car: a car beyond it needs no turning into the box
+  // (and with none nearer, the car's own turn is not needed either).
   const float radio_caja_cuadrado = medio_largo * medio_largo + toleranciaLateral * toleranciaLateral;
-  for (std::uint32_t resto = CochesPosibles(origen, radio_caja_cuadrado); resto != 0; resto &= resto - 1) {
+  engine::Quat inversa;
+  bool inversa_lista = false;
+  for (std::uint32_t resto = CochesPosibles(origen, radio_caja_cuadrado) & ~bit_propio_; resto != 0;
+       resto &= resto - 1) {
     const engine::Object* otro = array_players[static_cast<std::size_t>(std::countr_zero(resto))];
     if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
     const engine::Vec3 diferencia = otro->transform().position() - origen;
     if (glm::dot(diferencia, diferencia) > radio_caja_cuadrado) continue;
+    // The other cars' positions in this car's own axes (x right, z forward).
+    if (!inversa_lista) {
+      inversa = glm::inverse(transform().rotation());
+      inversa_lista = true;
+    }
     const engine::Vec3 local = inversa * diferencia;
     if (local.z >= -medio_largo && local.z <= medio_largo && std::abs(local.x) <= toleranciaLateral) {
       coches_cerca = true;
@@ -85,17 +94,22 @@ std::uint32_t DetectorCoches::CochesPosibles(const engine::Vec3& origen, float d
 bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos) const {
   const engine::Transform& t = transform();
   const engine::Vec3 origen = t.position();
-  const engine::Vec3 adelante = t.forward();
   const float alcance = longitud + margen_alcance_rayos;
   // Distance first: most cars fail it, and the lane is read from another object (the car's
-  // controller).
+  // controller). The car's own heading is needed only for a car that passes it.
   cercanos = CochesPosibles(origen, alcance * alcance);
-  for (std::uint32_t resto = cercanos; resto != 0; resto &= resto - 1) {
+  engine::Vec3 adelante;
+  bool adelante_listo = false;
+  for (std::uint32_t resto = cercanos & ~bit_propio_; resto != 0; resto &= resto - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(resto));
     const engine::Object* otro = array_players[k];
     if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
     const engine::Vec3 diferencia = otro->transform().position() - origen;
     if (glm::dot(diferencia, diferencia) > alcance * alcance) continue;
+    if (!adelante_listo) {
+      adelante = t.forward();
+      adelante_listo = true;
+    }
     if (glm::dot(diferencia, adelante) < -margen_detras_rayos) continue;
     const ControlCoche* control = array_scripts_players[k];
     if (control && control->GetCarrilActual() != script_este_coche->carril_actual) continue;
@@ -110,7 +124,8 @@ bool DetectorCoches::LanzarRayoFrontal(const engine::Vec3& punto_local, float lo
   const engine::Vec3 origen = t.TransformPoint(punto_local);
   const engine::LayerMask capas = script_este_coche->layerMask;
   if (!RayosEntreCercanos()) return fisica.Raycast(origen, t.forward(), longitud, capas, impacto_frontal_);
-  std::array<engine::BoxCollider*, numero_coches> candidatos{};
+  if (RayosSinCuerpoPropio()) cercanos &= ~bit_propio_;
+  std::array<engine::BoxCollider*, numero_coches> candidatos;
   std::size_t n = 0;
   for (std::uint32_t resto = cercanos; resto != 0; resto &= resto - 1) {
     candidatos[n++] = cuerpos_[static_cast<std::size_t>(std::countr_zero(resto))];
@@ -148,7 +163,39 @@ bool DetectorCoches::RayosEntreCercanos() {
     dentro = radio + inicio_rayos + holgura_rayos_cercanos <= margen_alcance_rayos;
   }
   rayos_entre_cercanos_ = dentro && cuerpos_en_capa == fisica.solidCollidersOn(capas);
+
+  // The own body: its front face, along the car's heading, in the car's own axes and scale (the
+  // ray points are turned with the same scale, TransformPoint).
+  puntos_comprobados_ = array_puntos_raycast_frontales;
+  escala_comprobada_ = transform().lossyScale();
+  cuerpo_propio_detras_ = false;
+  const auto propio = static_cast<std::size_t>(std::countr_zero(bit_propio_));
+  if (bit_propio_ != 0 && cuerpos_[propio] && &cuerpos_[propio]->object() == &object()) {
+    const engine::BoxCollider& cuerpo = *cuerpos_[propio];
+    const float centro = cuerpo.center().z * escala_comprobada_.z;
+    const float frente = centro + std::abs(cuerpo.size().z * escala_comprobada_.z) * 0.5f;
+    cuerpo_propio_detras_ = frente - centro <= limite_largo_cuerpo_propio;
+    for (const engine::Vec3& p : puntos_comprobados_) {
+      const float punto = p.z * escala_comprobada_.z;
+      cuerpo_propio_detras_ = cuerpo_propio_detras_ && punto - frente >= margen_cuerpo_propio &&
+                              punto - centro <= limite_largo_cuerpo_propio;
+    }
+  }
   return rayos_entre_cercanos_;
+}
+
+bool DetectorCoches::RayosSinCuerpoPropio() const {
+  if (!cuerpo_propio_detras_) return false;
+  const engine::Transform& t = transform();
+  const engine::Vec3& p = t.localPosition();
+  const engine::Vec3& escala = t.localScale();
+  const engine::Quat& giro = t.localRotation();
+  const auto mismos = [](const engine::Vec3& a, const engine::Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  return !t.parent() && std::abs(p.x) < limite_posicion_cuerpo_propio && std::abs(p.y) < limite_posicion_cuerpo_propio &&
+         std::abs(p.z) < limite_posicion_cuerpo_propio && std::abs(glm::dot(giro, giro) - 1.0f) <= tolerancia_giro_unidad &&
+         mismos(escala, escala_comprobada_) &&
+         mismos(array_puntos_raycast_frontales[0], puntos_comprobados_[0]) &&
+         mismos(array_puntos_raycast_frontales[1], puntos_comprobados_[1]);
 }
 
 void DetectorCoches::EvitarColision() {

@@ -56,6 +56,17 @@ class DetectorCoches : public engine::Component {
   // margin), as long as the cars' bodies are all the solid volumes on their layer. A car of the
   // field uses the shortcut only when its margin leaves at least this much over (units).
   static constexpr float holgura_rayos_cercanos = 1.0f;
+  // Nor do they test the car's own body while both ray points lie at least this far ahead of its
+  // front face (units), the car is a root object nearer the world's origin than
+  // limite_posicion_cuerpo_propio along every axis, its turn is a unit quaternion to within
+  // tolerancia_giro_unidad, and the points and the face lie within limite_largo_cuerpo_propio of
+  // the body's centre along the heading: a ray from there along the car's heading moves away from
+  // that face, and its entry into the body, worked out in world coordinates, comes out behind its
+  // start by far more than the rounding of those coordinates, so it never counts.
+  static constexpr float margen_cuerpo_propio = 0.05f;
+  static constexpr float limite_posicion_cuerpo_propio = 4096.0f;
+  static constexpr float tolerancia_giro_unidad = 1e-5f;
+  static constexpr float limite_largo_cuerpo_propio = 100.0f;
 
   // ---- Overtaking ----
   static constexpr float retardo_decision_adelantamiento = 5.0f;  // s between two decisions of a car
@@ -149,6 +160,8 @@ class DetectorCoches : public engine::Component {
   // checked again whenever the physics world's shapes change (a volume joins or leaves, changes
   // its layer or its size).
   bool RayosEntreCercanos();
+  // Whether the forward rays may leave this car's own body out now (see margen_cuerpo_propio).
+  bool RayosSinCuerpoPropio() const;
   // The race HUD's drafting indicator and extra-power icon.
   void MostrarHUDRebufo(bool b);
   void MostrarIconoPotenciaRebufo(bool b);
@@ -156,9 +169,15 @@ class DetectorCoches : public engine::Component {
   const engine::PositionTable* posiciones_coches_ = nullptr;
   // The body volume of every car, by race index (the box on the car's own object).
   std::array<engine::BoxCollider*, numero_coches> cuerpos_{};
+  std::uint32_t bit_propio_ = 0;  // this car's own bit among the field's (none outside the field)
   std::uint64_t sello_cuerpos_ = 0;  // the physics world's shapes when last checked (shapesStamp)
   bool cuerpos_comprobados_ = false;
   bool rayos_entre_cercanos_ = false;
+  // The own body lies behind the ray points by margen_cuerpo_propio for these points and this
+  // scale of the car (checked with the shapes, whenever RayosEntreCercanos checks them).
+  bool cuerpo_propio_detras_ = false;
+  std::array<engine::Vec3, 2> puntos_comprobados_{};
+  engine::Vec3 escala_comprobada_{0.0f};
   engine::RaycastHit impacto_frontal_;
   bool hud_rebufo_visible_ = false;
   bool icono_potencia_rebufo_visible_ = false;

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "driver/ButtonPress.hpp"
+#include "driver/Widgets.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/LineChart.hpp"
@@ -180,6 +182,18 @@ TEST_F(InformeCarreraTest, TheButtonBesideContinueOpensTheRaceLapByLapAndCloseOr
   ASSERT_EQ(informe->LineasRegistro().size(), Datos().Eventos().size());
   EXPECT_EQ(Fila(0), Linea(0));
   EXPECT_EQ(Fila(5), Linea(5));
+
+  // The simulator's screen listing shows both charts (and the legend's samples) and what they hold.
+  std::vector<driver::Widget> widgets;
+  driver::VisibleWidgets(h.engine(), widgets);
+  auto listada = [&](const engine::ui::LineChart& grafico) {
+    for (const driver::Widget& w : widgets) {
+      if (w.path == driver::ObjectPath(grafico.object())) return std::string(driver::NombreTipoWidget(w.kind)) + " " + w.text;
+    }
+    return std::string("not listed");
+  };
+  EXPECT_EQ(listada(*informe->posiciones.grafico), "chart 20 lines, 700 points");
+  EXPECT_EQ(listada(*informe->tiempos_carrera.grafico), "chart 1 line, 35 points");
 
   ASSERT_TRUE(Pulsar("BotonCerrarInformeCarrera"));
   EXPECT_FALSE(IsShown(h.engine(), "PanelInformeCarrera"));

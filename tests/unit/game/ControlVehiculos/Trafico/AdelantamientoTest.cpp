@@ -74,6 +74,66 @@ TEST_F(AdelantamientoTest, ASolidVolumeThatIsNotACarStillStopsTheForwardRays) {
   EXPECT_TRUE(coche(3).coche_delante) << "the barrier has gone";
 }
 
+// The rays leave the car's own body out while their points lie well ahead of its nose; whatever
+// the points, the car's size, heading and place, a car finds what plain rays through the whole
+// world find, its own body included when a ray starts behind it. Each case changes a car whose
+// rays have already looked once, so a check kept from before the change must not hold.
+TEST_F(AdelantamientoTest, TheForwardRaysFindWhatRaysThroughTheWholeWorldFind) {
+  struct Caso {
+    const char* que;
+    float z_puntos;  // both ray points, in the car's own axes (the nose is at 2.3)
+    engine::Vec3 escala;
+    engine::Vec3 giro;  // degrees
+    float x_lejos;      // the two cars moved this far along x
+  };
+  const engine::Vec3 uno(1.0f);
+  const Caso casos[] = {
+      {"the points as the scene sets them", 2.4f, uno, engine::Vec3(0.0f), 0.0f},
+      {"the points barely ahead of the nose", 2.32f, uno, engine::Vec3(0.0f), 0.0f},
+      {"the points inside the body", 2.0f, uno, engine::Vec3(0.0f), 0.0f},
+      {"the points behind the tail: the rays meet the car's own body", -2.5f, uno, engine::Vec3(0.0f), 0.0f},
+      {"the car mirrored front to back: the same", 2.4f, engine::Vec3(1.0f, 1.0f, -1.0f), engine::Vec3(0.0f), 0.0f},
+      {"a longer car, its nose past the points", 2.4f, engine::Vec3(1.0f, 1.0f, 1.1f), engine::Vec3(0.0f), 0.0f},
+      {"a longer car, the points still ahead", 2.4f, engine::Vec3(1.0f, 1.0f, 1.02f), engine::Vec3(0.0f), 0.0f},
+      {"nose down and rolled", 2.4f, uno, engine::Vec3(8.0f, 3.0f, -6.0f), 0.0f},
+      {"far from the world's origin", 2.4f, uno, engine::Vec3(0.0f, 1.0f, 0.0f), 6000.0f},
+      {"far away, the points behind the tail", -2.5f, uno, engine::Vec3(0.0f), 6000.0f},
+  };
+  for (const Caso& caso : casos) {
+    CargarCarreraTrafico();
+    SoloCoches({2, 3});
+    Colocar(3, 1, 0.0f, 70.0f);
+    Colocar(2, 1, 12.0f, 55.0f);
+    h.Step();
+    DatosCoches::coche_adelantando = true;  // no lane change in between
+    DetectorCoches& d = detector(3);
+    d.EvitarColision();
+    ASSERT_EQ(coche(3).objeto_coche_delante, &coche(2).object()) << caso.que;
+
+    engine::Transform& t = coche(3).transform();
+    for (engine::Vec3& p : d.array_puntos_raycast_frontales) p.z = caso.z_puntos;
+    t.SetLocalScale(caso.escala);
+    t.SetEulerAngles(caso.giro);
+    for (int i : {2, 3}) {
+      engine::Transform& ti = coche(i).transform();
+      ti.SetPosition(ti.position() + engine::Vec3(caso.x_lejos, 0.0f, 0.0f));
+    }
+    engine::RaycastHit impacto;
+    const float longitud = DetectorCoches::longitud_maxima_rayo;  // at 70
+    const bool encontrado =
+        h.engine().physics().Raycast(t.TransformPoint(d.array_puntos_raycast_frontales[0]), t.forward(), longitud,
+                                     coche(3).layerMask, impacto) ||
+        h.engine().physics().Raycast(t.TransformPoint(d.array_puntos_raycast_frontales[1]), t.forward(), longitud,
+                                     coche(3).layerMask, impacto);
+    coche(3).objeto_coche_delante = nullptr;
+    d.EvitarColision();
+    EXPECT_EQ(coche(3).objeto_coche_delante, encontrado ? impacto.object : nullptr) << caso.que;
+    if (caso.z_puntos < 0.0f) {
+      EXPECT_EQ(coche(3).objeto_coche_delante, &coche(3).object()) << caso.que;
+    }
+  }
+}
+
 TEST_F(AdelantamientoTest, AComputerCarPullsOutUnderTheLockAndNoOtherCarChangesLanesUntilItIsFree) {
   CargarCarreraTrafico();
   // Two pairs far apart on the main straight, each follower 12 behind its leader: car 2 behind
