@@ -10,8 +10,7 @@
 void EfectoImpacto::Awake() {
   script_coche = GetComponent<ControlCoche>();
   script_enderezar_coche = GetComponent<EnderezarCoche>();
-  // Nothing to show until a crash.
-  SetUpdating(false);
+  ApartarseSiNadaQueHacer();
 }
 
 void EfectoImpacto::Start() {
@@ -30,11 +29,10 @@ void EfectoImpacto::Update() {
     }
     accion_frenada_ = AccionFrenada::ninguna;
   }
-  if (!activar_impacto) {
-    if (accion_frenada_ == AccionFrenada::ninguna) SetUpdating(false);
+  if (!activar_impacto || !mesh_coche) {
+    ApartarseSiNadaQueHacer();
     return;
   }
-  if (!mesh_coche) return;
   engine::Transform& cuerpo = mesh_coche->transform();
   // The body turns about the car's up axis; only its yaw is kept, it never tilts in the spin.
   const float grados = velocidad_giro * engine().time().delta();
@@ -59,6 +57,10 @@ void EfectoImpacto::DesactivarImpacto() {
   activar_impacto = false;
   if (es_player && sonido_frenada) PedirFrenada(AccionFrenada::detener);
   if (script_enderezar_coche) script_enderezar_coche->SetEnabled(true);
+}
+
+void EfectoImpacto::ApartarseSiNadaQueHacer() {
+  if (!activar_impacto && accion_frenada_ == AccionFrenada::ninguna) SetUpdating(false);
 }
 
 void EfectoImpacto::PedirFrenada(AccionFrenada accion) {

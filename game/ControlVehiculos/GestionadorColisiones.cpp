@@ -21,13 +21,16 @@ void GestionadorColisiones::Awake() {
     script_coche = t->object().GetComponent<ControlCoche>();
   }
   if (script_coche) script_efecto_impacto = script_coche->GetComponent<EfectoImpacto>();
-  // Nothing to wait for yet.
-  SetUpdating(false);
+  ApartarseSiNadaQueEsperar();
 }
 
 void GestionadorColisiones::Update() {
   if (Terminada(espera_restauracion_)) FinalizarRestauracion();
   if (Terminada(espera_activar_colider_) && script_coche->colider) script_coche->colider->SetEnabled(true);
+  ApartarseSiNadaQueEsperar();
+}
+
+void GestionadorColisiones::ApartarseSiNadaQueEsperar() {
   if (!espera_restauracion_.activa && !espera_activar_colider_.activa) SetUpdating(false);
 }
 

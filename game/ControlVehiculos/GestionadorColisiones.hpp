@@ -90,7 +90,9 @@ class GestionadorColisiones : public engine::Component {
     double hasta = 0.0;      // game clock, s
     std::int64_t frame = 0;  // the frame it began in
   };
+  // A wait started gives the handler its frames back; with none under way it stands aside.
   void Empezar(Espera& espera, float segundos);
+  void ApartarseSiNadaQueEsperar();
   bool Terminada(Espera& espera);
   void FinalizarRestauracion();
   // The race banner: the user's driver has crashed.
