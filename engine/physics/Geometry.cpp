@@ -18,8 +18,13 @@ constexpr float kAxisEpsilon = 1e-6f;
 }  // namespace
 
 void OrientedBoxBounds(const OrientedBox& box, Vec3& min, Vec3& max) {
+  // The magnitudes without a branch on each sign (glm::abs tests them): a car's axes point every
+  // way round the oval. A sum started at +0 is the same either way.
   Vec3 extent(0.0f);
-  for (int i = 0; i < 3; ++i) extent += glm::abs(box.axis[i]) * box.half[i];
+  for (int i = 0; i < 3; ++i) {
+    const Vec3& a = box.axis[i];
+    extent += Vec3(std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)) * box.half[i];
+  }
   min = box.center - extent;
   max = box.center + extent;
 }

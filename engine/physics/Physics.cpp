@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -31,15 +32,31 @@ PairKey MakeKey(std::uint32_t low_serial, std::uint32_t high_serial) {
 }
 
 // An object and its descendants move as one body: a car's body box and its own contact volume.
-bool SameBody(const Object& a, const Object& b) {
+bool SameBody(const Transform& a, const Transform& b) {
   if (&a == &b) return true;
-  for (const Transform* t = a.transform().parent(); t; t = t->parent()) {
-    if (&t->object() == &b) return true;
+  for (const Transform* t = a.parent(); t; t = t->parent()) {
+    if (t == &b) return true;
   }
-  for (const Transform* t = b.transform().parent(); t; t = t->parent()) {
-    if (&t->object() == &a) return true;
+  for (const Transform* t = b.parent(); t; t = t->parent()) {
+    if (t == &a) return true;
   }
   return false;
+}
+
+// |v| component by component without a branch (glm::abs tests each sign): the signs of the cars'
+// positions round the oval follow no pattern a branch predictor could learn.
+Vec3 Magnitude(const Vec3& v) { return Vec3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
+
+// How far along each axis from a place a box's world bounds can reach: its local radius times
+// its largest scale, stretched by a rotation of squared length `turn_length` (the rotation
+// matrix is built as for a unit one, which stretches by at most 2|q|^2 - 1), plus `offset`, how
+// far its object's origin can lie from the place. Rounding is covered by a relative slack and a
+// margin that grows with the distance from the world origin (`far`, the place's magnitude), so
+// the loose search never drops a pair that the exact bounds would keep.
+float Reach(float radius, const Vec3& scale, float turn_length, const Vec3& far, float offset) {
+  const float stretch = std::max(1.0f, 2.0f * turn_length - 1.0f);
+  return (radius * std::max({scale.x, scale.y, scale.z}) * stretch + offset) * kReachSlack +
+         (far.x + far.y + far.z + 3.0f * offset) * kRoundingPerUnit;
 }
 
 template <class T>
@@ -54,27 +71,56 @@ struct PhysicsWorld::Impl {
   // A box for one Step. Its world box is worked out only when a loose neighbour search finds
   // another box near enough to touch it: most cars of a race are far from every other car.
   struct BoxProxy {
-    Vec3 position;  // the object's world position
-    float reach;    // the box's world bounds lie within this distance of position, along each axis
-    Quat rotation;  // the object's world rotation and scale, for its exact box
-    Vec3 scale;
-    BoxCollider* collider;
-    std::uint32_t serial;
-    bool trigger;
-    bool has_box;
+    std::uint64_t step;  // the Step that worked out the box below
     OrientedBox box;
     Vec3 min;
     Vec3 max;
   };
-  // A proxy's loose span along the sweep axis, with its span along the other ground axis and its
-  // trigger flag beside it: the sweep turns away most pairs without reaching for the proxies.
+  // What a Step needs of a box that stays the same while no collider joins, leaves or changes
+  // (PhysicsWorld::Impl::membership): read once, not from the collider at every Step.
+  // Sums of the groups' offsets from the first one along x and z, and of their squares.
+  struct GroundSpread {
+    float x = 0.0f;
+    float z = 0.0f;
+    float xx = 0.0f;
+    float zz = 0.0f;
+  };
+  // Where a box is sought from: its own object when that is a root, the root when it hangs
+  // right below one (a car's contact volume), its own object when it hangs deeper.
+  enum class Hang : std::uint8_t { Root, Child, Deep };
+  struct BoxSlot {
+    BoxCollider* collider;
+    const Transform* transform;
+    float radius;  // BoxCollider::localRadius
+    std::uint32_t serial;
+    bool trigger;
+    Hang hang;
+  };
+  // The boxes sought from one place: a car's body and its contact volume are one entry of the
+  // sweep, found near another car's at once. Boxes of one group never touch each other, but for
+  // boxes on two different children of the root (siblings). Boxes deeper down are a group of
+  // their own object, and the pairs they make are walked for a family (SameBody).
+  struct BoxGroup {
+    const Transform* place;
+    std::uint32_t first;  // into group_boxes
+    std::uint32_t count;
+    bool trigger;   // any of its boxes
+    bool deep;
+    bool siblings;
+  };
+  // A group's loose span along the sweep axis and along the other ground axis, with its place on
+  // both: the sweep turns away all but the few pairs of groups that may touch without reaching
+  // for the groups.
   struct SweepSpan {
     float low;
     float high;
     float other_low;
     float other_high;
-    std::uint32_t proxy;
+    float along;
+    float across;
+    std::uint32_t group;
     bool trigger;
+    bool deep;
   };
   struct Contact {
     PairKey key;
@@ -147,13 +193,22 @@ struct PhysicsWorld::Impl {
   std::uint64_t membership = 0;  // see shapesStamp
 
   // Reused by every Step.
-  std::vector<BoxProxy> proxies;
+  std::vector<BoxSlot> slots;  // by the index of boxes.members
+  std::uint64_t slots_membership = ~std::uint64_t{0};  // membership when slots were read
+  std::vector<BoxGroup> groups;
+  std::vector<std::uint32_t> group_boxes;  // slot indices, group by group
+  std::vector<std::uint32_t> group_of;     // by slot index, while grouping
+  std::vector<float> box_reach;            // by slot index: its loose reach from its group's place
+  std::vector<BoxProxy> proxies;           // by slot index
+  std::uint64_t steps = 0;
   std::vector<SweepSpan> spans;
-  // The proxies in the order the last sweep sorted them: cars keep their order along the track
+  // The groups in the order the last sweep sorted them: cars keep their order along the track
   // from one frame to the next, so sorting from there is a short insertion sort. Started afresh
-  // when a box joins or leaves.
+  // when the groups are.
   std::vector<std::uint32_t> sweep_order;
-  std::uint64_t sweep_order_changes = 0;  // boxes.changes when sweep_order was started
+  // The ground axis the sweep runs along (0: x, 2: z), chosen from the spread of the boxes at the
+  // previous Step: any axis finds the same pairs, and the choice then waits for nothing.
+  int sweep_axis = 0;
   std::vector<Contact> contacts;
   std::vector<Contact> fresh;
   std::vector<PairKey> previous;  // sorted keys of the contacts found at the previous Step
@@ -165,6 +220,115 @@ struct PhysicsWorld::Impl {
     } else {
       meshes.Refresh(c);
     }
+  }
+
+  // Groups the boxes by where they hang now (see BoxGroup), and starts the sweep order afresh.
+  void GroupBoxes() {
+    const std::size_t n = slots.size();
+    groups.clear();
+    group_of.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      BoxSlot& slot = slots[i];
+      const Transform* parent = slot.transform->parent();
+      slot.hang = !parent ? Hang::Root : (!parent->parent() ? Hang::Child : Hang::Deep);
+      const Transform* place = slot.hang == Hang::Child ? parent : slot.transform;
+      std::size_t g = 0;
+      while (g < groups.size() && groups[g].place != place) ++g;
+      if (g == groups.size()) groups.push_back({place, 0, 0, false, slot.hang == Hang::Deep, false});
+      BoxGroup& group = groups[g];
+      ++group.count;
+      group.trigger = group.trigger || slot.trigger;
+      group_of[i] = static_cast<std::uint32_t>(g);
+    }
+    std::uint32_t first = 0;
+    for (BoxGroup& g : groups) {
+      g.first = first;
+      first += g.count;
+      g.count = 0;
+    }
+    group_boxes.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      BoxGroup& g = groups[group_of[i]];
+      // Two boxes on different children of the root may touch each other.
+      for (std::uint32_t k = 0; k < g.count; ++k) {
+        const BoxSlot& other = slots[group_boxes[g.first + k]];
+        if (slots[i].hang == Hang::Child && other.hang == Hang::Child && other.transform != slots[i].transform) {
+          g.siblings = true;
+        }
+      }
+      group_boxes[g.first + g.count++] = static_cast<std::uint32_t>(i);
+    }
+    sweep_order.resize(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) sweep_order[g] = static_cast<std::uint32_t>(g);
+  }
+
+  // Lays out each group's span, in the last sweep's order, and each box's reach from its group's
+  // place; false, with nothing finished, when a box no longer hangs where it was grouped.
+  bool PlaceGroups(int axis, GroundSpread& spread) {
+    const int other_axis = 2 - axis;
+    float origin_x = 0.0f;
+    float origin_z = 0.0f;
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+      const std::uint32_t index = sweep_order[k];
+      const BoxGroup& group = groups[index];
+      const Transform& place = *group.place;
+      const Vec3 at = group.deep ? place.position() : place.localPosition();
+      const Vec3 far = Magnitude(at);
+      float group_reach = 0.0f;
+      bool still = true;
+      for (std::uint32_t m = 0; m < group.count; ++m) {
+        const std::uint32_t i = group_boxes[group.first + m];
+        const BoxSlot& slot = slots[i];
+        const Transform& t = *slot.transform;
+        const Transform* parent = t.parent();
+        float reach;
+        if (slot.hang == Hang::Root) {
+          still = still && !parent;
+          const Quat& q = t.localRotation();
+          reach = Reach(slot.radius, Magnitude(t.localScale()), glm::dot(q, q), far, 0.0f);
+        } else if (slot.hang == Hang::Child) {
+          still = still && parent == &place && !place.parent();
+          // Sought from the root's origin, which spares the child's own turn and position: the
+          // reach grows by as far as the child's origin can lie from it, |parent rotation *
+          // (local position * parent scale)|, at most (1 + 3|q|^2) times its length. The child's
+          // world rotation has the squared length of the product of the two.
+          const Vec3& parent_scale = place.localScale();
+          const Quat& parent_turn = place.localRotation();
+          const Quat& own_turn = t.localRotation();
+          const float parent_length = glm::dot(parent_turn, parent_turn);
+          const Vec3& local_position = t.localPosition();
+          float offset = 0.0f;
+          if (local_position != Vec3(0.0f)) {
+            const Vec3 local = Magnitude(local_position);
+            const Vec3 parent_magnitude = Magnitude(parent_scale);
+            offset = (local.x + local.y + local.z) *
+                     std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) * (1.0f + 3.0f * parent_length);
+          }
+          reach = Reach(slot.radius, Magnitude(parent_scale * t.localScale()),
+                        parent_length * glm::dot(own_turn, own_turn), far, offset);
+        } else {
+          still = still && parent && parent->parent();
+          const Quat q = t.rotation();
+          reach = Reach(slot.radius, Magnitude(t.lossyScale()), glm::dot(q, q), far, 0.0f);
+        }
+        box_reach[i] = reach;
+        group_reach = std::max(group_reach, reach);
+      }
+      if (!still) return false;
+      spans[k] = {at[axis] - group_reach, at[axis] + group_reach, at[other_axis] - group_reach,
+                  at[other_axis] + group_reach, at[axis], at[other_axis], index, group.trigger, group.deep};
+      if (k == 0) {
+        origin_x = at.x;
+        origin_z = at.z;
+      }
+      const float dx = at.x - origin_x;
+      const float dz = at.z - origin_z;
+      spread.x += dx;
+      spread.z += dz;
+      spread.xx += dx * dx;
+      spread.zz += dz * dz;
+    }
+    return true;
   }
 
   BoxCollider* LiveBox(std::uint32_t serial) {
@@ -194,6 +358,11 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->meshes.filters.reserve(kExpectedColliders);
   impl_->proxies.reserve(kExpectedColliders);
   impl_->spans.reserve(kExpectedColliders);
+  impl_->slots.reserve(kExpectedColliders);
+  impl_->groups.reserve(kExpectedColliders);
+  impl_->group_boxes.reserve(kExpectedColliders);
+  impl_->group_of.reserve(kExpectedColliders);
+  impl_->box_reach.reserve(kExpectedColliders);
   impl_->sweep_order.reserve(kExpectedColliders);
   impl_->contacts.reserve(kExpectedContacts);
   impl_->fresh.reserve(kExpectedContacts);
@@ -400,103 +569,118 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
 
 void PhysicsWorld::Step() {
   Impl& w = *impl_;
-  // Filled in place: a proxy is large, and most of it is worked out only for boxes near another.
-  w.proxies.resize(w.boxes.members.size());
-  for (std::size_t i = 0; i < w.boxes.members.size(); ++i) {
-    BoxCollider* b = w.boxes.members[i];
-    const Transform& t = b->object().transform();
-    Impl::BoxProxy& p = w.proxies[i];
-    p.position = t.position();
-    // The box's corners lie within its local radius of the object's origin, times the largest
-    // scale; a rotation of other than unit length stretches them by at most 2|q|^2 - 1 (the
-    // rotation matrix is built as for a unit one). Rounding is covered by a relative slack and a
-    // margin that grows with the distance from the origin, so the loose search never drops a
-    // pair that the exact bounds below would keep.
-    p.scale = t.lossyScale();
-    p.rotation = t.rotation();
-    const Vec3 scale = glm::abs(p.scale);
-    const Quat& q = p.rotation;
-    const float stretch = std::max(1.0f, 2.0f * glm::dot(q, q) - 1.0f);
-    const Vec3 far = glm::abs(p.position);
-    p.reach = b->localRadius() * std::max({scale.x, scale.y, scale.z}) * stretch * kReachSlack +
-              (far.x + far.y + far.z) * kRoundingPerUnit;
-    p.collider = b;
-    p.serial = b->serial_;
-    p.trigger = b->isTrigger();
-    p.has_box = false;
+  const std::size_t n = w.boxes.members.size();
+  if (w.slots_membership != w.membership) {
+    w.slots.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      BoxCollider* b = w.boxes.members[i];
+      w.slots[i] = {b, &b->object().transform(), b->localRadius(), b->serial_, b->isTrigger(), Impl::Hang::Root};
+    }
+    w.slots_membership = w.membership;
+    w.GroupBoxes();
   }
-  auto exact_bounds = [](Impl::BoxProxy& p) -> Impl::BoxProxy& {
-    if (!p.has_box) {
-      // BoxCollider::worldBox from the pose the proxy has read already.
-      p.box = p.collider->BoxAt(p.position, p.rotation, p.scale);
+  // The boxes' transforms are asked for all at once before they are read: the rest of a frame
+  // has pushed most of them out of the cache, and the contact volumes' are read by nothing else.
+  for (std::size_t i = 0; i < n; ++i) {
+    const char* t = reinterpret_cast<const char*>(w.slots[i].transform);
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + sizeof(Transform) / 2);
+  }
+  // The exact boxes are worked out only for boxes near another: most cars of a race are far from
+  // every other car.
+  if (w.proxies.size() != n) w.proxies.assign(n, Impl::BoxProxy{});
+  w.box_reach.resize(n);
+  const int axis = w.sweep_axis;
+  // The spread of the groups along x and z, for the next Step's sweep axis: positions are taken
+  // relative to the first group, which keeps the float sums well conditioned far from the origin.
+  Impl::GroundSpread spread;
+  w.spans.resize(w.groups.size());
+  while (!w.PlaceGroups(axis, spread)) {
+    // An object was given another parent since the boxes were grouped.
+    w.GroupBoxes();
+    w.spans.resize(w.groups.size());
+    spread = Impl::GroundSpread{};
+  }
+  const std::size_t m = w.spans.size();
+  // A pack of cars in a turn of the oval shares one x range but not one z range.
+  const float count = static_cast<float>(m);
+  w.sweep_axis = spread.zz * count - spread.z * spread.z > spread.xx * count - spread.x * spread.x ? 2 : 0;
+
+  const std::uint64_t step = ++w.steps;
+  auto exact_bounds = [&w, step](std::uint32_t i) -> Impl::BoxProxy& {
+    Impl::BoxProxy& p = w.proxies[i];
+    if (p.step != step) {
+      p.box = w.slots[i].collider->worldBox();
       OrientedBoxBounds(p.box, p.min, p.max);
-      p.has_box = true;
+      p.step = step;
     }
     return p;
   };
+  // Two boxes of groups whose spans meet: the same loose test on each box's own reach, then the
+  // exact bounds and boxes, as if every pair had been tested.
+  auto test_pair = [&](std::uint32_t a, std::uint32_t b, const Impl::SweepSpan& sa, const Impl::SweepSpan& sb,
+                       bool walk) {
+    const Impl::BoxSlot& slot_a = w.slots[a];
+    const Impl::BoxSlot& slot_b = w.slots[b];
+    if (!slot_a.trigger && !slot_b.trigger) return;
+    const float ra = w.box_reach[a];
+    const float rb = w.box_reach[b];
+    if (sb.along - rb > sa.along + ra || sa.along - ra > sb.along + rb || sb.across - rb > sa.across + ra ||
+        sa.across - ra > sb.across + rb) {
+      return;
+    }
+    if (walk && SameBody(*slot_a.transform, *slot_b.transform)) return;
+    const Impl::BoxProxy& p = exact_bounds(a);
+    const Impl::BoxProxy& q = exact_bounds(b);
+    if (p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
+        q.max.z < p.min.z) {
+      return;
+    }
+    if (!OrientedBoxesOverlap(p.box, q.box)) return;
+    const bool a_first = slot_a.serial < slot_b.serial;
+    const Impl::BoxSlot& lo = a_first ? slot_a : slot_b;
+    const Impl::BoxSlot& hi = a_first ? slot_b : slot_a;
+    w.contacts.push_back({MakeKey(lo.serial, hi.serial), lo.collider, hi.collider});
+  };
 
-  // The sweep runs along whichever ground axis the boxes are spread more on: a pack of cars in a
-  // turn of the oval shares one x range but not one z range. Positions are taken relative to the
-  // first box, which keeps the float sums well conditioned far from the origin.
-  Vec3 sum(0.0f);
-  Vec3 sum_sq(0.0f);
-  for (const Impl::BoxProxy& p : w.proxies) {
-    const Vec3 offset = p.position - w.proxies.front().position;
-    sum += offset;
-    sum_sq += offset * offset;
-  }
-  const float count = static_cast<float>(w.proxies.size());
-  const int axis = sum_sq.z * count - sum.z * sum.z > sum_sq.x * count - sum.x * sum.x ? 2 : 0;
-
-  // Sort and sweep on the loose spans; a pair that meets on all three axes is then tested on the
-  // exact bounds and boxes, as if every pair had been.
-  if (w.sweep_order.size() != w.proxies.size() || w.sweep_order_changes != w.boxes.changes) {
-    w.sweep_order.resize(w.proxies.size());
-    for (std::size_t i = 0; i < w.sweep_order.size(); ++i) w.sweep_order[i] = static_cast<std::uint32_t>(i);
-    w.sweep_order_changes = w.boxes.changes;
-  }
-  w.spans.clear();
-  const int other_axis = 2 - axis;
-  for (const std::uint32_t i : w.sweep_order) {
-    const Impl::BoxProxy& p = w.proxies[i];
-    w.spans.push_back({p.position[axis] - p.reach, p.position[axis] + p.reach, p.position[other_axis] - p.reach,
-                       p.position[other_axis] + p.reach, i, p.trigger});
-  }
-  // Any order sorted by the low ends gives the same pairs to test, whatever it does with ties.
-  for (std::size_t i = 1; i < w.spans.size(); ++i) {
+  // Sort and sweep on the loose spans; the boxes of a pair of groups that meet on both ground
+  // axes are then tested pair by pair. Any order sorted by the low ends gives the same pairs to
+  // test, whatever it does with ties.
+  for (std::size_t i = 1; i < m; ++i) {
+    if (!(w.spans[i - 1].low > w.spans[i].low)) continue;
     const Impl::SweepSpan moving = w.spans[i];
     std::size_t j = i;
     for (; j > 0 && w.spans[j - 1].low > moving.low; --j) w.spans[j] = w.spans[j - 1];
     w.spans[j] = moving;
   }
-  for (std::size_t i = 0; i < w.spans.size(); ++i) w.sweep_order[i] = w.spans[i].proxy;
+  for (std::size_t k = 0; k < m; ++k) w.sweep_order[k] = w.spans[k].group;
   w.contacts.clear();
-  const std::size_t n = w.spans.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < m; ++i) {
     const Impl::SweepSpan& si = w.spans[i];
-    for (std::size_t j = i + 1; j < n && w.spans[j].low <= si.high; ++j) {
-      const Impl::SweepSpan& sj = w.spans[j];
-      if (!si.trigger && !sj.trigger) continue;
-      // Apart on the other ground axis: the same loose reach as below, as spans.
-      if (sj.other_low > si.other_high || si.other_low > sj.other_high) continue;
-      Impl::BoxProxy& loose_p = w.proxies[si.proxy];
-      Impl::BoxProxy& loose_q = w.proxies[sj.proxy];
-      const Vec3 gap = glm::abs(loose_q.position - loose_p.position);
-      const float reach = loose_p.reach + loose_q.reach;
-      if (gap.x > reach || gap.y > reach || gap.z > reach) continue;
-      // Before the exact bounds: a car's body and its own contact volume always meet loosely.
-      if (SameBody(loose_p.collider->object(), loose_q.collider->object())) continue;
-      const Impl::BoxProxy& p = exact_bounds(loose_p);
-      const Impl::BoxProxy& q = exact_bounds(loose_q);
-      if (p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
-          q.max.z < p.min.z) {
-        continue;
+    const Impl::BoxGroup& gi = w.groups[si.group];
+    if (gi.siblings) {
+      for (std::uint32_t x = 0; x < gi.count; ++x) {
+        for (std::uint32_t y = x + 1; y < gi.count; ++y) {
+          const std::uint32_t a = w.group_boxes[gi.first + x];
+          const std::uint32_t b = w.group_boxes[gi.first + y];
+          const Impl::BoxSlot& sa = w.slots[a];
+          const Impl::BoxSlot& sb = w.slots[b];
+          if (sa.hang == Impl::Hang::Child && sb.hang == Impl::Hang::Child && sa.transform != sb.transform) {
+            test_pair(a, b, si, si, false);
+          }
+        }
       }
-      if (!OrientedBoxesOverlap(p.box, q.box)) continue;
-      const bool p_first = p.serial < q.serial;
-      const Impl::BoxProxy& lo = p_first ? p : q;
-      const Impl::BoxProxy& hi = p_first ? q : p;
-      w.contacts.push_back({MakeKey(lo.serial, hi.serial), lo.collider, hi.collider});
+    }
+    for (std::size_t j = i + 1; j < m && w.spans[j].low <= si.high; ++j) {
+      const Impl::SweepSpan& sj = w.spans[j];
+      if (!(si.trigger | sj.trigger) | (sj.other_low > si.other_high) | (si.other_low > sj.other_high)) continue;
+      const Impl::BoxGroup& gj = w.groups[sj.group];
+      const bool walk = si.deep | sj.deep;
+      for (std::uint32_t x = 0; x < gi.count; ++x) {
+        for (std::uint32_t y = 0; y < gj.count; ++y) {
+          test_pair(w.group_boxes[gi.first + x], w.group_boxes[gj.first + y], si, sj, walk);
+        }
+      }
     }
   }
   std::sort(w.contacts.begin(), w.contacts.end(),

@@ -87,6 +87,10 @@ void LogicaPanelEdicionCoche::BotonFlechaIzquierdaPiloto() {
 
 void LogicaPanelEdicionCoche::BotonCargarTexturaCarroceria() {
   Click();
+  // A pick of this panel is open already (a double click, Enter held down): it goes on. Starting
+  // another would cancel it, and its answer would then leave the new pick untracked, to be
+  // answered after the garage has closed.
+  if (importando_) return;
   const int equipo = contador_piloto;
   importando_ = true;
   if (campo_ruta_textura) campo_ruta_textura->SetText("");
@@ -102,6 +106,10 @@ void LogicaPanelEdicionCoche::BotonCargarTexturaCarroceria() {
         // The picture was stored under the team it was chosen for: that team wears it, and is
         // shown again if the player stepped to another meanwhile.
         if (Coche* registro = Registro(equipo)) registro->SetTexturaCarroceria(std::move(textura));
+        // A picture dropped while the warning of an earlier failure showed: that warning is over.
+        if (panel_aviso_textura_incorrecta && panel_aviso_textura_incorrecta->activeSelf()) {
+          MostrarPagina(panel_principal_edicion);
+        }
         contador_piloto = equipo;
         EstablecerPanelPiloto(contador_piloto);
         Repintar();

@@ -123,6 +123,37 @@ TEST_F(PanelLibreaTest, ACancelledOrBrokenPickOpensTheWarningAndLeavesTheTeamAsI
   }
 }
 
+TEST_F(PanelLibreaTest, ASecondPressKeepsThePickOpenAndLeavingTheGarageLeavesNothingToAnswer) {
+  AbrirPanel();
+  ASSERT_TRUE(Pulsar("BotonCargarTexturaCarroceria"));
+  ASSERT_TRUE(Pulsar("BotonCargarTexturaCarroceria"));
+  EXPECT_FALSE(Mostrado("PanelAvisoTexturaIncorrecta")) << "nothing failed";
+  EXPECT_TRUE(Mostrado("FilaRutaTextura")) << "the same pick waits for its answer";
+  ASSERT_TRUE(h.engine().gallery().Pending());
+
+  Abrir("EscenaDesarrolloEquipo");
+  EXPECT_FALSE(h.engine().gallery().Pending()) << "the garage took its pick with it";
+  // A picture dropped on the window later is kept for the next livery screen, not answered to
+  // the garage that has gone.
+  h.engine().gallery().OfferDroppedFile(Foto(64, 64).string());
+  h.Step();
+  EXPECT_FALSE(fs::exists(h.data_dir() / "modelo_0_piloto_0"));
+}
+
+TEST_F(PanelLibreaTest, APictureDroppedOverTheWarningPaintsTheTeamAndTheWarningGoes) {
+  AbrirPanel();
+  ASSERT_TRUE(Pulsar("BotonCargarTexturaCarroceria"));
+  Responder("");
+  ASSERT_TRUE(Mostrado("PanelAvisoTexturaIncorrecta"));
+  h.engine().gallery().OfferDroppedFile(Foto(64, 64).string());
+  h.Step();
+  h.Step();
+  ASSERT_TRUE(Equipo(0).GetTexturaCarroceria());
+  EXPECT_EQ(Equipo(0).GetTexturaCarroceria()->width, 64);
+  EXPECT_FALSE(Mostrado("PanelAvisoTexturaIncorrecta"));
+  EXPECT_TRUE(Mostrado("PanelPrincipalEdicion"));
+}
+
 TEST(GestionCarrouselTest, TheArrowsStepThePagesTheDotsFollowAndThePagesSlideIntoPlace) {
   testing_support::Harness h;
   h.Load("EscenaVacia");

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/unit/engine/physics/PhysicsFixture.hpp"
@@ -259,10 +262,11 @@ TEST_F(Triggers, EveryNewContactIsFoundForBoxesOffCentreScaledTurnedAndNested) {
 }
 
 TEST_F(Triggers, ABoxTouchedAtTheFarEndOfItsReachIsFound) {
-  // The neighbour search gives each box a reach from its object's position: its centre's offset
-  // and its half diagonal, times its largest scale. Each case lays a long box so that its farthest
-  // corner sits at that reach along one axis, and touches the corner with a thin slab: the
-  // contact must be found.
+  // The neighbour search gives each box a reach from its object's position (or, for a box hung
+  // from a root object, from that object's position): its centre's offset and its half diagonal,
+  // times its largest scale, and the object's own offset from the one it hangs from. Each case
+  // lays a long box so that its farthest corner sits at that reach along one axis, and touches
+  // the corner with a thin slab: the contact must be found.
   struct Case {
     const char* what;
     Vec3 centre;
@@ -271,15 +275,20 @@ TEST_F(Triggers, ABoxTouchedAtTheFarEndOfItsReachIsFound) {
     engine::Quat turn;
     int axis;
     float side;  // +1: the slab lies beyond the box's maximum along the axis, -1: below its minimum
+    Vec3 hung;   // the box's object's position on its holder
   };
   const engine::Quat along_x = engine::QuatIdentity();
   const engine::Quat along_z = glm::angleAxis(glm::radians(90.0f), Vec3(0.0f, 1.0f, 0.0f));
   const engine::Quat along_y = glm::angleAxis(glm::radians(90.0f), Vec3(0.0f, 0.0f, 1.0f));
   const Case cases[] = {
-      {"off-centre along x", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_x, 0, 1.0f},
-      {"off-centre along z", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_z, 2, 1.0f},
-      {"off-centre along y", Vec3(2.0f, 0.0f, 0.0f), Vec3(6.0f, 0.02f, 0.02f), 1.0f, along_y, 1, 1.0f},
-      {"scaled by its holder", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.5f, along_z, 2, -1.0f},
+      {"off-centre along x", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_x, 0, 1.0f, Vec3(0.0f)},
+      {"off-centre along z", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.0f, along_z, 2, 1.0f, Vec3(0.0f)},
+      {"off-centre along y", Vec3(2.0f, 0.0f, 0.0f), Vec3(6.0f, 0.02f, 0.02f), 1.0f, along_y, 1, 1.0f, Vec3(0.0f)},
+      {"scaled by its holder", Vec3(3.0f, 0.0f, 0.0f), Vec3(8.0f, 0.02f, 0.02f), 1.5f, along_z, 2, -1.0f, Vec3(0.0f)},
+      {"hung away from its holder's origin", Vec3(1.0f, 0.0f, 0.0f), Vec3(6.0f, 0.02f, 0.02f), 1.5f, along_z, 2, 1.0f,
+       Vec3(2.0f, 0.0f, 1.0f)},
+      {"hung away on the other side", Vec3(-1.0f, 0.0f, 0.0f), Vec3(6.0f, 0.02f, 0.02f), 2.0f, along_x, 0, -1.0f,
+       Vec3(-3.0f, 0.5f, 0.0f)},
   };
   constexpr float kSlab = 4.0f;        // units along the axis
   constexpr float kOverlap = 1e-4f;    // units: the slab reaches this far into the box's bounds
@@ -292,6 +301,7 @@ TEST_F(Triggers, ABoxTouchedAtTheFarEndOfItsReachIsFound) {
     holder.transform().SetLocalRotation(c.turn);
     engine::Object& box = Make(std::string("Box ") + c.what, physics_test::kCarLayer, Vec3(x, 0.0f, 0.0f),
                                &holder.transform());
+    box.transform().SetLocalPosition(c.hung);
     auto& collider = box.AddComponent<engine::BoxCollider>(c.centre, c.size);
     box.AddComponent<ContactLog>(log);
     // The corner farthest along the axis, on the side asked for.
@@ -312,4 +322,140 @@ TEST_F(Triggers, ABoxTouchedAtTheFarEndOfItsReachIsFound) {
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (Lines{box.name() + "<-" + slab.name(), slab.name() + "<-" + box.name()})) << c.what;
   }
+}
+
+namespace {
+
+// The new contacts of a Step worked out the plain way: every pair of boxes in the world, at least
+// one a trigger and not of one body, whose exact bounds and boxes overlap, and that did not touch
+// at the previous Step; reported lower serial first, both ways, pairs in the order of their
+// serials.
+class PlainContacts {
+ public:
+  Lines Next(const std::vector<engine::BoxCollider*>& boxes) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> now;
+    std::vector<std::pair<const engine::BoxCollider*, const engine::BoxCollider*>> fresh;
+    std::vector<const engine::BoxCollider*> live;
+    for (const engine::BoxCollider* b : boxes) {
+      if (b->joined()) live.push_back(b);
+    }
+    std::sort(live.begin(), live.end(), [](auto* a, auto* b) { return a->serial() < b->serial(); });
+    for (std::size_t i = 0; i < live.size(); ++i) {
+      for (std::size_t k = i + 1; k < live.size(); ++k) {
+        if (!Touching(*live[i], *live[k])) continue;
+        const std::pair key(live[i]->serial(), live[k]->serial());
+        now.push_back(key);
+        if (std::find(previous_.begin(), previous_.end(), key) == previous_.end()) fresh.emplace_back(live[i], live[k]);
+      }
+    }
+    previous_ = now;
+    Lines lines;
+    for (const auto& [a, b] : fresh) {
+      lines.push_back(a->object().name() + "<-" + b->object().name());
+      lines.push_back(b->object().name() + "<-" + a->object().name());
+    }
+    return lines;
+  }
+
+ private:
+  static bool Above(const engine::Transform& t, const engine::Transform& ancestor) {
+    for (const engine::Transform* p = t.parent(); p; p = p->parent()) {
+      if (p == &ancestor) return true;
+    }
+    return false;
+  }
+  static bool Touching(const engine::BoxCollider& a, const engine::BoxCollider& b) {
+    if (!a.isTrigger() && !b.isTrigger()) return false;
+    const engine::Transform& ta = a.object().transform();
+    const engine::Transform& tb = b.object().transform();
+    if (&ta == &tb || Above(ta, tb) || Above(tb, ta)) return false;
+    const engine::OrientedBox ba = a.worldBox();
+    const engine::OrientedBox bb = b.worldBox();
+    Vec3 amin, amax, bmin, bmax;
+    engine::OrientedBoxBounds(ba, amin, amax);
+    engine::OrientedBoxBounds(bb, bmin, bmax);
+    if (glm::any(glm::lessThan(amax, bmin)) || glm::any(glm::lessThan(bmax, amin))) return false;
+    return engine::OrientedBoxesOverlap(ba, bb);
+  }
+
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> previous_;
+};
+
+}  // namespace
+
+TEST_F(Triggers, ContactsFollowEveryChangeMadeBetweenSteps) {
+  // What a Step keeps from one Step to the next (its boxes, their order along the sweep, the
+  // sweep's axis, which boxes it seeks together) must never hide a change: after each change below
+  // the contacts reported are the plain ones, in the plain order. Two cars as in a race (a solid
+  // body and a trigger contact volume on a child), a second trigger on another child of the first
+  // car (which may touch its volume), a trigger hung two levels below the second car, and loose
+  // boxes.
+  std::vector<engine::BoxCollider*> boxes;
+  auto box = [&](const std::string& name, engine::Transform* parent, const Vec3& at, const Vec3& size,
+                 bool trigger) -> engine::Object& {
+    engine::Object& o = Make(name, physics_test::kCarLayer, at, parent);
+    boxes.push_back(&AddBox(o, size, trigger));
+    o.AddComponent<ContactLog>(log);
+    return o;
+  };
+  const Vec3 body(2.0f, 1.4f, 4.6f);
+  const Vec3 volume(2.2f, 1.4f, 4.8f);
+  engine::Object& a = box("A", nullptr, Vec3(0.0f), body, false);
+  box("VolumeA", &a.transform(), Vec3(0.0f), volume, true);
+  engine::Object& side = box("SideA", &a.transform(), Vec3(3.0f, 0.0f, 0.0f), Vec3(1.0f), true);
+  engine::Object& b = box("B", nullptr, Vec3(12.0f, 0.0f, 0.0f), body, false);
+  box("VolumeB", &b.transform(), Vec3(12.0f, 0.0f, 0.0f), volume, true);
+  engine::Object& holder = Make("Holder", physics_test::kCarLayer, Vec3(12.0f, 0.0f, 3.0f), &b.transform());
+  engine::Object& deep = box("Deep", &holder.transform(), Vec3(12.0f, 0.0f, 2.5f), Vec3(1.0f), true);
+  engine::Object& c = box("C", nullptr, Vec3(40.0f, 0.0f, 0.0f), Vec3(1.0f), true);
+  engine::Object& far = Make("Far", physics_test::kCarLayer, Vec3(0.0f, 0.0f, -200.0f));
+  engine::Object& far_box = box("FarBox", nullptr, Vec3(0.0f, 0.0f, -200.0f), Vec3(1.0f), true);
+  engine::Object* late = nullptr;
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing near", [] {}},
+      {"A's side trigger against its volume", [&] { side.transform().SetLocalPosition(Vec3(1.5f, 0.0f, 0.0f)); }},
+      {"A's side trigger away again", [&] { side.transform().SetLocalPosition(Vec3(3.0f, 0.0f, 0.0f)); }},
+      {"B beside A", [&] { b.transform().SetPosition(Vec3(2.5f, 0.0f, 1.0f)); }},
+      {"B still beside A", [&] { b.transform().SetPosition(Vec3(2.4f, 0.0f, 1.2f)); }},
+      {"A turned", [&] { a.transform().SetEulerAngles(Vec3(0.0f, 60.0f, 0.0f)); }},
+      {"B away, along z", [&] { b.transform().SetPosition(Vec3(0.0f, 0.0f, 30.0f)); }},
+      {"A beside C", [&] {
+         a.transform().SetPosition(Vec3(36.0f, 0.0f, 0.0f));
+         a.transform().SetLocalScale(Vec3(1.0f));
+       }},
+      {"A scaled up", [&] { a.transform().SetLocalScale(Vec3(2.0f)); }},
+      {"C grown", [&] { c.GetComponent<engine::BoxCollider>()->SetSize(Vec3(6.0f)); }},
+      {"C made solid", [&] { c.GetComponent<engine::BoxCollider>()->SetTrigger(false); }},
+      {"C a trigger again", [&] { c.GetComponent<engine::BoxCollider>()->SetTrigger(true); }},
+      {"A's volume off", [&] { a.transform().GetChild(0)->object().GetComponent<engine::BoxCollider>()->SetEnabled(false); }},
+      {"A's volume back", [&] { a.transform().GetChild(0)->object().GetComponent<engine::BoxCollider>()->SetEnabled(true); }},
+      {"B brought to A", [&] { b.transform().SetPosition(Vec3(37.0f, 0.0f, 2.0f)); }},
+      {"B's deep trigger hung from A instead", [&] { deep.transform().SetParent(&a.transform()); }},
+      {"B's volume hung from another object, far away",
+       [&] { b.transform().GetChild(0)->SetParent(&far.transform(), /*keep_world=*/false); }},
+      {"the far box hung from A where it is, against B's volume still",
+       [&] { far_box.transform().SetParent(&a.transform()); }},
+      {"the far box a root again", [&] { far_box.transform().SetParent(nullptr); }},
+      {"A away", [&] { a.SetActive(false); }},
+      {"A back", [&] { a.SetActive(true); }},
+      {"a box joins on top of B", [&] { late = &box("Late", nullptr, b.transform().position(), Vec3(1.0f), true); }},
+      {"the late box leaves", [&] { late->SetActive(false); }},
+      {"the field far from the origin", [&] {
+         for (engine::Object* o : {&a, &b, &c}) o->transform().SetPosition(o->transform().position() + Vec3(5000.0f));
+       }},
+  };
+  PlainContacts plain;
+  int reported = 0;
+  for (const Change& change : changes) {
+    change.apply();
+    const Lines expected = plain.Next(boxes);
+    EXPECT_EQ(Frame(), expected) << change.what;
+    reported += static_cast<int>(expected.size());
+  }
+  EXPECT_GT(reported, 20) << "the changes do make contacts";
 }
