@@ -31,7 +31,6 @@ class ComponentWalk {
   void Rewind() { next_ = 0; }
 
   bool empty() const { return items_.empty(); }
-  std::size_t size() const { return items_.size(); }
 
  private:
   std::vector<Component*>::iterator Place(const Component& c);
