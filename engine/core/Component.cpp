@@ -14,12 +14,19 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  object_->scene().Relist(*this);
   if (!object_->activeInHierarchy() || destroyed_) return;
   if (enabled) {
     object_->scene().OnComponentActivated(*this);
   } else {
     object_->scene().OnComponentDeactivated(*this);
   }
+}
+
+void Component::SetUpdating(bool updating) {
+  if (updating == updating_) return;
+  updating_ = updating;
+  object_->scene().Relist(*this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

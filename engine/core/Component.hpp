@@ -58,14 +58,24 @@ class Component {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
+ protected:
+  // Whether the frame calls this component's Update and LateUpdate (yes unless it says otherwise).
+  // A component with nothing to do for a while stands aside until something gives it work again,
+  // which is cheaper than being called to find nothing: unlike SetEnabled(false) nothing else
+  // changes (no OnDisable, it stays enabled to whoever asks, its routines go on). Given work
+  // before the frame's walk has passed its place, it is called in that frame.
+  void SetUpdating(bool updating);
+
  private:
+  friend class ComponentWalk;
   friend class Object;
   friend class Scene;
 
   Object* object_ = nullptr;
   Engine* engine_ = nullptr;  // its object's scene's, kept at hand: most updates read the clock
-  // Whether the class has an Update or a LateUpdate of its own (see OverridesUpdate in Object.hpp): the frame
-  // loop walks only those, and most components (colliders, renderers, waypoints) have neither.
+  // Whether the class has an Update or a LateUpdate of its own (see OverridesUpdate in Object.hpp)
+  // that its engine calls: the frame loop walks only those, and most components (colliders,
+  // renderers, waypoints) have neither.
   bool updates_ = false;
   bool late_updates_ = false;
   bool presentation_ = false;  // a PresentationComponent
@@ -75,6 +85,7 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool start_listed_ = false;  // in its scene's list of components that may start
+  bool updating_ = true;       // see SetUpdating
   std::uint64_t order_ = 0;    // creation order in its scene (see Scene::Register)
 };
 

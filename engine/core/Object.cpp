@@ -38,6 +38,7 @@ void Object::RefreshActive() {
   active_in_hierarchy_ = active_self_ && (parent == nullptr || parent->object().active_in_hierarchy_);
   // Where this object did not change, nothing below it did either.
   if (active_before_ == active_in_hierarchy_) return;
+  for (const auto& c : components_) scene_->Relist(*c);
   for (Transform* child : transform_.children()) child->object().RefreshActive();
 }
 

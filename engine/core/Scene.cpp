@@ -60,8 +60,11 @@ void Scene::Register(Component& component) {
   registry_.push_back(&component);
   // Presentation left out of the frame walk for good: the engine's choice is made at its creation.
   const bool walked = !component.presentation_ || engine_.config().presentation;
-  if (component.updates_ && walked) updaters_.push_back(&component);
-  if (component.late_updates_ && walked) late_updaters_.push_back(&component);
+  component.updates_ = component.updates_ && walked;
+  component.late_updates_ = component.late_updates_ && walked;
+  if (component.updates_) update_walk_.Reserve(++update_candidates_);
+  if (component.late_updates_) late_update_walk_.Reserve(++late_update_candidates_);
+  startable_.Reserve(registry_.size());
   component.order_ = next_order_++;
   if (creation_depth_ > 0) {
     pending_awake_.push_back(&component);
@@ -103,23 +106,21 @@ void Scene::OnComponentActivated(Component& c) {
 void Scene::MarkStartable(Component& c) {
   if (c.started_ || c.start_listed_) return;
   c.start_listed_ = true;
-  // In creation order: most join at the end, being the newest.
-  auto at = std::upper_bound(startable_.begin(), startable_.end(), c.order_,
-                             [](std::uint64_t order, const Component* other) { return order < other->order_; });
-  const auto index = static_cast<std::size_t>(at - startable_.begin());
-  startable_.insert(at, &c);
   // Before the component starting now: the walk has passed its place, it starts next frame.
-  if (starting_ && index < start_next_) ++start_next_;
+  startable_.Insert(c);
 }
 
 void Scene::Unlist(Component& c) {
   if (!c.start_listed_) return;
   c.start_listed_ = false;
-  auto at = std::find(startable_.begin(), startable_.end(), &c);
-  if (at == startable_.end()) return;
-  const auto index = static_cast<std::size_t>(at - startable_.begin());
-  startable_.erase(at);
-  if (starting_ && index < start_next_) --start_next_;
+  startable_.Remove(c);
+}
+
+void Scene::Relist(Component& c) {
+  if (!c.updates_ && !c.late_updates_) return;
+  const bool walked = c.started_ && c.updating_ && Live(c);
+  if (c.updates_) walked ? update_walk_.Insert(c) : update_walk_.Remove(c);
+  if (c.late_updates_) walked ? late_update_walk_.Insert(c) : late_update_walk_.Remove(c);
 }
 
 void Scene::OnComponentDeactivated(Component& c) {
@@ -137,18 +138,17 @@ void Scene::RunStarts() {
   // during the walk starts in it when its place is still ahead, and one created during it waits
   // for the next frame.
   const std::uint64_t created_before = next_order_;
-  starting_ = true;
-  for (start_next_ = 0; start_next_ < startable_.size();) {
-    Component* c = startable_[start_next_++];
+  while (Component* c = startable_.Next()) {
     if (c->order_ >= created_before) break;
     if (!c->started_ && Live(*c)) {
       c->started_ = true;
+      Relist(*c);
       c->Start();
     }
   }
-  starting_ = false;
+  startable_.Rewind();
   // The started leave, and those no longer live: they come back when they are live again.
-  std::erase_if(startable_, [](Component* c) {
+  startable_.EraseIf([](Component* c) {
     if (!c->started_ && Live(*c)) return false;
     c->start_listed_ = false;
     return true;
@@ -156,20 +156,14 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  // Components added during the walk have not started: they wait for the next frame.
-  const std::size_t count = updaters_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = updaters_[i];
-    if (c->started_ && Live(*c)) c->Update();
-  }
+  // Components created during the walk have not started: they wait for the next frame.
+  while (Component* c = update_walk_.Next()) c->Update();
+  update_walk_.Rewind();
 }
 
 void Scene::RunLateUpdates() {
-  const std::size_t count = late_updaters_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = late_updaters_[i];
-    if (c->started_ && Live(*c)) c->LateUpdate();
-  }
+  while (Component* c = late_update_walk_.Next()) c->LateUpdate();
+  late_update_walk_.Rewind();
 }
 
 void Scene::Destroy(Object& object) {
@@ -196,6 +190,7 @@ void Scene::Teardown(Object& object) {
     engine_.routines().StopAll(c);
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
+    Relist(c);
   }
 }
 
@@ -212,6 +207,7 @@ void Scene::FlushDestroyed() {
     engine_.routines().StopAll(c);
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
+    Relist(c);
   }
   for (std::size_t i = 0; i < pending_destroy_objects_.size(); ++i) {
     Object& o = *pending_destroy_objects_[i];
@@ -224,10 +220,8 @@ void Scene::FlushDestroyed() {
   registry_.erase(std::remove_if(registry_.begin(), registry_.end(),
                                  [](Component* c) { return c == nullptr || c->destroyed_; }),
                   registry_.end());
-  std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
-  std::erase_if(late_updaters_, [](const Component* c) { return c->destroyed_; });
   std::erase_if(pending_awake_, [](const Component* c) { return c->destroyed_; });
-  std::erase_if(startable_, [](const Component* c) { return c->destroyed_; });
+  startable_.EraseIf([](const Component* c) { return c->destroyed_; });
   for (auto& o : objects_) {
     auto& comps = o->components_;
     comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroyed_; }),
@@ -294,19 +288,18 @@ void Scene::TransferTo(Object& root, Scene& destination) {
       auto r = std::find(registry_.begin(), registry_.end(), c.get());
       if (r != registry_.end()) registry_.erase(r);
       destination.registry_.push_back(c.get());
-      auto move_to = [&c](std::vector<Component*>& from, std::vector<Component*>& to) {
-        if (auto u = std::find(from.begin(), from.end(), c.get()); u != from.end()) {
-          from.erase(u);
-          to.push_back(c.get());
-        }
-      };
-      move_to(updaters_, destination.updaters_);
-      move_to(late_updaters_, destination.late_updaters_);
+      // Out of this scene's walks while its place in them is still its creation order here.
+      update_walk_.Remove(*c);
+      late_update_walk_.Remove(*c);
+      if (c->updates_) destination.update_walk_.Reserve(++destination.update_candidates_);
+      if (c->late_updates_) destination.late_update_walk_.Reserve(++destination.late_update_candidates_);
+      destination.startable_.Reserve(destination.registry_.size());
       // The newest of its new scene.
       const bool was_startable = c->start_listed_;
       Unlist(*c);
       c->order_ = destination.next_order_++;
       if (was_startable) destination.MarkStartable(*c);
+      destination.Relist(*c);
     }
   }
 }

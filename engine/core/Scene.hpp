@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentWalk.hpp"
 #include "engine/core/Object.hpp"
 
 namespace engine {
@@ -92,6 +93,10 @@ class Scene {
   void OnComponentActivated(Component& component);
   void MarkStartable(Component& component);
   void Unlist(Component& component);
+  // After anything that decides whether the component's Update and LateUpdate are called now
+  // changed (started, enabled, its object shown or hidden, destroyed, standing aside): it joins
+  // or leaves the frame's walks.
+  void Relist(Component& component);
   void OnComponentDeactivated(Component& component);
   void Teardown(Object& object);
   static bool Live(const Component& c);
@@ -102,21 +107,20 @@ class Scene {
   std::vector<std::unique_ptr<PositionTable>> position_tables_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> registry_;        // creation order; null where destroyed
-  // The components whose class has its own Update / LateUpdate, in creation order: the frame
-  // loop walks these rather than every component of the scene (presentation components only when
-  // the engine presents).
-  std::vector<Component*> updaters_;
-  std::vector<Component*> late_updaters_;
+  // The components whose Update / LateUpdate the frame calls: started and live (enabled in an
+  // active object, not destroyed), not standing aside (Component::SetUpdating), of a class that
+  // has its own (presentation only when the engine presents), in creation order. A component joins when it becomes all that and leaves
+  // when it stops being so, so that the frame calls every one of them without asking each.
+  ComponentWalk update_walk_;
+  ComponentWalk late_update_walk_;
+  std::size_t update_candidates_ = 0;  // components that may join each walk: room kept for them
+  std::size_t late_update_candidates_ = 0;
   std::vector<Component*> pending_awake_;
   // The components that may start: live (enabled in an active object, awoken) and not started,
   // in creation order. One enters when it becomes live, so that the frame loop never walks the
   // many components of hidden panels waiting for their first showing.
-  std::vector<Component*> startable_;
+  ComponentWalk startable_;
   std::uint64_t next_order_ = 0;
-  // While RunStarts walks startable_: the index of the next one to visit, which an insertion or
-  // a removal before it shifts.
-  std::size_t start_next_ = 0;
-  bool starting_ = false;
   std::vector<std::size_t> batch_starts_;  // where each open batch begins in pending_awake_
   std::vector<Object*> pending_destroy_objects_;
   std::vector<Component*> pending_destroy_components_;

@@ -1,5 +1,6 @@
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ComponentWalk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkService.cpp

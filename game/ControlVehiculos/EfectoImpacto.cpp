@@ -10,6 +10,7 @@
 void EfectoImpacto::Awake() {
   script_coche = GetComponent<ControlCoche>();
   script_enderezar_coche = GetComponent<EnderezarCoche>();
+  ApartarseSiNadaQueHacer();
 }
 
 void EfectoImpacto::Start() {
@@ -28,7 +29,10 @@ void EfectoImpacto::Update() {
     }
     accion_frenada_ = AccionFrenada::ninguna;
   }
-  if (!activar_impacto || !mesh_coche) return;
+  if (!activar_impacto || !mesh_coche) {
+    ApartarseSiNadaQueHacer();
+    return;
+  }
   engine::Transform& cuerpo = mesh_coche->transform();
   // The body turns about the car's up axis; only its yaw is kept, it never tilts in the spin.
   const float grados = velocidad_giro * engine().time().delta();
@@ -43,6 +47,7 @@ void EfectoImpacto::ActivarImpacto() {
   if (humo) humo->SetActive(true);
   if (es_player && sonido_frenada && !sonido_frenada->isPlaying()) PedirFrenada(AccionFrenada::reproducir);
   activar_impacto = true;
+  SetUpdating(true);
 }
 
 void EfectoImpacto::DesactivarImpacto() {
@@ -54,7 +59,12 @@ void EfectoImpacto::DesactivarImpacto() {
   if (script_enderezar_coche) script_enderezar_coche->SetEnabled(true);
 }
 
+void EfectoImpacto::ApartarseSiNadaQueHacer() {
+  if (!activar_impacto && accion_frenada_ == AccionFrenada::ninguna) SetUpdating(false);
+}
+
 void EfectoImpacto::PedirFrenada(AccionFrenada accion) {
   accion_frenada_ = accion;
   frame_accion_frenada_ = engine().time().frameCount();
+  SetUpdating(true);
 }

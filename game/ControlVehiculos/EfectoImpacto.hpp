@@ -28,7 +28,7 @@ class EfectoImpacto : public engine::Component {
   void Awake() override;
   void Start() override;
   // The spin of the body while the impact is on, and the skid sound's start and stop, each a
-  // frame after it was asked for.
+  // frame after it was asked for; called only while there is one of them to do.
   void Update() override;
 
   void ActivarImpacto();
@@ -50,6 +50,8 @@ class EfectoImpacto : public engine::Component {
   // The skid starts or stops one frame after it is asked for; kept in fields rather than in a
   // coroutine so that a crash in the middle of a race allocates nothing.
   void PedirFrenada(AccionFrenada accion);
+  // No spin and no skid due: the frame need not call this effect until a crash or a skid asks.
+  void ApartarseSiNadaQueHacer();
 
   AccionFrenada accion_frenada_ = AccionFrenada::ninguna;
   std::int64_t frame_accion_frenada_ = 0;

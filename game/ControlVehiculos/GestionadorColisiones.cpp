@@ -21,11 +21,17 @@ void GestionadorColisiones::Awake() {
     script_coche = t->object().GetComponent<ControlCoche>();
   }
   if (script_coche) script_efecto_impacto = script_coche->GetComponent<EfectoImpacto>();
+  ApartarseSiNadaQueEsperar();
 }
 
 void GestionadorColisiones::Update() {
   if (Terminada(espera_restauracion_)) FinalizarRestauracion();
   if (Terminada(espera_activar_colider_) && script_coche->colider) script_coche->colider->SetEnabled(true);
+  ApartarseSiNadaQueEsperar();
+}
+
+void GestionadorColisiones::ApartarseSiNadaQueEsperar() {
+  if (!espera_restauracion_.activa && !espera_activar_colider_.activa) SetUpdating(false);
 }
 
 void GestionadorColisiones::Empezar(Espera& espera, float segundos) {
@@ -33,6 +39,7 @@ void GestionadorColisiones::Empezar(Espera& espera, float segundos) {
   espera.activa = true;
   espera.hasta = tiempo.now() + static_cast<double>(segundos);
   espera.frame = tiempo.frameCount();
+  SetUpdating(true);
 }
 
 bool GestionadorColisiones::Terminada(Espera& espera) {

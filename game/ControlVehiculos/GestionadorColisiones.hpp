@@ -42,7 +42,8 @@ class GestionadorColisiones : public engine::Component {
   inline static const char* const tag_ia = "PlayerIA";
 
   void Awake() override;
-  // Ends the restore and switches the contact volume back on when their waits are over.
+  // Ends the restore and switches the contact volume back on when their waits are over; called
+  // only while one of them is under way.
   void Update() override;
   // A contact of this car's contact volume with another car's.
   void OnTriggerEnter(engine::Collider& other) override;
@@ -89,7 +90,9 @@ class GestionadorColisiones : public engine::Component {
     double hasta = 0.0;      // game clock, s
     std::int64_t frame = 0;  // the frame it began in
   };
+  // A wait started gives the handler its frames back; with none under way it stands aside.
   void Empezar(Espera& espera, float segundos);
+  void ApartarseSiNadaQueEsperar();
   bool Terminada(Espera& espera);
   void FinalizarRestauracion();
   // The race banner: the user's driver has crashed.

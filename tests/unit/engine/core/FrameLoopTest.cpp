@@ -4,7 +4,9 @@
 // car moved by an earlier one), in the situations where a shorter walk could upset it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
@@ -76,6 +78,25 @@ class Shows : public engine::PresentationComponent {
  private:
   Journal& j_;
   std::string who_;
+};
+
+// Updates, and in its first Update does what it is told.
+class Actor : public OnlyUpdate {
+ public:
+  using OnlyUpdate::OnlyUpdate;
+  void Update() override {
+    OnlyUpdate::Update();
+    if (action) std::exchange(action, nullptr)();
+  }
+  std::function<void()> action;
+};
+
+// Records its Update and OnDisable, and can stand aside from the walk.
+class Idler : public OnlyUpdate {
+ public:
+  using OnlyUpdate::OnlyUpdate;
+  void OnDisable() override { j_.Add(who_, "OnDisable"); }
+  void Updating(bool updating) { SetUpdating(updating); }
 };
 
 Lines Only(const Lines& lines, const std::string& what) {
@@ -230,4 +251,155 @@ TEST(FrameLoop, AnObjectShownByAStartStartsInTheSameWalkOnlyWhenItComesLater) {
   hidden_by_start->SetActive(true);
   h.Step();
   EXPECT_EQ(Only(j.lines, "Start"), (Lines{"hidden.Start"})) << "it starts when shown again";
+}
+
+TEST(FrameLoop, WhatAnUpdateChangesInTheWalkTakesEffectWhereTheWalkHasNotYetBeen) {
+  // a, b, c, d update in this order; in a frame b's Update changes the others. One it
+  // stops is not updated if the walk has not reached it; one it lets go is updated in the same
+  // frame when its place is still ahead, from the next frame when the walk has passed it; and
+  // no one is skipped or updated twice by the change.
+  struct Case {
+    const char* what;
+    std::function<void(engine::Scene&, std::vector<engine::Component*>&)> before;  // before that frame
+    std::function<void(engine::Scene&, std::vector<engine::Component*>&)> in_b;
+    Lines first;
+    Lines second;
+  };
+  auto object = [](engine::Component* c) { return &c->object(); };
+  const Lines all{"a.Update", "b.Update", "c.Update", "d.Update"};
+  const std::vector<Case> cases{
+      {"stops a later one", nullptr, [](auto&, auto& c) { c[2]->SetEnabled(false); },
+       {"a.Update", "b.Update", "d.Update"}, {"a.Update", "b.Update", "d.Update"}},
+      {"lets an earlier one go", [](auto&, auto& c) { c[0]->SetEnabled(false); },
+       [](auto&, auto& c) { c[0]->SetEnabled(true); }, {"b.Update", "c.Update", "d.Update"}, all},
+      {"lets a later one go", [](auto&, auto& c) { c[2]->SetEnabled(false); },
+       [](auto&, auto& c) { c[2]->SetEnabled(true); }, all, all},
+      {"stops itself", nullptr, [](auto&, auto& c) { c[1]->SetEnabled(false); }, all,
+       {"a.Update", "c.Update", "d.Update"}},
+      {"stops itself and an earlier one", nullptr,
+       [](auto&, auto& c) {
+         c[1]->SetEnabled(false);
+         c[0]->SetEnabled(false);
+       },
+       all, {"c.Update", "d.Update"}},
+      {"hides an earlier and a later object", nullptr,
+       [&](auto&, auto& c) {
+         object(c[0])->SetActive(false);
+         object(c[3])->SetActive(false);
+       },
+       {"a.Update", "b.Update", "c.Update"}, {"b.Update", "c.Update"}},
+      {"hides a later object and shows it again", nullptr,
+       [&](auto&, auto& c) {
+         object(c[2])->SetActive(false);
+         object(c[2])->SetActive(true);
+       },
+       all, all},
+      {"destroys a later one: it goes at the end of the frame", nullptr,
+       [](auto& s, auto& c) { s.Destroy(*c[2]); }, all, {"a.Update", "b.Update", "d.Update"}},
+      {"hides and destroys an earlier one", nullptr,
+       [&](auto& s, auto& c) {
+         object(c[0])->SetActive(false);
+         s.Destroy(*object(c[0]));
+       },
+       all, {"b.Update", "c.Update", "d.Update"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Journal j;
+    testing_support::Harness h;
+    std::vector<engine::Component*> c;
+    Actor* b = nullptr;
+    h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+      c.push_back(&s.CreateObject("A").AddComponent<OnlyUpdate>(j, "a"));
+      b = &s.CreateObject("B").AddComponent<Actor>(j, "b");
+      c.push_back(b);
+      c.push_back(&s.CreateObject("C").AddComponent<OnlyUpdate>(j, "c"));
+      c.push_back(&s.CreateObject("D").AddComponent<OnlyUpdate>(j, "d"));
+    });
+    ASSERT_TRUE(h.Load("Test"));
+    h.Step();  // all started
+    if (k.before) k.before(h.scene(), c);
+    j.lines.clear();
+    b->action = [&] { k.in_b(h.scene(), c); };
+    h.Step();
+    EXPECT_EQ(j.lines, k.first);
+    j.lines.clear();
+    h.Step();
+    EXPECT_EQ(j.lines, k.second);
+  }
+}
+
+TEST(FrameLoop, AStartedComponentMovedToTheSurvivingSceneKeepsUpdatingAfterTheLoad) {
+  Journal j;
+  testing_support::Harness h;
+  engine::Object* kept = nullptr;
+  h.engine().scenes().Register("A", [&](engine::Scene& s) {
+    s.CreateObject("Before").AddComponent<OnlyUpdate>(j, "before");
+    kept = &s.CreateObject("Kept");
+    kept->AddComponent<Recorder>(j, "kept");
+    s.CreateObject("After").AddComponent<OnlyUpdate>(j, "after");
+  });
+  h.engine().scenes().Register("B", [&](engine::Scene& s) {
+    s.CreateObject("New").AddComponent<OnlyUpdate>(j, "new");
+  });
+  ASSERT_TRUE(h.Load("A"));
+  h.Step(2);
+  h.engine().scenes().DontDestroyOnLoad(*kept);
+  j.lines.clear();
+  h.Step();
+  EXPECT_EQ(Only(j.lines, ".Update"), (Lines{"before.Update", "after.Update", "kept.Update"}));
+  ASSERT_TRUE(h.Load("B"));
+  h.Step();
+  j.lines.clear();
+  h.Step();
+  EXPECT_EQ(Only(j.lines, "Update"), (Lines{"new.Update", "kept.Update", "kept.LateUpdate"}));
+}
+
+TEST(FrameLoop, AComponentStandingAsideIsNotCalledYetStaysEnabledAndComesBackInItsPlace) {
+  Journal j;
+  testing_support::Harness h;
+  Idler* idle = nullptr;
+  Actor* earlier = nullptr;
+  Actor* later = nullptr;
+  h.engine().scenes().Register("Test", [&](engine::Scene& s) {
+    earlier = &s.CreateObject("Earlier").AddComponent<Actor>(j, "earlier");
+    idle = &s.CreateObject("Idle").AddComponent<Idler>(j, "idle");
+    later = &s.CreateObject("Later").AddComponent<Actor>(j, "later");
+  });
+  ASSERT_TRUE(h.Load("Test"));
+  idle->Updating(false);  // before its first frame
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"earlier.Update", "later.Update"}));
+  EXPECT_TRUE(idle->isActiveAndEnabled()) << "standing aside is not being disabled";
+
+  // Given work by a component the walk reaches before it: called in the same frame.
+  earlier->action = [&] { idle->Updating(true); };
+  j.lines.clear();
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"earlier.Update", "idle.Update", "later.Update"}));
+
+  // Standing aside, then given work by a component after it: called from the next frame.
+  idle->Updating(false);
+  later->action = [&] { idle->Updating(true); };
+  j.lines.clear();
+  h.Step(2);
+  EXPECT_EQ(j.lines, (Lines{"earlier.Update", "later.Update", "earlier.Update", "idle.Update", "later.Update"}));
+
+  // Disabled and enabled again, or hidden and shown, while aside: still aside, no OnDisable
+  // for standing aside, and given work while hidden it comes back once shown.
+  idle->Updating(false);
+  j.lines.clear();
+  idle->SetEnabled(false);
+  idle->SetEnabled(true);
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"idle.OnDisable", "earlier.Update", "later.Update"}));
+  j.lines.clear();
+  idle->object().SetActive(false);
+  idle->Updating(true);
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"idle.OnDisable", "earlier.Update", "later.Update"}));
+  idle->object().SetActive(true);
+  j.lines.clear();
+  h.Step();
+  EXPECT_EQ(j.lines, (Lines{"earlier.Update", "idle.Update", "later.Update"}));
 }
