@@ -182,6 +182,19 @@ TEST_F(Triggers, HandlerThatDeactivatesObjectsMidReportIsSafe) {
   EXPECT_EQ(physics().colliderCount(), 1u);  // C alone
 }
 
+// Whether two boxes meet as the step must find them, worked out plainly for the pair: a trigger
+// among them, their bounds overlapping, then the exact test.
+bool MeetPlainly(const engine::BoxCollider& a, const engine::BoxCollider& b) {
+  if (!a.isTrigger() && !b.isTrigger()) return false;
+  const engine::OrientedBox ba = a.worldBox();
+  const engine::OrientedBox bb = b.worldBox();
+  Vec3 amin, amax, bmin, bmax;
+  engine::OrientedBoxBounds(ba, amin, amax);
+  engine::OrientedBoxBounds(bb, bmin, bmax);
+  if (glm::any(glm::lessThan(amax, bmin)) || glm::any(glm::lessThan(bmax, amin))) return false;
+  return engine::OrientedBoxesOverlap(ba, bb);
+}
+
 }  // namespace
 
 TEST_F(Triggers, EveryNewContactIsFoundForBoxesOffCentreScaledTurnedAndNested) {
@@ -213,16 +226,6 @@ TEST_F(Triggers, EveryNewContactIsFoundForBoxesOffCentreScaledTurnedAndNested) {
     o.transform().SetLocalScale(Vec3(scale(rng), scale(rng), i % 5 == 0 ? -scale(rng) : scale(rng)));
     boxes.push_back({&holder, &o, &box});
   }
-  auto touching = [](const engine::BoxCollider& a, const engine::BoxCollider& b) {
-    if (!a.isTrigger() && !b.isTrigger()) return false;
-    const engine::OrientedBox ba = a.worldBox();
-    const engine::OrientedBox bb = b.worldBox();
-    Vec3 amin, amax, bmin, bmax;
-    engine::OrientedBoxBounds(ba, amin, amax);
-    engine::OrientedBoxBounds(bb, bmin, bmax);
-    if (glm::any(glm::lessThan(amax, bmin)) || glm::any(glm::lessThan(bmax, amin))) return false;
-    return engine::OrientedBoxesOverlap(ba, bb);
-  };
   std::vector<std::pair<int, int>> previous;
   int reported = 0;
   for (int frame = 0; frame < 12; ++frame) {
@@ -245,7 +248,7 @@ TEST_F(Triggers, EveryNewContactIsFoundForBoxesOffCentreScaledTurnedAndNested) {
     for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
       for (int k = i + 1; k < static_cast<int>(boxes.size()); ++k) {
         if (!boxes[i].object->activeInHierarchy() || !boxes[k].object->activeInHierarchy()) continue;
-        if (!touching(*boxes[i].collider, *boxes[k].collider)) continue;
+        if (!MeetPlainly(*boxes[i].collider, *boxes[k].collider)) continue;
         now.emplace_back(i, k);
         if (std::find(previous.begin(), previous.end(), std::pair(i, k)) != previous.end()) continue;
         expected.push_back(boxes[i].object->name() + "<-" + boxes[k].object->name());
@@ -365,17 +368,10 @@ class PlainContacts {
     return false;
   }
   static bool Touching(const engine::BoxCollider& a, const engine::BoxCollider& b) {
-    if (!a.isTrigger() && !b.isTrigger()) return false;
     const engine::Transform& ta = a.object().transform();
     const engine::Transform& tb = b.object().transform();
     if (&ta == &tb || Above(ta, tb) || Above(tb, ta)) return false;
-    const engine::OrientedBox ba = a.worldBox();
-    const engine::OrientedBox bb = b.worldBox();
-    Vec3 amin, amax, bmin, bmax;
-    engine::OrientedBoxBounds(ba, amin, amax);
-    engine::OrientedBoxBounds(bb, bmin, bmax);
-    if (glm::any(glm::lessThan(amax, bmin)) || glm::any(glm::lessThan(bmax, amin))) return false;
-    return engine::OrientedBoxesOverlap(ba, bb);
+    return MeetPlainly(a, b);
   }
 
   std::vector<std::pair<std::uint32_t, std::uint32_t>> previous_;
