@@ -79,9 +79,11 @@ bool HasPngSignature(std::span<const std::uint8_t> bytes) {
 
 // Walks the chunks from the image header to the end marker: every chunk whole and its checksum
 // right. The decoder itself skips checksums, so a damaged file would otherwise show garbage.
-bool CheckPngChunks(std::span<const std::uint8_t> bytes, std::string_view what) {
+// Counts the image-data chunks that carry nothing, which the decoder cannot take as they are.
+bool CheckPngChunks(std::span<const std::uint8_t> bytes, std::string_view what, int& empty_data_chunks) {
   std::size_t pos = kPngSignature.size();
   bool first = true;
+  empty_data_chunks = 0;
   while (true) {
     if (bytes.size() - pos < kChunkOverhead) return Refuse(what, "truncated PNG");
     const std::uint32_t length = ReadBigEndian32(&bytes[pos]);
@@ -91,9 +93,27 @@ bool CheckPngChunks(std::span<const std::uint8_t> bytes, std::string_view what) 
     if (first && (type != "IHDR" || length != kIhdrLength)) return Refuse(what, "PNG without an image header");
     if (Crc32(typed) != ReadBigEndian32(&bytes[pos + 8 + length])) return Refuse(what, "PNG chunk checksum wrong");
     if (type == "IEND") return true;
+    if (type == "IDAT" && length == 0) ++empty_data_chunks;
     first = false;
     pos += kChunkOverhead + length;
   }
+}
+
+// The same PNG without its empty image-data chunks. They are legal and add no pixels, but the
+// decoder copies each chunk's data into its buffer, and an empty one before any data would copy
+// nothing into a buffer that does not exist yet. Call only on bytes the chunk walk accepted.
+std::vector<std::uint8_t> WithoutEmptyDataChunks(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + kPngSignature.size());
+  out.reserve(bytes.size());
+  std::size_t pos = kPngSignature.size();
+  while (pos < bytes.size()) {
+    const std::uint32_t length = ReadBigEndian32(&bytes[pos]);
+    const std::size_t whole = kChunkOverhead + length;
+    const bool empty_data = length == 0 && std::memcmp(&bytes[pos + 4], "IDAT", 4) == 0;
+    if (!empty_data) out.insert(out.end(), bytes.begin() + pos, bytes.begin() + pos + whole);
+    pos += whole;
+  }
+  return out;
 }
 
 std::string StbReason() {
@@ -129,10 +149,18 @@ std::optional<Texture> Decode(std::span<const std::uint8_t> bytes, const Limits&
   if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels > limits.max_decoded_bytes) {
     return NoPicture(what, "decodes to more than " + std::to_string(limits.max_decoded_bytes) + " bytes");
   }
-  if (png && !CheckPngChunks(bytes, what)) return std::nullopt;
+  std::vector<std::uint8_t> trimmed;
+  if (png) {
+    int empty_data_chunks = 0;
+    if (!CheckPngChunks(bytes, what, empty_data_chunks)) return std::nullopt;
+    if (empty_data_chunks > 0) {
+      trimmed = WithoutEmptyDataChunks(bytes);
+      bytes = trimmed;
+    }
+  }
   int decoded_w = 0, decoded_h = 0;
-  std::unique_ptr<stbi_uc, StbiFree> pixels(
-      stbi_load_from_memory(bytes.data(), length, &decoded_w, &decoded_h, &components, kChannels));
+  std::unique_ptr<stbi_uc, StbiFree> pixels(stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                                                  &decoded_w, &decoded_h, &components, kChannels));
   if (!pixels) return NoPicture(what, std::string("damaged (") + StbReason() + ")");
   if (decoded_w != width || decoded_h != height) return NoPicture(what, "header and pixels disagree");
   Texture texture;

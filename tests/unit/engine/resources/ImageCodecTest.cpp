@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -216,6 +217,35 @@ TEST_F(ImageCodec, DamagedBytesAnswerNoPicture) {
     EXPECT_FALSE(image::DecodePngFile(Path("case.png")).has_value());
     EXPECT_FALSE(image::DecodeImageFile(Path("case.png")).has_value());
   }
+}
+
+// Empty image-data chunks are legal and add nothing; one before the first data used to make the
+// decoder copy into a buffer it had not made yet.
+TEST_F(ImageCodec, EmptyPixelDataChunksAreSkipped) {
+  const Bytes good = SavedPattern(Path("good.png"));
+  const auto expected = image::DecodePng(good);
+  ASSERT_TRUE(expected.has_value());
+  std::size_t first_data = 8;
+  while (std::memcmp(&good[first_data + 4], "IDAT", 4) != 0) {
+    first_data += 12 + ((std::size_t{good[first_data]} << 24) | (std::size_t{good[first_data + 1]} << 16) |
+                        (std::size_t{good[first_data + 2]} << 8) | good[first_data + 3]);
+  }
+  Bytes empty_chunk;
+  AppendChunk(empty_chunk, "IDAT", {});
+  Bytes before(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(first_data));
+  before.insert(before.end(), empty_chunk.begin(), empty_chunk.end());
+  before.insert(before.end(), empty_chunk.begin(), empty_chunk.end());
+  before.insert(before.end(), good.begin() + static_cast<std::ptrdiff_t>(first_data), good.end());
+  Bytes after = good;  // one more just before the end marker
+  after.insert(after.end() - 12, empty_chunk.begin(), empty_chunk.end());
+  for (const Bytes* png : {&before, &after}) {
+    const auto decoded = image::DecodePng(*png);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->rgba, expected->rgba);
+  }
+  Bytes only_empty = HeaderOnlyPng(2, 2);  // no pixels at all: still no picture
+  only_empty.insert(only_empty.end() - 12, empty_chunk.begin(), empty_chunk.end());
+  EXPECT_FALSE(image::DecodePng(only_empty).has_value());
 }
 
 TEST_F(ImageCodec, ThingsThatAreNotPictureFilesAnswerNoPicture) {
