@@ -101,19 +101,19 @@ bool CheckPngChunks(std::span<const std::uint8_t> bytes, std::string_view what, 
 
 // The same PNG without its empty image-data chunks. They are legal and add no pixels, but the
 // decoder copies each chunk's data into its buffer, and an empty one before any data would copy
-// nothing into a buffer that does not exist yet. Call only on bytes the chunk walk accepted.
+// nothing into a buffer that does not exist yet. Call only on bytes the chunk walk accepted: every
+// chunk up to the end marker is whole. Whatever follows the end marker is left out.
 std::vector<std::uint8_t> WithoutEmptyDataChunks(std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + kPngSignature.size());
   out.reserve(bytes.size());
-  std::size_t pos = kPngSignature.size();
-  while (pos < bytes.size()) {
+  for (std::size_t pos = kPngSignature.size();;) {
     const std::uint32_t length = ReadBigEndian32(&bytes[pos]);
     const std::size_t whole = kChunkOverhead + length;
-    const bool empty_data = length == 0 && std::memcmp(&bytes[pos + 4], "IDAT", 4) == 0;
-    if (!empty_data) out.insert(out.end(), bytes.begin() + pos, bytes.begin() + pos + whole);
+    const std::string_view type(reinterpret_cast<const char*>(&bytes[pos + 4]), 4);
+    if (type != "IDAT" || length != 0) out.insert(out.end(), bytes.begin() + pos, bytes.begin() + pos + whole);
+    if (type == "IEND") return out;
     pos += whole;
   }
-  return out;
 }
 
 std::string StbReason() {

@@ -238,7 +238,9 @@ TEST_F(ImageCodec, EmptyPixelDataChunksAreSkipped) {
   before.insert(before.end(), good.begin() + static_cast<std::ptrdiff_t>(first_data), good.end());
   Bytes after = good;  // one more just before the end marker
   after.insert(after.end() - 12, empty_chunk.begin(), empty_chunk.end());
-  for (const Bytes* png : {&before, &after}) {
+  Bytes trailing = before;  // bytes after the end marker are not chunks and stay unread
+  trailing.insert(trailing.end(), {0xff, 0xff, 0xff, 0x00, 'I', 'D', 'A', 'T', 0, 0});
+  for (const Bytes* png : {&before, &after, &trailing}) {
     const auto decoded = image::DecodePng(*png);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->rgba, expected->rgba);
