@@ -136,11 +136,8 @@ std::uint32_t DetectorCoches::CochesPosiblesEn(const float* xs, const float* ys,
   constexpr std::size_t n = numero_coches;
   // glm::dot(d, d) > distancia_cuadrado, spelt out in the same order of operations, for the whole
   // field at once.
-  static constexpr std::array<std::uint32_t, n> bit = [] {
-    std::array<std::uint32_t, n> b{};
-    for (std::size_t k = 0; k < n; ++k) b[k] = 1u << k;
-    return b;
-  }();
+  static_assert(InstanciadorPlayers::numero_coches == numero_coches);
+  const auto& bit = InstanciadorPlayers::bits_indices;
   std::uint32_t posibles = 0;
   for (std::size_t k = 0; k < n; ++k) {
     const float dx = xs[k] - origen.x;
@@ -152,14 +149,13 @@ std::uint32_t DetectorCoches::CochesPosiblesEn(const float* xs, const float* ys,
   return posibles;
 }
 
-bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos) const {
+bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos, engine::Vec3& adelante) const {
   const engine::Transform& t = transform();
   const engine::Vec3 origen = t.position();
   const float alcance = longitud + margen_alcance_rayos;
   // Distance first: most cars fail it, and the lane is read from another object (the car's
   // controller). The car's own heading is needed only for a car that passes it.
   cercanos = CochesPosibles(origen, alcance * alcance);
-  engine::Vec3 adelante;
   bool adelante_listo = false;
   for (std::uint32_t resto = cercanos & ~bit_propio_; resto != 0; resto &= resto - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(resto));
@@ -179,19 +175,27 @@ bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos) con
   return false;
 }
 
-bool DetectorCoches::LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud, std::uint32_t cercanos) {
+bool DetectorCoches::RayosFrontales(float longitud, std::uint32_t cercanos, const engine::Vec3& adelante) {
   const engine::Transform& t = transform();
   const engine::PhysicsWorld& fisica = engine().physics();
-  const engine::Vec3 origen = t.TransformPoint(punto_local);
   const engine::LayerMask capas = script_este_coche->layerMask;
-  if (!RayosEntreCercanos()) return fisica.Raycast(origen, t.forward(), longitud, capas, impacto_frontal_);
+  if (!RayosEntreCercanos()) {
+    for (const engine::Vec3& punto : array_puntos_raycast_frontales) {
+      if (fisica.Raycast(t.TransformPoint(punto), adelante, longitud, capas, impacto_frontal_)) return true;
+    }
+    return false;
+  }
   if (RayosSinCuerpoPropio()) cercanos &= ~bit_propio_;
   std::array<engine::BoxCollider*, numero_coches> candidatos;
   std::size_t n = 0;
   for (std::uint32_t resto = cercanos; resto != 0; resto &= resto - 1) {
     candidatos[n++] = cuerpos_[static_cast<std::size_t>(std::countr_zero(resto))];
   }
-  return fisica.RaycastAmong(std::span(candidatos.data(), n), origen, t.forward(), longitud, capas, impacto_frontal_);
+  const std::span<engine::BoxCollider* const> entre(candidatos.data(), n);
+  for (const engine::Vec3& punto : array_puntos_raycast_frontales) {
+    if (fisica.RaycastAmong(entre, t.TransformPoint(punto), adelante, longitud, capas, impacto_frontal_)) return true;
+  }
+  return false;
 }
 
 bool DetectorCoches::RayosEntreCercanos() {
@@ -283,9 +287,8 @@ void DetectorCoches::EvitarColision() {
   const float longitud = std::clamp(coche.velocidad * segundos_rayo_por_velocidad + longitud_extra_rayo,
                                     longitud_minima_rayo, longitud_maxima_rayo);
   std::uint32_t cercanos = 0;
-  const bool impacto = CocheAlAlcance(longitud, cercanos) &&
-                       (LanzarRayoFrontal(array_puntos_raycast_frontales[0], longitud, cercanos) ||
-                        LanzarRayoFrontal(array_puntos_raycast_frontales[1], longitud, cercanos));
+  engine::Vec3 adelante(0.0f);
+  const bool impacto = CocheAlAlcance(longitud, cercanos, adelante) && RayosFrontales(longitud, cercanos, adelante);
   coche.coche_delante = false;
   if (impacto) {
     coche.objeto_coche_delante = impacto_frontal_.object;

@@ -181,12 +181,14 @@ class DetectorCoches : public engine::Component {
   bool CampoEnCarrera();
   // The speed chases `objetivo` at `factor` times the controller's normal rate.
   void Perseguir(float objetivo, float factor);
-  // A forward ray from a point of the car's nose; `cercanos` are the cars the distance test of
-  // CocheAlAlcance kept.
-  bool LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud, std::uint32_t cercanos);
+  // The forward rays from the points of the car's nose, the second only when the first finds
+  // nothing, along the car's heading `adelante`; `cercanos` are the cars the distance test of
+  // CocheAlAlcance kept. The answer, or its absence, is left in impacto_frontal_.
+  bool RayosFrontales(float longitud, std::uint32_t cercanos, const engine::Vec3& adelante);
   // Whether a car of this car's lane is near enough ahead for a forward ray of this length;
-  // `cercanos` gets the cars near enough in any lane.
-  bool CocheAlAlcance(float longitud, std::uint32_t& cercanos) const;
+  // `cercanos` gets the cars near enough in any lane, and `adelante` the car's heading when the
+  // answer is yes.
+  bool CocheAlAlcance(float longitud, std::uint32_t& cercanos, engine::Vec3& adelante) const;
   // Whether the forward rays may test the cars near this one alone (see holgura_rayos_cercanos),
   // checked again whenever the physics world's shapes change (a volume joins or leaves, changes
   // its layer or its size).
