@@ -153,14 +153,16 @@ bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos, eng
   const engine::Transform& t = transform();
   const engine::Vec3 origen = t.position();
   const float alcance = longitud + margen_alcance_rayos;
-  // Distance first: most cars fail it, and the lane is read from another object (the car's
-  // controller). The car's own heading is needed only for a car that passes it.
+  // Distance first, for the whole field at once: most cars fail it. Then the lane, read from the
+  // other car's controller: the car's own heading is needed only for a car in its lane.
   cercanos = CochesPosibles(origen, alcance * alcance);
   bool adelante_listo = false;
   for (std::uint32_t resto = cercanos & ~bit_propio_; resto != 0; resto &= resto - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(resto));
     const engine::Object* otro = array_players[k];
     if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
+    const ControlCoche* control = array_scripts_players[k];
+    if (control && control->GetCarrilActual() != script_este_coche->carril_actual) continue;
     const engine::Vec3 diferencia = otro->transform().position() - origen;
     if (glm::dot(diferencia, diferencia) > alcance * alcance) continue;
     if (!adelante_listo) {
@@ -168,8 +170,6 @@ bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos, eng
       adelante_listo = true;
     }
     if (glm::dot(diferencia, adelante) < -margen_detras_rayos) continue;
-    const ControlCoche* control = array_scripts_players[k];
-    if (control && control->GetCarrilActual() != script_este_coche->carril_actual) continue;
     return true;
   }
   return false;
