@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -24,6 +25,14 @@ constexpr std::size_t kExpectedContacts = 64;
 // rounding of the exact bounds it stands in for.
 constexpr float kReachSlack = 1.001f;
 constexpr float kRoundingPerUnit = 1e-5f;
+// A reach worked out for a group of boxes on a root stands while the root's rotation keeps its
+// squared length below the one it was worked out for, a little above the larger of 1 and the
+// length then (dimensionless), and the root stays within the distance from the world origin it was
+// worked out for, this factor and margin (units, summed over the axes) beyond the one then: a car
+// turns and moves every frame, and its reach is worked out again a few times a lap.
+constexpr float kTurnSlack = 1.0001f;
+constexpr float kFarSlack = 1.5f;
+constexpr float kFarMargin = 64.0f;
 
 using PairKey = std::uint64_t;
 
@@ -51,12 +60,20 @@ Vec3 Magnitude(const Vec3& v) { return Vec3(std::fabs(v.x), std::fabs(v.y), std:
 // its largest scale, stretched by a rotation of squared length `turn_length` (the rotation
 // matrix is built as for a unit one, which stretches by at most 2|q|^2 - 1), plus `offset`, how
 // far its object's origin can lie from the place. Rounding is covered by a relative slack and a
-// margin that grows with the distance from the world origin (`far`, the place's magnitude), so
-// the loose search never drops a pair that the exact bounds would keep.
-float Reach(float radius, const Vec3& scale, float turn_length, const Vec3& far, float offset) {
+// margin that grows with the distance from the world origin (`far`, the sum of the magnitudes of
+// the place's coordinates), so the loose search never drops a pair that the exact bounds would
+// keep. The reach grows with each of its arguments.
+float Reach(float radius, const Vec3& scale, float turn_length, float far, float offset) {
   const float stretch = std::max(1.0f, 2.0f * turn_length - 1.0f);
   return (radius * std::max({scale.x, scale.y, scale.z}) * stretch + offset) * kReachSlack +
-         (far.x + far.y + far.z + 3.0f * offset) * kRoundingPerUnit;
+         (far + 3.0f * offset) * kRoundingPerUnit;
+}
+
+// Bit for bit the same (a value that is not a number included, -0 not +0): what a kept result was
+// worked out from is compared with what it would be worked out from now.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 template <class T>
@@ -107,6 +124,22 @@ struct PhysicsWorld::Impl {
     bool trigger;   // any of its boxes
     bool deep;
     bool siblings;
+  };
+  // A box's local pose below its group's root, as its reach was last worked out from it.
+  struct LocalPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  // A group on a root: its reach as last worked out, from the root's scale and its boxes' local
+  // poses, for any turn of the root up to a squared length `turn_limit` and any place of it up to
+  // `far_limit` from the world origin (see MeasureGroup).
+  struct GroupReach {
+    bool known = false;
+    float turn_limit = 0.0f;
+    float far_limit = 0.0f;
+    Vec3 place_scale{0.0f};
+    float reach = 0.0f;
   };
   // A group's loose span along the sweep axis and along the other ground axis, with its place on
   // both: the sweep turns away all but the few pairs of groups that may touch without reaching
@@ -199,6 +232,8 @@ struct PhysicsWorld::Impl {
   std::vector<std::uint32_t> group_boxes;  // slot indices, group by group
   std::vector<std::uint32_t> group_of;     // by slot index, while grouping
   std::vector<float> box_reach;            // by slot index: its loose reach from its group's place
+  std::vector<LocalPose> child_poses;      // by slot index, for a box on a child of a root
+  std::vector<GroupReach> group_reaches;   // by group
   std::vector<BoxProxy> proxies;           // by slot index
   std::uint64_t steps = 0;
   std::vector<SweepSpan> spans;
@@ -260,6 +295,78 @@ struct PhysicsWorld::Impl {
     }
     sweep_order.resize(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) sweep_order[g] = static_cast<std::uint32_t>(g);
+    group_reaches.assign(groups.size(), GroupReach{});
+    child_poses.resize(n);
+  }
+
+  // Works out the reach of every box of a group on a root, and the group's, for any turn of the
+  // root up to a squared length `turn_limit` and any place of it up to `far_limit` (the sum of its
+  // magnitudes) from the world origin: the reach only grows with either. Keeps what it holds for.
+  float MeasureGroup(std::uint32_t index, float turn_limit, float far_limit) {
+    const BoxGroup& group = groups[index];
+    const Transform& place = *group.place;
+    const Vec3& place_scale = place.localScale();
+    float group_reach = 0.0f;
+    for (std::uint32_t m = 0; m < group.count; ++m) {
+      const std::uint32_t i = group_boxes[group.first + m];
+      const BoxSlot& slot = slots[i];
+      const Transform& t = *slot.transform;
+      float reach;
+      if (slot.hang == Hang::Root) {
+        reach = Reach(slot.radius, Magnitude(place_scale), turn_limit, far_limit, 0.0f);
+      } else {
+        // Sought from the root's origin, which spares the child's own turn and position: the
+        // reach grows by as far as the child's origin can lie from it, |parent rotation *
+        // (local position * parent scale)|, at most (1 + 3|q|^2) times its length. The child's
+        // world rotation has the squared length of the product of the two.
+        const Quat& own_turn = t.localRotation();
+        const Vec3& local_position = t.localPosition();
+        float offset = 0.0f;
+        if (local_position != Vec3(0.0f)) {
+          const Vec3 local = Magnitude(local_position);
+          const Vec3 parent_magnitude = Magnitude(place_scale);
+          offset = (local.x + local.y + local.z) *
+                   std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) * (1.0f + 3.0f * turn_limit);
+        }
+        reach = Reach(slot.radius, Magnitude(place_scale * t.localScale()), turn_limit * glm::dot(own_turn, own_turn),
+                      far_limit, offset);
+        child_poses[i] = {local_position, own_turn, t.localScale()};
+      }
+      box_reach[i] = reach;
+      group_reach = std::max(group_reach, reach);
+    }
+    group_reaches[index] = {true, turn_limit, far_limit, place_scale, group_reach};
+    return group_reach;
+  }
+
+  // A group on a root: its reach as last worked out while nothing it was worked out from has
+  // changed but the root's turn and place within their limits (a car turns and moves every frame),
+  // else worked out afresh; false when a box no longer hangs where it was grouped.
+  bool GroupReachOnRoot(std::uint32_t index, float far, float& reach) {
+    const BoxGroup& group = groups[index];
+    const Transform& place = *group.place;
+    if (place.parent()) return false;
+    bool same = true;
+    for (std::uint32_t m = 0; m < group.count; ++m) {
+      const std::uint32_t i = group_boxes[group.first + m];
+      const BoxSlot& slot = slots[i];
+      if (slot.hang != Hang::Child) continue;
+      const Transform& t = *slot.transform;
+      if (t.parent() != &place) return false;
+      const LocalPose& pose = child_poses[i];
+      same = same && SameBits(pose.position, t.localPosition()) && SameBits(pose.rotation, t.localRotation()) &&
+             SameBits(pose.scale, t.localScale());
+    }
+    const Quat& turn = place.localRotation();
+    const float turn_length = glm::dot(turn, turn);
+    const GroupReach& known = group_reaches[index];
+    if (same && known.known && turn_length <= known.turn_limit && far <= known.far_limit &&
+        SameBits(known.place_scale, place.localScale())) {
+      reach = known.reach;
+    } else {
+      reach = MeasureGroup(index, std::max(turn_length, 1.0f) * kTurnSlack, far * kFarSlack + kFarMargin);
+    }
+    return true;
   }
 
   // Lays out each group's span, in the last sweep's order, and each box's reach from its group's
@@ -273,48 +380,23 @@ struct PhysicsWorld::Impl {
       const BoxGroup& group = groups[index];
       const Transform& place = *group.place;
       const Vec3 at = group.deep ? place.position() : place.localPosition();
-      const Vec3 far = Magnitude(at);
+      const Vec3 magnitude = Magnitude(at);
+      const float far = magnitude.x + magnitude.y + magnitude.z;
       float group_reach = 0.0f;
-      bool still = true;
-      for (std::uint32_t m = 0; m < group.count; ++m) {
-        const std::uint32_t i = group_boxes[group.first + m];
-        const BoxSlot& slot = slots[i];
-        const Transform& t = *slot.transform;
-        const Transform* parent = t.parent();
-        float reach;
-        if (slot.hang == Hang::Root) {
-          still = still && !parent;
-          const Quat& q = t.localRotation();
-          reach = Reach(slot.radius, Magnitude(t.localScale()), glm::dot(q, q), far, 0.0f);
-        } else if (slot.hang == Hang::Child) {
-          still = still && parent == &place && !place.parent();
-          // Sought from the root's origin, which spares the child's own turn and position: the
-          // reach grows by as far as the child's origin can lie from it, |parent rotation *
-          // (local position * parent scale)|, at most (1 + 3|q|^2) times its length. The child's
-          // world rotation has the squared length of the product of the two.
-          const Vec3& parent_scale = place.localScale();
-          const Quat& parent_turn = place.localRotation();
-          const Quat& own_turn = t.localRotation();
-          const float parent_length = glm::dot(parent_turn, parent_turn);
-          const Vec3& local_position = t.localPosition();
-          float offset = 0.0f;
-          if (local_position != Vec3(0.0f)) {
-            const Vec3 local = Magnitude(local_position);
-            const Vec3 parent_magnitude = Magnitude(parent_scale);
-            offset = (local.x + local.y + local.z) *
-                     std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) * (1.0f + 3.0f * parent_length);
-          }
-          reach = Reach(slot.radius, Magnitude(parent_scale * t.localScale()),
-                        parent_length * glm::dot(own_turn, own_turn), far, offset);
-        } else {
-          still = still && parent && parent->parent();
+      if (group.deep) {
+        for (std::uint32_t m = 0; m < group.count; ++m) {
+          const std::uint32_t i = group_boxes[group.first + m];
+          const Transform& t = *slots[i].transform;
+          const Transform* parent = t.parent();
+          if (!parent || !parent->parent()) return false;
           const Quat q = t.rotation();
-          reach = Reach(slot.radius, Magnitude(t.lossyScale()), glm::dot(q, q), far, 0.0f);
+          const float reach = Reach(slots[i].radius, Magnitude(t.lossyScale()), glm::dot(q, q), far, 0.0f);
+          box_reach[i] = reach;
+          group_reach = std::max(group_reach, reach);
         }
-        box_reach[i] = reach;
-        group_reach = std::max(group_reach, reach);
+      } else if (!GroupReachOnRoot(index, far, group_reach)) {
+        return false;
       }
-      if (!still) return false;
       spans[k] = {at[axis] - group_reach, at[axis] + group_reach, at[other_axis] - group_reach,
                   at[other_axis] + group_reach, at[axis], at[other_axis], index, group.trigger, group.deep};
       if (k == 0) {
@@ -363,6 +445,8 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->group_boxes.reserve(kExpectedColliders);
   impl_->group_of.reserve(kExpectedColliders);
   impl_->box_reach.reserve(kExpectedColliders);
+  impl_->child_poses.reserve(kExpectedColliders);
+  impl_->group_reaches.reserve(kExpectedColliders);
   impl_->sweep_order.reserve(kExpectedColliders);
   impl_->contacts.reserve(kExpectedContacts);
   impl_->fresh.reserve(kExpectedContacts);
