@@ -125,11 +125,25 @@ struct PhysicsWorld::Impl {
     bool deep;
     bool siblings;
   };
-  // A box's local pose below its group's root, as its reach was last worked out from it.
+  // A box's local pose below its group's root, as its reach was last worked out from it, and
+  // whether that pose is the root's own (no offset, turn or scale of its own: a car's contact
+  // volume), so that its world box is the one its root's pose gives.
   struct LocalPose {
     Vec3 position;
     Quat rotation;
     Vec3 scale;
+    bool root_pose;
+  };
+  // The world pose of a group's root for one Step, worked out once for all its boxes that need an
+  // exact box: a car's body and its contact volume turn with one matrix. `finite`: the pose has
+  // no infinity or not-a-number in its turn or scale (a box then takes the long way, see
+  // exact_bounds in Step).
+  struct RootFrame {
+    std::uint64_t step = 0;
+    Vec3 position{0.0f};
+    glm::mat3 axes{1.0f};
+    Vec3 scale{1.0f};
+    bool finite = false;
   };
   // A group on a root: its reach as last worked out, from the root's scale and its boxes' local
   // poses, for any turn of the root up to a squared length `turn_limit` and any place of it up to
@@ -234,6 +248,7 @@ struct PhysicsWorld::Impl {
   std::vector<float> box_reach;            // by slot index: its loose reach from its group's place
   std::vector<LocalPose> child_poses;      // by slot index, for a box on a child of a root
   std::vector<GroupReach> group_reaches;   // by group
+  std::vector<RootFrame> root_frames;      // by group
   std::vector<BoxProxy> proxies;           // by slot index
   std::uint64_t steps = 0;
   std::vector<SweepSpan> spans;
@@ -296,6 +311,7 @@ struct PhysicsWorld::Impl {
     sweep_order.resize(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) sweep_order[g] = static_cast<std::uint32_t>(g);
     group_reaches.assign(groups.size(), GroupReach{});
+    root_frames.assign(groups.size(), RootFrame{});
     child_poses.resize(n);
   }
 
@@ -330,7 +346,8 @@ struct PhysicsWorld::Impl {
         }
         reach = Reach(slot.radius, Magnitude(place_scale * t.localScale()), turn_limit * glm::dot(own_turn, own_turn),
                       far_limit, offset);
-        child_poses[i] = {local_position, own_turn, t.localScale()};
+        child_poses[i] = {local_position, own_turn, t.localScale(),
+                          local_position == Vec3(0.0f) && own_turn == QuatIdentity() && t.localScale() == Vec3(1.0f)};
       }
       box_reach[i] = reach;
       group_reach = std::max(group_reach, reach);
@@ -447,6 +464,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->box_reach.reserve(kExpectedColliders);
   impl_->child_poses.reserve(kExpectedColliders);
   impl_->group_reaches.reserve(kExpectedColliders);
+  impl_->root_frames.reserve(kExpectedColliders);
   impl_->sweep_order.reserve(kExpectedColliders);
   impl_->contacts.reserve(kExpectedContacts);
   impl_->fresh.reserve(kExpectedContacts);
@@ -698,10 +716,33 @@ void PhysicsWorld::Step() {
   w.sweep_axis = spread.zz * count - spread.z * spread.z > spread.xx * count - spread.x * spread.x ? 2 : 0;
 
   const std::uint64_t step = ++w.steps;
-  auto exact_bounds = [&w, step](std::uint32_t i) -> Impl::BoxProxy& {
+  // A box on a root, or on a child of it in the root's own pose, is laid from the root's pose,
+  // turned once for all of them: the same box as worldBox's, but for the sign of a zero (the
+  // child's world pose is the root's through products with 0 and 1), which no test below can
+  // tell (they compare sums of products and magnitudes). With an infinity in the turn or scale
+  // those products are not exact, and the box takes the long way.
+  auto root_frame = [&w, step](std::uint32_t group) -> const Impl::RootFrame& {
+    Impl::RootFrame& f = w.root_frames[group];
+    if (f.step != step) {
+      const Transform& root = *w.groups[group].place;
+      const Quat& q = root.localRotation();
+      f.position = root.localPosition();
+      f.axes = glm::mat3_cast(q);
+      f.scale = root.localScale();
+      f.finite = std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
+                 std::isfinite(f.scale.x) && std::isfinite(f.scale.y) && std::isfinite(f.scale.z);
+      f.step = step;
+    }
+    return f;
+  };
+  auto exact_bounds = [&w, step, &root_frame](std::uint32_t i) -> Impl::BoxProxy& {
     Impl::BoxProxy& p = w.proxies[i];
     if (p.step != step) {
-      p.box = w.slots[i].collider->worldBox();
+      const Impl::BoxSlot& slot = w.slots[i];
+      const bool from_root = slot.hang == Impl::Hang::Root ||
+                             (slot.hang == Impl::Hang::Child && w.child_poses[i].root_pose);
+      const Impl::RootFrame* f = from_root ? &root_frame(w.group_of[i]) : nullptr;
+      p.box = f && f->finite ? slot.collider->BoxAt(f->position, f->axes, f->scale) : slot.collider->worldBox();
       OrientedBoxBounds(p.box, p.min, p.max);
       p.step = step;
     }

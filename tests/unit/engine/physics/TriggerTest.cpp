@@ -456,16 +456,16 @@ TEST_F(Triggers, ContactsFollowEveryChangeMadeBetweenSteps) {
   EXPECT_GT(reported, 20) << "the changes do make contacts";
 }
 
-TEST_F(Triggers, AReachKeptFromStepToStepGrowsWithWhatItWasWorkedOutFrom) {
-  // A car (a small solid body with a trigger volume on a child) that turns and moves a little at
-  // every Step, and a trigger beside it, out of reach. Each change makes the volume reach the
-  // trigger through one thing its reach is worked out from, and is then undone: the contacts are
-  // the plain ones all along, a new contact at each change.
+TEST_F(Triggers, AVolumeOnAMovingCarTouchesThroughEveryChangeOfItsOwnOrItsCarsPose) {
+  // A car (a small solid body with a long trigger volume on a child) that turns and moves a
+  // little at every Step, and a trigger beside it, out of reach. Each change makes the volume
+  // reach the trigger through one thing its reach and its box are worked out from, and is then
+  // undone: the contacts are the plain ones all along, a new contact at each change.
   std::vector<engine::BoxCollider*> boxes;
   engine::Object& car = Make("Car", physics_test::kCarLayer, Vec3(0.0f));
   boxes.push_back(&AddBox(car, Vec3(1.0f), /*trigger=*/false));
   engine::Object& volume = Make("Volume", physics_test::kCarLayer, Vec3(0.0f), &car.transform());
-  boxes.push_back(&AddBox(volume, Vec3(1.0f), /*trigger=*/true));
+  boxes.push_back(&AddBox(volume, Vec3(1.0f, 1.0f, 5.4f), /*trigger=*/true));
   engine::Object& target = Make("Target", physics_test::kCarLayer, Vec3(3.0f, 0.0f, 0.0f));
   boxes.push_back(&AddBox(target, Vec3(1.0f), /*trigger=*/true));
   for (engine::Object* o : {&car, &volume, &target}) o->AddComponent<ContactLog>(log);
@@ -479,6 +479,8 @@ TEST_F(Triggers, AReachKeptFromStepToStepGrowsWithWhatItWasWorkedOutFrom) {
        [&](bool on) { volume.transform().SetLocalPosition(Vec3(on ? 2.2f : 0.0f, 0.0f, 0.0f)); }},
       {"the volume scaled up on its car", [&](bool on) { volume.transform().SetLocalScale(Vec3(on ? 5.5f : 1.0f)); }},
       {"the car scaled up", [&](bool on) { car.transform().SetLocalScale(Vec3(on ? 5.5f : 1.0f)); }},
+      {"the volume turned on its car",
+       [&](bool on) { volume.transform().SetLocalEulerAngles(Vec3(0.0f, on ? 90.0f : 0.0f, 0.0f)); }},
   };
   PlainContacts plain;
   int frame = 0;
