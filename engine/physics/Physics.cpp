@@ -117,22 +117,32 @@ struct PhysicsWorld::Impl {
   // sweep, found near another car's at once. Boxes of one group never touch each other, but for
   // boxes on two different children of the root (siblings). Boxes deeper down are a group of
   // their own object, and the pairs they make are walked for a family (SameBody).
+  // A group on a root keeps its reach as last worked out, from the root's scale and its boxes'
+  // local poses, for any turn of the root up to a squared length `turn_limit` and any place of it
+  // up to `far_limit` from the world origin (see MeasureGroup).
   struct BoxGroup {
     const Transform* place;
     std::uint32_t first;  // into group_boxes
     std::uint32_t count;
-    bool trigger;   // any of its boxes
-    bool deep;
-    bool siblings;
+    std::uint32_t first_child = 0;  // into children: its boxes on a child of the root
+    std::uint32_t child_count = 0;
+    bool trigger = false;  // any of its boxes
+    bool deep = false;
+    bool siblings = false;
+    bool known = false;  // the reach below
+    float turn_limit = 0.0f;
+    float far_limit = 0.0f;
+    Vec3 place_scale{0.0f};
+    float reach = 0.0f;
   };
-  // A box's local pose below its group's root, as its reach was last worked out from it, and
-  // whether that pose is the root's own (no offset, turn or scale of its own: a car's contact
-  // volume), so that its world box is the one its root's pose gives.
-  struct LocalPose {
+  // A box on a child of its group's root, with its local pose as its group's reach was last
+  // worked out from it.
+  struct ChildBox {
+    const Transform* transform;
+    std::uint32_t slot;
     Vec3 position;
     Quat rotation;
     Vec3 scale;
-    bool root_pose;
   };
   // The world pose of a group's root for one Step, worked out once for all its boxes that need an
   // exact box: a car's body and its contact volume turn with one matrix. `finite`: the pose has
@@ -144,16 +154,6 @@ struct PhysicsWorld::Impl {
     glm::mat3 axes{1.0f};
     Vec3 scale{1.0f};
     bool finite = false;
-  };
-  // A group on a root: its reach as last worked out, from the root's scale and its boxes' local
-  // poses, for any turn of the root up to a squared length `turn_limit` and any place of it up to
-  // `far_limit` from the world origin (see MeasureGroup).
-  struct GroupReach {
-    bool known = false;
-    float turn_limit = 0.0f;
-    float far_limit = 0.0f;
-    Vec3 place_scale{0.0f};
-    float reach = 0.0f;
   };
   // A group's loose span along the sweep axis and along the other ground axis, with its place on
   // both: the sweep turns away all but the few pairs of groups that may touch without reaching
@@ -240,16 +240,19 @@ struct PhysicsWorld::Impl {
   std::uint64_t membership = 0;  // see shapesStamp
 
   // Reused by every Step.
-  std::vector<BoxSlot> slots;  // by the index of boxes.members
+  std::vector<BoxSlot> slots;                          // by the index of boxes.members
   std::uint64_t slots_membership = ~std::uint64_t{0};  // membership when slots were read
   std::vector<BoxGroup> groups;
   std::vector<std::uint32_t> group_boxes;  // slot indices, group by group
   std::vector<std::uint32_t> group_of;     // by slot index, while grouping
   std::vector<float> box_reach;            // by slot index: its loose reach from its group's place
-  std::vector<LocalPose> child_poses;      // by slot index, for a box on a child of a root
-  std::vector<GroupReach> group_reaches;   // by group
-  std::vector<RootFrame> root_frames;      // by group
-  std::vector<BoxProxy> proxies;           // by slot index
+  std::vector<ChildBox> children;          // group by group
+  // By slot index, for a box on a child of a root: whether its local pose, as its group's reach
+  // was last worked out, is the root's own (no offset, turn or scale of its own: a car's contact
+  // volume), so that its world box is the one its root's pose gives.
+  std::vector<std::uint8_t> in_root_pose;
+  std::vector<RootFrame> root_frames;  // by group
+  std::vector<BoxProxy> proxies;       // by slot index
   std::uint64_t steps = 0;
   std::vector<SweepSpan> spans;
   // The groups in the order the last sweep sorted them: cars keep their order along the track
@@ -284,7 +287,10 @@ struct PhysicsWorld::Impl {
       const Transform* place = slot.hang == Hang::Child ? parent : slot.transform;
       std::size_t g = 0;
       while (g < groups.size() && groups[g].place != place) ++g;
-      if (g == groups.size()) groups.push_back({place, 0, 0, false, slot.hang == Hang::Deep, false});
+      if (g == groups.size()) {
+        groups.push_back({place, 0, 0});
+        groups.back().deep = slot.hang == Hang::Deep;
+      }
       BoxGroup& group = groups[g];
       ++group.count;
       group.trigger = group.trigger || slot.trigger;
@@ -308,80 +314,89 @@ struct PhysicsWorld::Impl {
       }
       group_boxes[g.first + g.count++] = static_cast<std::uint32_t>(i);
     }
+    children.clear();
+    for (BoxGroup& g : groups) {
+      g.first_child = static_cast<std::uint32_t>(children.size());
+      for (std::uint32_t m = 0; m < g.count; ++m) {
+        const std::uint32_t i = group_boxes[g.first + m];
+        if (slots[i].hang == Hang::Child) children.push_back({slots[i].transform, i, Vec3(0.0f), Quat(), Vec3(0.0f)});
+      }
+      g.child_count = static_cast<std::uint32_t>(children.size()) - g.first_child;
+    }
     sweep_order.resize(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) sweep_order[g] = static_cast<std::uint32_t>(g);
-    group_reaches.assign(groups.size(), GroupReach{});
     root_frames.assign(groups.size(), RootFrame{});
-    child_poses.resize(n);
+    in_root_pose.assign(n, 0);
   }
 
   // Works out the reach of every box of a group on a root, and the group's, for any turn of the
   // root up to a squared length `turn_limit` and any place of it up to `far_limit` (the sum of its
   // magnitudes) from the world origin: the reach only grows with either. Keeps what it holds for.
-  float MeasureGroup(std::uint32_t index, float turn_limit, float far_limit) {
-    const BoxGroup& group = groups[index];
-    const Transform& place = *group.place;
-    const Vec3& place_scale = place.localScale();
+  float MeasureGroup(BoxGroup& group, float turn_limit, float far_limit) {
+    const Vec3& place_scale = group.place->localScale();
     float group_reach = 0.0f;
     for (std::uint32_t m = 0; m < group.count; ++m) {
       const std::uint32_t i = group_boxes[group.first + m];
       const BoxSlot& slot = slots[i];
-      const Transform& t = *slot.transform;
-      float reach;
-      if (slot.hang == Hang::Root) {
-        reach = Reach(slot.radius, Magnitude(place_scale), turn_limit, far_limit, 0.0f);
-      } else {
-        // Sought from the root's origin, which spares the child's own turn and position: the
-        // reach grows by as far as the child's origin can lie from it, |parent rotation *
-        // (local position * parent scale)|, at most (1 + 3|q|^2) times its length. The child's
-        // world rotation has the squared length of the product of the two.
-        const Quat& own_turn = t.localRotation();
-        const Vec3& local_position = t.localPosition();
-        float offset = 0.0f;
-        if (local_position != Vec3(0.0f)) {
-          const Vec3 local = Magnitude(local_position);
-          const Vec3 parent_magnitude = Magnitude(place_scale);
-          offset = (local.x + local.y + local.z) *
-                   std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) * (1.0f + 3.0f * turn_limit);
-        }
-        reach = Reach(slot.radius, Magnitude(place_scale * t.localScale()), turn_limit * glm::dot(own_turn, own_turn),
-                      far_limit, offset);
-        child_poses[i] = {local_position, own_turn, t.localScale(),
-                          local_position == Vec3(0.0f) && own_turn == QuatIdentity() && t.localScale() == Vec3(1.0f)};
+      if (slot.hang != Hang::Root) continue;
+      box_reach[i] = Reach(slot.radius, Magnitude(place_scale), turn_limit, far_limit, 0.0f);
+      group_reach = std::max(group_reach, box_reach[i]);
+    }
+    for (std::uint32_t c = 0; c < group.child_count; ++c) {
+      ChildBox& child = children[group.first_child + c];
+      const Transform& t = *child.transform;
+      // Sought from the root's origin, which spares the child's own turn and position: the reach
+      // grows by as far as the child's origin can lie from it, |parent rotation * (local position
+      // * parent scale)|, at most (1 + 3|q|^2) times its length. The child's world rotation has
+      // the squared length of the product of the two.
+      const Quat& own_turn = t.localRotation();
+      const Vec3& local_position = t.localPosition();
+      float offset = 0.0f;
+      if (local_position != Vec3(0.0f)) {
+        const Vec3 local = Magnitude(local_position);
+        const Vec3 parent_magnitude = Magnitude(place_scale);
+        offset = (local.x + local.y + local.z) *
+                 std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) * (1.0f + 3.0f * turn_limit);
       }
-      box_reach[i] = reach;
+      const float reach = Reach(slots[child.slot].radius, Magnitude(place_scale * t.localScale()),
+                                turn_limit * glm::dot(own_turn, own_turn), far_limit, offset);
+      child.position = local_position;
+      child.rotation = own_turn;
+      child.scale = t.localScale();
+      in_root_pose[child.slot] =
+          local_position == Vec3(0.0f) && own_turn == QuatIdentity() && t.localScale() == Vec3(1.0f);
+      box_reach[child.slot] = reach;
       group_reach = std::max(group_reach, reach);
     }
-    group_reaches[index] = {true, turn_limit, far_limit, place_scale, group_reach};
+    group.known = true;
+    group.turn_limit = turn_limit;
+    group.far_limit = far_limit;
+    group.place_scale = place_scale;
+    group.reach = group_reach;
     return group_reach;
   }
 
   // A group on a root: its reach as last worked out while nothing it was worked out from has
   // changed but the root's turn and place within their limits (a car turns and moves every frame),
   // else worked out afresh; false when a box no longer hangs where it was grouped.
-  bool GroupReachOnRoot(std::uint32_t index, float far, float& reach) {
-    const BoxGroup& group = groups[index];
+  bool GroupReachOnRoot(BoxGroup& group, float far, float& reach) {
     const Transform& place = *group.place;
     if (place.parent()) return false;
-    bool same = true;
-    for (std::uint32_t m = 0; m < group.count; ++m) {
-      const std::uint32_t i = group_boxes[group.first + m];
-      const BoxSlot& slot = slots[i];
-      if (slot.hang != Hang::Child) continue;
-      const Transform& t = *slot.transform;
+    bool same = group.known;
+    for (std::uint32_t c = 0; c < group.child_count; ++c) {
+      const ChildBox& child = children[group.first_child + c];
+      const Transform& t = *child.transform;
       if (t.parent() != &place) return false;
-      const LocalPose& pose = child_poses[i];
-      same = same && SameBits(pose.position, t.localPosition()) && SameBits(pose.rotation, t.localRotation()) &&
-             SameBits(pose.scale, t.localScale());
+      same = same && SameBits(child.position, t.localPosition()) && SameBits(child.rotation, t.localRotation()) &&
+             SameBits(child.scale, t.localScale());
     }
     const Quat& turn = place.localRotation();
     const float turn_length = glm::dot(turn, turn);
-    const GroupReach& known = group_reaches[index];
-    if (same && known.known && turn_length <= known.turn_limit && far <= known.far_limit &&
-        SameBits(known.place_scale, place.localScale())) {
-      reach = known.reach;
+    if (same && turn_length <= group.turn_limit && far <= group.far_limit &&
+        SameBits(group.place_scale, place.localScale())) {
+      reach = group.reach;
     } else {
-      reach = MeasureGroup(index, std::max(turn_length, 1.0f) * kTurnSlack, far * kFarSlack + kFarMargin);
+      reach = MeasureGroup(group, std::max(turn_length, 1.0f) * kTurnSlack, far * kFarSlack + kFarMargin);
     }
     return true;
   }
@@ -389,12 +404,13 @@ struct PhysicsWorld::Impl {
   // Lays out each group's span, in the last sweep's order, and each box's reach from its group's
   // place; false, with nothing finished, when a box no longer hangs where it was grouped.
   bool PlaceGroups(int axis, GroundSpread& spread) {
-    const int other_axis = 2 - axis;
+    const bool along_z = axis == 2;
     float origin_x = 0.0f;
     float origin_z = 0.0f;
-    for (std::size_t k = 0; k < groups.size(); ++k) {
+    const std::size_t count = groups.size();
+    for (std::size_t k = 0; k < count; ++k) {
       const std::uint32_t index = sweep_order[k];
-      const BoxGroup& group = groups[index];
+      BoxGroup& group = groups[index];
       const Transform& place = *group.place;
       const Vec3 at = group.deep ? place.position() : place.localPosition();
       const Vec3 magnitude = Magnitude(at);
@@ -411,11 +427,14 @@ struct PhysicsWorld::Impl {
           box_reach[i] = reach;
           group_reach = std::max(group_reach, reach);
         }
-      } else if (!GroupReachOnRoot(index, far, group_reach)) {
+      } else if (!GroupReachOnRoot(group, far, group_reach)) {
         return false;
       }
-      spans[k] = {at[axis] - group_reach, at[axis] + group_reach, at[other_axis] - group_reach,
-                  at[other_axis] + group_reach, at[axis], at[other_axis], index, group.trigger, group.deep};
+      const float along = along_z ? at.z : at.x;
+      const float across = along_z ? at.x : at.z;
+      spans[k] = {
+          along - group_reach, along + group_reach, across - group_reach, across + group_reach, along, across, index,
+          group.trigger,       group.deep};
       if (k == 0) {
         origin_x = at.x;
         origin_z = at.z;
@@ -462,8 +481,8 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->group_boxes.reserve(kExpectedColliders);
   impl_->group_of.reserve(kExpectedColliders);
   impl_->box_reach.reserve(kExpectedColliders);
-  impl_->child_poses.reserve(kExpectedColliders);
-  impl_->group_reaches.reserve(kExpectedColliders);
+  impl_->children.reserve(kExpectedColliders);
+  impl_->in_root_pose.reserve(kExpectedColliders);
   impl_->root_frames.reserve(kExpectedColliders);
   impl_->sweep_order.reserve(kExpectedColliders);
   impl_->contacts.reserve(kExpectedContacts);
@@ -586,8 +605,8 @@ bool PhysicsWorld::RaycastAmong(std::span<BoxCollider* const> boxes, const Vec3&
   return true;
 }
 
-void PhysicsWorld::RaycastMany(std::span<const Vec3> origins, const Vec3& direction, float max_distance,
-                               LayerMask mask, std::span<RaycastHit> hits, std::span<bool> found) const {
+void PhysicsWorld::RaycastMany(std::span<const Vec3> origins, const Vec3& direction, float max_distance, LayerMask mask,
+                               std::span<RaycastHit> hits, std::span<bool> found) const {
   const std::size_t n = std::min({origins.size(), hits.size(), found.size()});
   const bool down = StraightDown(direction);
   Vec3 unit_dir;
@@ -739,8 +758,8 @@ void PhysicsWorld::Step() {
     Impl::BoxProxy& p = w.proxies[i];
     if (p.step != step) {
       const Impl::BoxSlot& slot = w.slots[i];
-      const bool from_root = slot.hang == Impl::Hang::Root ||
-                             (slot.hang == Impl::Hang::Child && w.child_poses[i].root_pose);
+      const bool from_root =
+          slot.hang == Impl::Hang::Root || (slot.hang == Impl::Hang::Child && w.in_root_pose[i] != 0);
       const Impl::RootFrame* f = from_root ? &root_frame(w.group_of[i]) : nullptr;
       p.box = f && f->finite ? slot.collider->BoxAt(f->position, f->axes, f->scale) : slot.collider->worldBox();
       OrientedBoxBounds(p.box, p.min, p.max);
