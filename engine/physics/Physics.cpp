@@ -707,10 +707,11 @@ void PhysicsWorld::Step() {
     w.slots_membership = w.membership;
     w.GroupBoxes();
   }
-  // The boxes' transforms are asked for all at once before they are read: the rest of a frame
-  // has pushed most of them out of the cache, and the contact volumes' are read by nothing else.
-  for (std::size_t i = 0; i < n; ++i) {
-    const char* t = reinterpret_cast<const char*>(w.slots[i].transform);
+  // The transforms of the boxes on a child of a root (the contact volumes) are asked for all at
+  // once before they are read: nothing else in a frame reads them, and the rest of it has pushed
+  // them out of the cache. The roots (the cars) are read all through the frame.
+  for (const Impl::ChildBox& child : w.children) {
+    const char* t = reinterpret_cast<const char*>(child.transform);
     __builtin_prefetch(t);
     __builtin_prefetch(t + sizeof(Transform) / 2);
   }
@@ -804,10 +805,10 @@ void PhysicsWorld::Step() {
     for (; j > 0 && w.spans[j - 1].low > moving.low; --j) w.spans[j] = w.spans[j - 1];
     w.spans[j] = moving;
   }
-  for (std::size_t k = 0; k < m; ++k) w.sweep_order[k] = w.spans[k].group;
   w.contacts.clear();
   for (std::size_t i = 0; i < m; ++i) {
     const Impl::SweepSpan& si = w.spans[i];
+    w.sweep_order[i] = si.group;
     const Impl::BoxGroup& gi = w.groups[si.group];
     if (gi.siblings) {
       for (std::uint32_t x = 0; x < gi.count; ++x) {
