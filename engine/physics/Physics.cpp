@@ -120,6 +120,7 @@ struct PhysicsWorld::Impl {
   // A group on a root keeps its reach as last worked out, from the root's scale and its boxes'
   // local poses, for any turn of the root up to a squared length `turn_limit` and any place of it
   // up to `far_limit` from the world origin (see MeasureGroup).
+  static constexpr std::uint32_t kNoBox = ~std::uint32_t{0};
   struct BoxGroup {
     const Transform* place;
     std::uint32_t first;  // into group_boxes
@@ -129,7 +130,12 @@ struct PhysicsWorld::Impl {
     bool trigger = false;  // any of its boxes
     bool deep = false;
     bool siblings = false;
-    bool known = false;  // the reach below
+    // A box of the group whose exact bounds hold those of all the others whenever they are all
+    // laid from the root's pose (`from_root`): one centre, and no edge of theirs longer than its
+    // own (a car's contact volume round its body); kNoBox when none does.
+    std::uint32_t outer = kNoBox;
+    bool from_root = false;  // every box on a child is in the root's own pose, as last measured
+    bool known = false;      // the reach below
     float turn_limit = 0.0f;
     float far_limit = 0.0f;
     Vec3 place_scale{0.0f};
@@ -314,6 +320,19 @@ struct PhysicsWorld::Impl {
       }
       group_boxes[g.first + g.count++] = static_cast<std::uint32_t>(i);
     }
+    for (BoxGroup& g : groups) {
+      if (g.deep) continue;
+      for (std::uint32_t c = 0; c < g.count && g.outer == kNoBox; ++c) {
+        const BoxCollider& candidate = *slots[group_boxes[g.first + c]].collider;
+        bool holds = true;
+        for (std::uint32_t m = 0; m < g.count; ++m) {
+          const BoxCollider& box = *slots[group_boxes[g.first + m]].collider;
+          holds = holds && SameBits(box.center(), candidate.center()) &&
+                  glm::all(glm::lessThanEqual(glm::abs(box.size()), glm::abs(candidate.size())));
+        }
+        if (holds) g.outer = group_boxes[g.first + c];
+      }
+    }
     children.clear();
     for (BoxGroup& g : groups) {
       g.first_child = static_cast<std::uint32_t>(children.size());
@@ -342,6 +361,7 @@ struct PhysicsWorld::Impl {
       box_reach[i] = Reach(slot.radius, Magnitude(place_scale), turn_limit, far_limit, 0.0f);
       group_reach = std::max(group_reach, box_reach[i]);
     }
+    bool from_root = true;
     for (std::uint32_t c = 0; c < group.child_count; ++c) {
       ChildBox& child = children[group.first_child + c];
       const Transform& t = *child.transform;
@@ -365,9 +385,11 @@ struct PhysicsWorld::Impl {
       child.scale = t.localScale();
       in_root_pose[child.slot] =
           local_position == Vec3(0.0f) && own_turn == QuatIdentity() && t.localScale() == Vec3(1.0f);
+      from_root = from_root && in_root_pose[child.slot] != 0;
       box_reach[child.slot] = reach;
       group_reach = std::max(group_reach, reach);
     }
+    group.from_root = from_root;
     group.known = true;
     group.turn_limit = turn_limit;
     group.far_limit = far_limit;
@@ -452,6 +474,11 @@ struct PhysicsWorld::Impl {
   BoxCollider* LiveBox(std::uint32_t serial) {
     auto it = FindBySerial(boxes.members, serial);
     return it != boxes.members.end() && (*it)->serial() == serial ? *it : nullptr;
+  }
+
+  static bool BoundsApart(const BoxProxy& p, const BoxProxy& q) {
+    return p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
+           q.max.z < p.min.z;
   }
 
   void Notify(BoxCollider& receiver, std::uint32_t receiver_serial, BoxCollider& other, std::uint32_t other_serial) {
@@ -784,11 +811,7 @@ void PhysicsWorld::Step() {
     if (walk && SameBody(*slot_a.transform, *slot_b.transform)) return;
     const Impl::BoxProxy& p = exact_bounds(a);
     const Impl::BoxProxy& q = exact_bounds(b);
-    if (p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
-        q.max.z < p.min.z) {
-      return;
-    }
-    if (!OrientedBoxesOverlap(p.box, q.box)) return;
+    if (Impl::BoundsApart(p, q) || !OrientedBoxesOverlap(p.box, q.box)) return;
     const bool a_first = slot_a.serial < slot_b.serial;
     const Impl::BoxSlot& lo = a_first ? slot_a : slot_b;
     const Impl::BoxSlot& hi = a_first ? slot_b : slot_a;
@@ -827,6 +850,13 @@ void PhysicsWorld::Step() {
       const Impl::SweepSpan& sj = w.spans[j];
       if (!(si.trigger | sj.trigger) | (sj.other_low > si.other_high) | (si.other_low > sj.other_high)) continue;
       const Impl::BoxGroup& gj = w.groups[sj.group];
+      // Two groups whose outer boxes' exact bounds are apart have no pair of boxes whose bounds meet
+      // (the same products of the same pose with a smaller or equal half size give bounds inside).
+      if (gi.outer != Impl::kNoBox && gj.outer != Impl::kNoBox && gi.from_root && gj.from_root &&
+          root_frame(si.group).finite && root_frame(sj.group).finite &&
+          Impl::BoundsApart(exact_bounds(gi.outer), exact_bounds(gj.outer))) {
+        continue;
+      }
       const bool walk = si.deep | sj.deep;
       for (std::uint32_t x = 0; x < gi.count; ++x) {
         for (std::uint32_t y = 0; y < gj.count; ++y) {

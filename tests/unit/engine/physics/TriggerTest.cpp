@@ -456,11 +456,12 @@ TEST_F(Triggers, ContactsFollowEveryChangeMadeBetweenSteps) {
   EXPECT_GT(reported, 20) << "the changes do make contacts";
 }
 
-TEST_F(Triggers, AVolumeOnAMovingCarTouchesThroughEveryChangeOfItsOwnOrItsCarsPose) {
+TEST_F(Triggers, ACarsBoxesTouchThroughEveryChangeOfTheirShapeOrPose) {
   // A car (a small solid body with a long trigger volume on a child) that turns and moves a
   // little at every Step, and a trigger beside it, out of reach. Each change makes the volume
-  // reach the trigger through one thing its reach and its box are worked out from, and is then
-  // undone: the contacts are the plain ones all along, a new contact at each change.
+  // reach the trigger through one thing its reach and its box are worked out from, or lays the
+  // trigger where only one of the car's two boxes reaches it, and is then undone: the contacts
+  // are the plain ones all along, a new contact at each change.
   std::vector<engine::BoxCollider*> boxes;
   engine::Object& car = Make("Car", physics_test::kCarLayer, Vec3(0.0f));
   boxes.push_back(&AddBox(car, Vec3(1.0f), /*trigger=*/false));
@@ -481,6 +482,13 @@ TEST_F(Triggers, AVolumeOnAMovingCarTouchesThroughEveryChangeOfItsOwnOrItsCarsPo
       {"the car scaled up", [&](bool on) { car.transform().SetLocalScale(Vec3(on ? 5.5f : 1.0f)); }},
       {"the volume turned on its car",
        [&](bool on) { volume.transform().SetLocalEulerAngles(Vec3(0.0f, on ? 90.0f : 0.0f, 0.0f)); }},
+      {"the trigger at the far end of the volume, away from the body",
+       [&](bool on) { target.transform().SetPosition(on ? Vec3(0.0f, 0.0f, 2.9f) : Vec3(3.0f, 0.0f, 0.0f)); }},
+      {"the volume's box off to one side of the car, the trigger against the body on the other",
+       [&](bool on) {
+         volume.GetComponent<engine::BoxCollider>()->SetCenter(Vec3(on ? 2.0f : 0.0f, 0.0f, 0.0f));
+         target.transform().SetPosition(on ? Vec3(-0.9f, 0.0f, 0.0f) : Vec3(3.0f, 0.0f, 0.0f));
+       }},
   };
   PlainContacts plain;
   int frame = 0;
