@@ -113,14 +113,14 @@ struct PhysicsWorld::Impl {
     bool trigger;
     Hang hang;
   };
+  static constexpr std::uint32_t kNoBox = ~std::uint32_t{0};
   // The boxes sought from one place: a car's body and its contact volume are one entry of the
   // sweep, found near another car's at once. Boxes of one group never touch each other, but for
   // boxes on two different children of the root (siblings). Boxes deeper down are a group of
-  // their own object, and the pairs they make are walked for a family (SameBody).
-  // A group on a root keeps its reach as last worked out, from the root's scale and its boxes'
-  // local poses, for any turn of the root up to a squared length `turn_limit` and any place of it
-  // up to `far_limit` from the world origin (see MeasureGroup).
-  static constexpr std::uint32_t kNoBox = ~std::uint32_t{0};
+  // their own object, and the pairs they make are walked for a family (SameBody). A group on a
+  // root keeps its reach as last worked out, from the root's scale and its boxes' local poses,
+  // for any turn of the root up to a squared length `turn_limit` and any place of it up to
+  // `far_limit` from the world origin (see MeasureGroup).
   struct BoxGroup {
     const Transform* place;
     std::uint32_t first;  // into group_boxes
@@ -246,7 +246,7 @@ struct PhysicsWorld::Impl {
   std::uint64_t membership = 0;  // see shapesStamp
 
   // Reused by every Step.
-  std::vector<BoxSlot> slots;                          // by the index of boxes.members
+  std::vector<BoxSlot> slots;  // by the index of boxes.members
   std::uint64_t slots_membership = ~std::uint64_t{0};  // membership when slots were read
   std::vector<BoxGroup> groups;
   std::vector<std::uint32_t> group_boxes;  // slot indices, group by group
@@ -632,8 +632,8 @@ bool PhysicsWorld::RaycastAmong(std::span<BoxCollider* const> boxes, const Vec3&
   return true;
 }
 
-void PhysicsWorld::RaycastMany(std::span<const Vec3> origins, const Vec3& direction, float max_distance, LayerMask mask,
-                               std::span<RaycastHit> hits, std::span<bool> found) const {
+void PhysicsWorld::RaycastMany(std::span<const Vec3> origins, const Vec3& direction, float max_distance,
+                               LayerMask mask, std::span<RaycastHit> hits, std::span<bool> found) const {
   const std::size_t n = std::min({origins.size(), hits.size(), found.size()});
   const bool down = StraightDown(direction);
   Vec3 unit_dir;
