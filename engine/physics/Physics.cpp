@@ -33,6 +33,8 @@ constexpr float kRoundingPerUnit = 1e-5f;
 constexpr float kTurnSlack = 1.0001f;
 constexpr float kFarSlack = 1.5f;
 constexpr float kFarMargin = 64.0f;
+// The sweep axis is chosen again at one Step in this many.
+constexpr std::uint64_t kSpreadEvery = 8;
 
 using PairKey = std::uint64_t;
 
@@ -265,8 +267,9 @@ struct PhysicsWorld::Impl {
   // from one frame to the next, so sorting from there is a short insertion sort. Started afresh
   // when the groups are.
   std::vector<std::uint32_t> sweep_order;
-  // The ground axis the sweep runs along (0: x, 2: z), chosen from the spread of the boxes at the
-  // previous Step: any axis finds the same pairs, and the choice then waits for nothing.
+  // The ground axis the sweep runs along (0: x, 2: z), chosen from the spread of the boxes at a
+  // recent Step (one in kSpreadEvery): any axis finds the same pairs, and the choice then waits for
+  // nothing. The field turns from one axis to the other over seconds, not frames.
   int sweep_axis = 0;
   std::vector<Contact> contacts;
   std::vector<Contact> fresh;
@@ -424,8 +427,9 @@ struct PhysicsWorld::Impl {
   }
 
   // Lays out each group's span, in the last sweep's order, and each box's reach from its group's
-  // place; false, with nothing finished, when a box no longer hangs where it was grouped.
-  bool PlaceGroups(int axis, GroundSpread& spread) {
+  // place, and sums the groups' spread when asked; false, with nothing finished, when a box no
+  // longer hangs where it was grouped.
+  bool PlaceGroups(int axis, bool measure_spread, GroundSpread& spread) {
     const bool along_z = axis == 2;
     float origin_x = 0.0f;
     float origin_z = 0.0f;
@@ -457,6 +461,7 @@ struct PhysicsWorld::Impl {
       spans[k] = {
           along - group_reach, along + group_reach, across - group_reach, across + group_reach, along, across, index,
           group.trigger,       group.deep};
+      if (!measure_spread) continue;
       if (k == 0) {
         origin_x = at.x;
         origin_z = at.z;
@@ -747,11 +752,12 @@ void PhysicsWorld::Step() {
   if (w.proxies.size() != n) w.proxies.assign(n, Impl::BoxProxy{});
   w.box_reach.resize(n);
   const int axis = w.sweep_axis;
-  // The spread of the groups along x and z, for the next Step's sweep axis: positions are taken
+  // The spread of the groups along x and z, for the next Steps' sweep axis: positions are taken
   // relative to the first group, which keeps the float sums well conditioned far from the origin.
   Impl::GroundSpread spread;
+  const bool measure_spread = w.steps % kSpreadEvery == 0;
   w.spans.resize(w.groups.size());
-  while (!w.PlaceGroups(axis, spread)) {
+  while (!w.PlaceGroups(axis, measure_spread, spread)) {
     // An object was given another parent since the boxes were grouped.
     w.GroupBoxes();
     w.spans.resize(w.groups.size());
@@ -759,8 +765,10 @@ void PhysicsWorld::Step() {
   }
   const std::size_t m = w.spans.size();
   // A pack of cars in a turn of the oval shares one x range but not one z range.
-  const float count = static_cast<float>(m);
-  w.sweep_axis = spread.zz * count - spread.z * spread.z > spread.xx * count - spread.x * spread.x ? 2 : 0;
+  if (measure_spread) {
+    const float count = static_cast<float>(m);
+    w.sweep_axis = spread.zz * count - spread.z * spread.z > spread.xx * count - spread.x * spread.x ? 2 : 0;
+  }
 
   const std::uint64_t step = ++w.steps;
   // A box on a root, or on a child of it in the root's own pose, is laid from the root's pose,
@@ -776,8 +784,9 @@ void PhysicsWorld::Step() {
       f.position = root.localPosition();
       f.axes = glm::mat3_cast(q);
       f.scale = root.localScale();
-      f.finite = std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
-                 std::isfinite(f.scale.x) && std::isfinite(f.scale.y) && std::isfinite(f.scale.z);
+      // Zero times the sum is not zero when any of them is infinite or not a number (or when the
+      // sum of huge ones overflows, which only sends the boxes the long way).
+      f.finite = (q.x + q.y + q.z + q.w + f.scale.x + f.scale.y + f.scale.z) * 0.0f == 0.0f;
       f.step = step;
     }
     return f;
