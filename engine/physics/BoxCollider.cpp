@@ -12,7 +12,10 @@ OrientedBox BoxCollider::worldBox() const {
 }
 
 OrientedBox BoxCollider::BoxAt(const Vec3& position, const Quat& rotation, const Vec3& scale) const {
-  const glm::mat3 axes = glm::mat3_cast(rotation);
+  return BoxAt(position, glm::mat3_cast(rotation), scale);
+}
+
+OrientedBox BoxCollider::BoxAt(const Vec3& position, const glm::mat3& axes, const Vec3& scale) const {
   OrientedBox box;
   box.center = position + axes * (center_ * scale);
   box.axis[0] = axes[0];

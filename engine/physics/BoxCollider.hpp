@@ -63,6 +63,8 @@ class BoxCollider final : public Collider {
   bool RayMeetsBox(const Vec3& origin, const Vec3& unit_dir, float max_distance, float& distance, Vec3& normal) const;
 
   OrientedBox BoxAt(const Vec3& position, const Quat& rotation, const Vec3& scale) const;
+  // The same box from the rotation's matrix (glm::mat3_cast of it), for boxes that share a turn.
+  OrientedBox BoxAt(const Vec3& position, const glm::mat3& axes, const Vec3& scale) const;
 
   void UpdateRadius() { local_radius_ = glm::length(center_) + 0.5f * glm::length(size_); }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -24,6 +25,16 @@ constexpr std::size_t kExpectedContacts = 64;
 // rounding of the exact bounds it stands in for.
 constexpr float kReachSlack = 1.001f;
 constexpr float kRoundingPerUnit = 1e-5f;
+// A reach worked out for a group of boxes on a root stands while the root's rotation keeps its
+// squared length below the one it was worked out for, a little above the larger of 1 and the
+// length then (dimensionless), and the root stays within the distance from the world origin it was
+// worked out for, this factor and margin (units, summed over the axes) beyond the one then: a car
+// turns and moves every frame, and its reach is worked out again a few times a lap.
+constexpr float kTurnSlack = 1.0001f;
+constexpr float kFarSlack = 1.5f;
+constexpr float kFarMargin = 64.0f;
+// The sweep axis is chosen again at one Step in this many.
+constexpr std::uint64_t kSpreadEvery = 8;
 
 using PairKey = std::uint64_t;
 
@@ -51,12 +62,20 @@ Vec3 Magnitude(const Vec3& v) { return Vec3(std::fabs(v.x), std::fabs(v.y), std:
 // its largest scale, stretched by a rotation of squared length `turn_length` (the rotation
 // matrix is built as for a unit one, which stretches by at most 2|q|^2 - 1), plus `offset`, how
 // far its object's origin can lie from the place. Rounding is covered by a relative slack and a
-// margin that grows with the distance from the world origin (`far`, the place's magnitude), so
-// the loose search never drops a pair that the exact bounds would keep.
-float Reach(float radius, const Vec3& scale, float turn_length, const Vec3& far, float offset) {
+// margin that grows with the distance from the world origin (`far`, the sum of the magnitudes of
+// the place's coordinates), so the loose search never drops a pair that the exact bounds would
+// keep. The reach grows with each of its arguments.
+float Reach(float radius, const Vec3& scale, float turn_length, float far, float offset) {
   const float stretch = std::max(1.0f, 2.0f * turn_length - 1.0f);
   return (radius * std::max({scale.x, scale.y, scale.z}) * stretch + offset) * kReachSlack +
-         (far.x + far.y + far.z + 3.0f * offset) * kRoundingPerUnit;
+         (far + 3.0f * offset) * kRoundingPerUnit;
+}
+
+// Bit for bit the same (a value that is not a number included, -0 not +0): what a kept result was
+// worked out from is compared with what it would be worked out from now.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 template <class T>
@@ -96,17 +115,53 @@ struct PhysicsWorld::Impl {
     bool trigger;
     Hang hang;
   };
+  static constexpr std::uint32_t kNoBox = ~std::uint32_t{0};
   // The boxes sought from one place: a car's body and its contact volume are one entry of the
   // sweep, found near another car's at once. Boxes of one group never touch each other, but for
   // boxes on two different children of the root (siblings). Boxes deeper down are a group of
-  // their own object, and the pairs they make are walked for a family (SameBody).
+  // their own object, and the pairs they make are walked for a family (SameBody). A group on a
+  // root keeps its reach as last worked out, from the root's scale and its boxes' local poses,
+  // for any turn of the root up to a squared length `turn_limit` and any place of it up to
+  // `far_limit` from the world origin (see MeasureGroup).
   struct BoxGroup {
     const Transform* place;
     std::uint32_t first;  // into group_boxes
     std::uint32_t count;
-    bool trigger;   // any of its boxes
-    bool deep;
-    bool siblings;
+    std::uint32_t first_child = 0;  // into children: its boxes on a child of the root
+    std::uint32_t child_count = 0;
+    bool trigger = false;  // any of its boxes
+    bool deep = false;
+    bool siblings = false;
+    // A box of the group whose exact bounds hold those of all the others whenever they are all
+    // laid from the root's pose (`from_root`): one centre, and no edge of theirs longer than its
+    // own (a car's contact volume round its body); kNoBox when none does.
+    std::uint32_t outer = kNoBox;
+    bool from_root = false;  // every box on a child is in the root's own pose, as last measured
+    bool known = false;      // the reach below
+    float turn_limit = 0.0f;
+    float far_limit = 0.0f;
+    Vec3 place_scale{0.0f};
+    float reach = 0.0f;
+  };
+  // A box on a child of its group's root, with its local pose as its group's reach was last
+  // worked out from it.
+  struct ChildBox {
+    const Transform* transform;
+    std::uint32_t slot;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  // The world pose of a group's root for one Step, worked out once for all its boxes that need an
+  // exact box: a car's body and its contact volume turn with one matrix. `finite`: the pose has
+  // no infinity or not-a-number in its turn or scale (a box then takes the long way, see
+  // exact_bounds in Step).
+  struct RootFrame {
+    std::uint64_t step = 0;
+    Vec3 position{0.0f};
+    glm::mat3 axes{1.0f};
+    Vec3 scale{1.0f};
+    bool finite = false;
   };
   // A group's loose span along the sweep axis and along the other ground axis, with its place on
   // both: the sweep turns away all but the few pairs of groups that may touch without reaching
@@ -199,15 +254,22 @@ struct PhysicsWorld::Impl {
   std::vector<std::uint32_t> group_boxes;  // slot indices, group by group
   std::vector<std::uint32_t> group_of;     // by slot index, while grouping
   std::vector<float> box_reach;            // by slot index: its loose reach from its group's place
-  std::vector<BoxProxy> proxies;           // by slot index
+  std::vector<ChildBox> children;          // group by group
+  // By slot index, for a box on a child of a root: whether its local pose, as its group's reach
+  // was last worked out, is the root's own (no offset, turn or scale of its own: a car's contact
+  // volume), so that its world box is the one its root's pose gives.
+  std::vector<std::uint8_t> in_root_pose;
+  std::vector<RootFrame> root_frames;  // by group
+  std::vector<BoxProxy> proxies;       // by slot index
   std::uint64_t steps = 0;
   std::vector<SweepSpan> spans;
   // The groups in the order the last sweep sorted them: cars keep their order along the track
   // from one frame to the next, so sorting from there is a short insertion sort. Started afresh
   // when the groups are.
   std::vector<std::uint32_t> sweep_order;
-  // The ground axis the sweep runs along (0: x, 2: z), chosen from the spread of the boxes at the
-  // previous Step: any axis finds the same pairs, and the choice then waits for nothing.
+  // The ground axis the sweep runs along (0: x, 2: z), chosen from the spread of the boxes at a
+  // recent Step (one in kSpreadEvery): any axis finds the same pairs, and the choice then waits for
+  // nothing. The field turns from one axis to the other over seconds, not frames.
   int sweep_axis = 0;
   std::vector<Contact> contacts;
   std::vector<Contact> fresh;
@@ -234,7 +296,10 @@ struct PhysicsWorld::Impl {
       const Transform* place = slot.hang == Hang::Child ? parent : slot.transform;
       std::size_t g = 0;
       while (g < groups.size() && groups[g].place != place) ++g;
-      if (g == groups.size()) groups.push_back({place, 0, 0, false, slot.hang == Hang::Deep, false});
+      if (g == groups.size()) {
+        groups.push_back({place, 0, 0});
+        groups.back().deep = slot.hang == Hang::Deep;
+      }
       BoxGroup& group = groups[g];
       ++group.count;
       group.trigger = group.trigger || slot.trigger;
@@ -258,65 +323,145 @@ struct PhysicsWorld::Impl {
       }
       group_boxes[g.first + g.count++] = static_cast<std::uint32_t>(i);
     }
+    for (BoxGroup& g : groups) {
+      if (g.deep) continue;
+      for (std::uint32_t c = 0; c < g.count && g.outer == kNoBox; ++c) {
+        const BoxCollider& candidate = *slots[group_boxes[g.first + c]].collider;
+        bool holds = true;
+        for (std::uint32_t m = 0; m < g.count; ++m) {
+          const BoxCollider& box = *slots[group_boxes[g.first + m]].collider;
+          holds = holds && SameBits(box.center(), candidate.center()) &&
+                  glm::all(glm::lessThanEqual(glm::abs(box.size()), glm::abs(candidate.size())));
+        }
+        if (holds) g.outer = group_boxes[g.first + c];
+      }
+    }
+    children.clear();
+    for (BoxGroup& g : groups) {
+      g.first_child = static_cast<std::uint32_t>(children.size());
+      for (std::uint32_t m = 0; m < g.count; ++m) {
+        const std::uint32_t i = group_boxes[g.first + m];
+        if (slots[i].hang == Hang::Child) children.push_back({slots[i].transform, i, Vec3(0.0f), Quat(), Vec3(0.0f)});
+      }
+      g.child_count = static_cast<std::uint32_t>(children.size()) - g.first_child;
+    }
     sweep_order.resize(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) sweep_order[g] = static_cast<std::uint32_t>(g);
+    root_frames.assign(groups.size(), RootFrame{});
+    in_root_pose.assign(n, 0);
+  }
+
+  // Works out the reach of every box of a group on a root, and the group's, for any turn of the
+  // root up to a squared length `turn_limit` and any place of it up to `far_limit` (the sum of its
+  // magnitudes) from the world origin: the reach only grows with either. Keeps what it holds for.
+  float MeasureGroup(BoxGroup& group, float turn_limit, float far_limit) {
+    const Vec3& place_scale = group.place->localScale();
+    float group_reach = 0.0f;
+    for (std::uint32_t m = 0; m < group.count; ++m) {
+      const std::uint32_t i = group_boxes[group.first + m];
+      const BoxSlot& slot = slots[i];
+      if (slot.hang != Hang::Root) continue;
+      box_reach[i] = Reach(slot.radius, Magnitude(place_scale), turn_limit, far_limit, 0.0f);
+      group_reach = std::max(group_reach, box_reach[i]);
+    }
+    bool from_root = true;
+    for (std::uint32_t c = 0; c < group.child_count; ++c) {
+      ChildBox& child = children[group.first_child + c];
+      const Transform& t = *child.transform;
+      // Sought from the root's origin, which spares the child's own turn and position: the reach
+      // grows by as far as the child's origin can lie from it, |parent rotation * (local position
+      // * parent scale)|, at most (1 + 3|q|^2) times its length. The child's world rotation has
+      // the squared length of the product of the two.
+      const Quat& own_turn = t.localRotation();
+      const Vec3& local_position = t.localPosition();
+      float offset = 0.0f;
+      if (local_position != Vec3(0.0f)) {
+        const Vec3 local = Magnitude(local_position);
+        const Vec3 parent_magnitude = Magnitude(place_scale);
+        offset = (local.x + local.y + local.z) *
+                 std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) * (1.0f + 3.0f * turn_limit);
+      }
+      const float reach = Reach(slots[child.slot].radius, Magnitude(place_scale * t.localScale()),
+                                turn_limit * glm::dot(own_turn, own_turn), far_limit, offset);
+      child.position = local_position;
+      child.rotation = own_turn;
+      child.scale = t.localScale();
+      in_root_pose[child.slot] =
+          local_position == Vec3(0.0f) && own_turn == QuatIdentity() && t.localScale() == Vec3(1.0f);
+      from_root = from_root && in_root_pose[child.slot] != 0;
+      box_reach[child.slot] = reach;
+      group_reach = std::max(group_reach, reach);
+    }
+    group.from_root = from_root;
+    group.known = true;
+    group.turn_limit = turn_limit;
+    group.far_limit = far_limit;
+    group.place_scale = place_scale;
+    group.reach = group_reach;
+    return group_reach;
+  }
+
+  // A group on a root: its reach as last worked out while nothing it was worked out from has
+  // changed but the root's turn and place within their limits (a car turns and moves every frame),
+  // else worked out afresh; false when a box no longer hangs where it was grouped.
+  bool GroupReachOnRoot(BoxGroup& group, float far, float& reach) {
+    const Transform& place = *group.place;
+    if (place.parent()) return false;
+    bool same = group.known;
+    for (std::uint32_t c = 0; c < group.child_count; ++c) {
+      const ChildBox& child = children[group.first_child + c];
+      const Transform& t = *child.transform;
+      if (t.parent() != &place) return false;
+      same = same && SameBits(child.position, t.localPosition()) && SameBits(child.rotation, t.localRotation()) &&
+             SameBits(child.scale, t.localScale());
+    }
+    const Quat& turn = place.localRotation();
+    const float turn_length = glm::dot(turn, turn);
+    if (same && turn_length <= group.turn_limit && far <= group.far_limit &&
+        SameBits(group.place_scale, place.localScale())) {
+      reach = group.reach;
+    } else {
+      reach = MeasureGroup(group, std::max(turn_length, 1.0f) * kTurnSlack, far * kFarSlack + kFarMargin);
+    }
+    return true;
   }
 
   // Lays out each group's span, in the last sweep's order, and each box's reach from its group's
-  // place; false, with nothing finished, when a box no longer hangs where it was grouped.
-  bool PlaceGroups(int axis, GroundSpread& spread) {
-    const int other_axis = 2 - axis;
+  // place, and sums the groups' spread when asked; false, with nothing finished, when a box no
+  // longer hangs where it was grouped.
+  bool PlaceGroups(int axis, bool measure_spread, GroundSpread& spread) {
+    const bool along_z = axis == 2;
     float origin_x = 0.0f;
     float origin_z = 0.0f;
-    for (std::size_t k = 0; k < groups.size(); ++k) {
+    const std::size_t count = groups.size();
+    for (std::size_t k = 0; k < count; ++k) {
       const std::uint32_t index = sweep_order[k];
-      const BoxGroup& group = groups[index];
+      BoxGroup& group = groups[index];
       const Transform& place = *group.place;
       const Vec3 at = group.deep ? place.position() : place.localPosition();
-      const Vec3 far = Magnitude(at);
+      const Vec3 magnitude = Magnitude(at);
+      const float far = magnitude.x + magnitude.y + magnitude.z;
       float group_reach = 0.0f;
-      bool still = true;
-      for (std::uint32_t m = 0; m < group.count; ++m) {
-        const std::uint32_t i = group_boxes[group.first + m];
-        const BoxSlot& slot = slots[i];
-        const Transform& t = *slot.transform;
-        const Transform* parent = t.parent();
-        float reach;
-        if (slot.hang == Hang::Root) {
-          still = still && !parent;
-          const Quat& q = t.localRotation();
-          reach = Reach(slot.radius, Magnitude(t.localScale()), glm::dot(q, q), far, 0.0f);
-        } else if (slot.hang == Hang::Child) {
-          still = still && parent == &place && !place.parent();
-          // Sought from the root's origin, which spares the child's own turn and position: the
-          // reach grows by as far as the child's origin can lie from it, |parent rotation *
-          // (local position * parent scale)|, at most (1 + 3|q|^2) times its length. The child's
-          // world rotation has the squared length of the product of the two.
-          const Vec3& parent_scale = place.localScale();
-          const Quat& parent_turn = place.localRotation();
-          const Quat& own_turn = t.localRotation();
-          const float parent_length = glm::dot(parent_turn, parent_turn);
-          const Vec3& local_position = t.localPosition();
-          float offset = 0.0f;
-          if (local_position != Vec3(0.0f)) {
-            const Vec3 local = Magnitude(local_position);
-            const Vec3 parent_magnitude = Magnitude(parent_scale);
-            offset = (local.x + local.y + local.z) *
-                     std::max({parent_magnitude.x, parent_magnitude.y, parent_magnitude.z}) * (1.0f + 3.0f * parent_length);
-          }
-          reach = Reach(slot.radius, Magnitude(parent_scale * t.localScale()),
-                        parent_length * glm::dot(own_turn, own_turn), far, offset);
-        } else {
-          still = still && parent && parent->parent();
+      if (group.deep) {
+        for (std::uint32_t m = 0; m < group.count; ++m) {
+          const std::uint32_t i = group_boxes[group.first + m];
+          const Transform& t = *slots[i].transform;
+          const Transform* parent = t.parent();
+          if (!parent || !parent->parent()) return false;
           const Quat q = t.rotation();
-          reach = Reach(slot.radius, Magnitude(t.lossyScale()), glm::dot(q, q), far, 0.0f);
+          const float reach = Reach(slots[i].radius, Magnitude(t.lossyScale()), glm::dot(q, q), far, 0.0f);
+          box_reach[i] = reach;
+          group_reach = std::max(group_reach, reach);
         }
-        box_reach[i] = reach;
-        group_reach = std::max(group_reach, reach);
+      } else if (!GroupReachOnRoot(group, far, group_reach)) {
+        return false;
       }
-      if (!still) return false;
-      spans[k] = {at[axis] - group_reach, at[axis] + group_reach, at[other_axis] - group_reach,
-                  at[other_axis] + group_reach, at[axis], at[other_axis], index, group.trigger, group.deep};
+      const float along = along_z ? at.z : at.x;
+      const float across = along_z ? at.x : at.z;
+      spans[k] = {
+          along - group_reach, along + group_reach, across - group_reach, across + group_reach, along, across, index,
+          group.trigger,       group.deep};
+      if (!measure_spread) continue;
       if (k == 0) {
         origin_x = at.x;
         origin_z = at.z;
@@ -334,6 +479,11 @@ struct PhysicsWorld::Impl {
   BoxCollider* LiveBox(std::uint32_t serial) {
     auto it = FindBySerial(boxes.members, serial);
     return it != boxes.members.end() && (*it)->serial() == serial ? *it : nullptr;
+  }
+
+  static bool BoundsApart(const BoxProxy& p, const BoxProxy& q) {
+    return p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
+           q.max.z < p.min.z;
   }
 
   void Notify(BoxCollider& receiver, std::uint32_t receiver_serial, BoxCollider& other, std::uint32_t other_serial) {
@@ -363,6 +513,9 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   impl_->group_boxes.reserve(kExpectedColliders);
   impl_->group_of.reserve(kExpectedColliders);
   impl_->box_reach.reserve(kExpectedColliders);
+  impl_->children.reserve(kExpectedColliders);
+  impl_->in_root_pose.reserve(kExpectedColliders);
+  impl_->root_frames.reserve(kExpectedColliders);
   impl_->sweep_order.reserve(kExpectedColliders);
   impl_->contacts.reserve(kExpectedContacts);
   impl_->fresh.reserve(kExpectedContacts);
@@ -586,10 +739,11 @@ void PhysicsWorld::Step() {
     w.slots_membership = w.membership;
     w.GroupBoxes();
   }
-  // The boxes' transforms are asked for all at once before they are read: the rest of a frame
-  // has pushed most of them out of the cache, and the contact volumes' are read by nothing else.
-  for (std::size_t i = 0; i < n; ++i) {
-    const char* t = reinterpret_cast<const char*>(w.slots[i].transform);
+  // The transforms of the boxes on a child of a root (the contact volumes) are asked for all at
+  // once before they are read: nothing else in a frame reads them, and the rest of it has pushed
+  // them out of the cache. The roots (the cars) are read all through the frame.
+  for (const Impl::ChildBox& child : w.children) {
+    const char* t = reinterpret_cast<const char*>(child.transform);
     __builtin_prefetch(t);
     __builtin_prefetch(t + sizeof(Transform) / 2);
   }
@@ -598,11 +752,12 @@ void PhysicsWorld::Step() {
   if (w.proxies.size() != n) w.proxies.assign(n, Impl::BoxProxy{});
   w.box_reach.resize(n);
   const int axis = w.sweep_axis;
-  // The spread of the groups along x and z, for the next Step's sweep axis: positions are taken
+  // The spread of the groups along x and z, for the next Steps' sweep axis: positions are taken
   // relative to the first group, which keeps the float sums well conditioned far from the origin.
   Impl::GroundSpread spread;
+  const bool measure_spread = w.steps % kSpreadEvery == 0;
   w.spans.resize(w.groups.size());
-  while (!w.PlaceGroups(axis, spread)) {
+  while (!w.PlaceGroups(axis, measure_spread, spread)) {
     // An object was given another parent since the boxes were grouped.
     w.GroupBoxes();
     w.spans.resize(w.groups.size());
@@ -610,14 +765,40 @@ void PhysicsWorld::Step() {
   }
   const std::size_t m = w.spans.size();
   // A pack of cars in a turn of the oval shares one x range but not one z range.
-  const float count = static_cast<float>(m);
-  w.sweep_axis = spread.zz * count - spread.z * spread.z > spread.xx * count - spread.x * spread.x ? 2 : 0;
+  if (measure_spread) {
+    const float count = static_cast<float>(m);
+    w.sweep_axis = spread.zz * count - spread.z * spread.z > spread.xx * count - spread.x * spread.x ? 2 : 0;
+  }
 
   const std::uint64_t step = ++w.steps;
-  auto exact_bounds = [&w, step](std::uint32_t i) -> Impl::BoxProxy& {
+  // A box on a root, or on a child of it in the root's own pose, is laid from the root's pose,
+  // turned once for all of them: the same box as worldBox's, but for the sign of a zero (the
+  // child's world pose is the root's through products with 0 and 1), which no test below can
+  // tell (they compare sums of products and magnitudes). With an infinity in the turn or scale
+  // those products are not exact, and the box takes the long way.
+  auto root_frame = [&w, step](std::uint32_t group) -> const Impl::RootFrame& {
+    Impl::RootFrame& f = w.root_frames[group];
+    if (f.step != step) {
+      const Transform& root = *w.groups[group].place;
+      const Quat& q = root.localRotation();
+      f.position = root.localPosition();
+      f.axes = glm::mat3_cast(q);
+      f.scale = root.localScale();
+      // Zero times the sum is not zero when any of them is infinite or not a number (or when the
+      // sum of huge ones overflows, which only sends the boxes the long way).
+      f.finite = (q.x + q.y + q.z + q.w + f.scale.x + f.scale.y + f.scale.z) * 0.0f == 0.0f;
+      f.step = step;
+    }
+    return f;
+  };
+  auto exact_bounds = [&w, step, &root_frame](std::uint32_t i) -> Impl::BoxProxy& {
     Impl::BoxProxy& p = w.proxies[i];
     if (p.step != step) {
-      p.box = w.slots[i].collider->worldBox();
+      const Impl::BoxSlot& slot = w.slots[i];
+      const bool from_root =
+          slot.hang == Impl::Hang::Root || (slot.hang == Impl::Hang::Child && w.in_root_pose[i] != 0);
+      const Impl::RootFrame* f = from_root ? &root_frame(w.group_of[i]) : nullptr;
+      p.box = f && f->finite ? slot.collider->BoxAt(f->position, f->axes, f->scale) : slot.collider->worldBox();
       OrientedBoxBounds(p.box, p.min, p.max);
       p.step = step;
     }
@@ -639,11 +820,7 @@ void PhysicsWorld::Step() {
     if (walk && SameBody(*slot_a.transform, *slot_b.transform)) return;
     const Impl::BoxProxy& p = exact_bounds(a);
     const Impl::BoxProxy& q = exact_bounds(b);
-    if (p.max.x < q.min.x || q.max.x < p.min.x || p.max.y < q.min.y || q.max.y < p.min.y || p.max.z < q.min.z ||
-        q.max.z < p.min.z) {
-      return;
-    }
-    if (!OrientedBoxesOverlap(p.box, q.box)) return;
+    if (Impl::BoundsApart(p, q) || !OrientedBoxesOverlap(p.box, q.box)) return;
     const bool a_first = slot_a.serial < slot_b.serial;
     const Impl::BoxSlot& lo = a_first ? slot_a : slot_b;
     const Impl::BoxSlot& hi = a_first ? slot_b : slot_a;
@@ -660,10 +837,10 @@ void PhysicsWorld::Step() {
     for (; j > 0 && w.spans[j - 1].low > moving.low; --j) w.spans[j] = w.spans[j - 1];
     w.spans[j] = moving;
   }
-  for (std::size_t k = 0; k < m; ++k) w.sweep_order[k] = w.spans[k].group;
   w.contacts.clear();
   for (std::size_t i = 0; i < m; ++i) {
     const Impl::SweepSpan& si = w.spans[i];
+    w.sweep_order[i] = si.group;
     const Impl::BoxGroup& gi = w.groups[si.group];
     if (gi.siblings) {
       for (std::uint32_t x = 0; x < gi.count; ++x) {
@@ -682,6 +859,13 @@ void PhysicsWorld::Step() {
       const Impl::SweepSpan& sj = w.spans[j];
       if (!(si.trigger | sj.trigger) | (sj.other_low > si.other_high) | (si.other_low > sj.other_high)) continue;
       const Impl::BoxGroup& gj = w.groups[sj.group];
+      // Two groups whose outer boxes' exact bounds are apart have no pair of boxes whose bounds meet
+      // (the same products of the same pose with a smaller or equal half size give bounds inside).
+      if (gi.outer != Impl::kNoBox && gj.outer != Impl::kNoBox && gi.from_root && gj.from_root &&
+          root_frame(si.group).finite && root_frame(sj.group).finite &&
+          Impl::BoundsApart(exact_bounds(gi.outer), exact_bounds(gj.outer))) {
+        continue;
+      }
       const bool walk = si.deep | sj.deep;
       for (std::uint32_t x = 0; x < gi.count; ++x) {
         for (std::uint32_t y = 0; y < gj.count; ++y) {

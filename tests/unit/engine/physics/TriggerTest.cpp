@@ -455,3 +455,58 @@ TEST_F(Triggers, ContactsFollowEveryChangeMadeBetweenSteps) {
   }
   EXPECT_GT(reported, 20) << "the changes do make contacts";
 }
+
+TEST_F(Triggers, ACarsBoxesTouchThroughEveryChangeOfTheirShapeOrPose) {
+  // A car (a small solid body with a long trigger volume on a child) that turns and moves a
+  // little at every Step, and a trigger beside it, out of reach. Each change makes the volume
+  // reach the trigger through one thing its reach and its box are worked out from, or lays the
+  // trigger where only one of the car's two boxes reaches it, and is then undone: the contacts
+  // are the plain ones all along, a new contact at each change.
+  std::vector<engine::BoxCollider*> boxes;
+  engine::Object& car = Make("Car", physics_test::kCarLayer, Vec3(0.0f));
+  boxes.push_back(&AddBox(car, Vec3(1.0f), /*trigger=*/false));
+  engine::Object& volume = Make("Volume", physics_test::kCarLayer, Vec3(0.0f), &car.transform());
+  boxes.push_back(&AddBox(volume, Vec3(1.0f, 1.0f, 5.4f), /*trigger=*/true));
+  engine::Object& target = Make("Target", physics_test::kCarLayer, Vec3(3.0f, 0.0f, 0.0f));
+  boxes.push_back(&AddBox(target, Vec3(1.0f), /*trigger=*/true));
+  for (engine::Object* o : {&car, &volume, &target}) o->AddComponent<ContactLog>(log);
+
+  struct Change {
+    const char* what;
+    std::function<void(bool)> apply;  // true: make it, false: undo it
+  };
+  const Change changes[] = {
+      {"the volume hung farther out on its car",
+       [&](bool on) { volume.transform().SetLocalPosition(Vec3(on ? 2.2f : 0.0f, 0.0f, 0.0f)); }},
+      {"the volume scaled up on its car", [&](bool on) { volume.transform().SetLocalScale(Vec3(on ? 5.5f : 1.0f)); }},
+      {"the car scaled up", [&](bool on) { car.transform().SetLocalScale(Vec3(on ? 5.5f : 1.0f)); }},
+      {"the volume turned on its car",
+       [&](bool on) { volume.transform().SetLocalEulerAngles(Vec3(0.0f, on ? 90.0f : 0.0f, 0.0f)); }},
+      {"the trigger at the far end of the volume, away from the body",
+       [&](bool on) { target.transform().SetPosition(on ? Vec3(0.0f, 0.0f, 2.9f) : Vec3(3.0f, 0.0f, 0.0f)); }},
+      {"the volume's box off to one side of the car, the trigger against the body on the other",
+       [&](bool on) {
+         volume.GetComponent<engine::BoxCollider>()->SetCenter(Vec3(on ? 2.0f : 0.0f, 0.0f, 0.0f));
+         target.transform().SetPosition(on ? Vec3(-0.9f, 0.0f, 0.0f) : Vec3(3.0f, 0.0f, 0.0f));
+       }},
+  };
+  PlainContacts plain;
+  int frame = 0;
+  auto step = [&](const std::string& what) {
+    // A car in a race: a little farther and a little more turned at every Step.
+    ++frame;
+    car.transform().SetPosition(Vec3(0.0f, 0.0f, 0.001f * static_cast<float>(frame)));
+    car.transform().SetEulerAngles(Vec3(0.0f, 0.01f * static_cast<float>(frame), 0.0f));
+    const Lines expected = plain.Next(boxes);
+    EXPECT_EQ(Frame(), expected) << what;
+    return expected.size();
+  };
+  for (const Change& change : changes) {
+    EXPECT_EQ(step("before"), 0u);
+    EXPECT_EQ(step("before, again"), 0u);
+    change.apply(true);
+    EXPECT_GT(step(change.what), 0u) << change.what << " makes a contact";
+    change.apply(false);
+    step(std::string("undone: ") + change.what);
+  }
+}
