@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/MathLanes.hpp"
 #include "engine/core/PositionTable.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
@@ -40,46 +41,103 @@ void DetectorCoches::Update() {
       static_cast<double>(script_este_coche->tiempo_adelantamiento) - engine().time().now() > antelacion_caja_cercanos) {
     return;
   }
-  coches_cerca = false;
-  const engine::Vec3 origen = transform().position();
-  const float medio_largo = largoDeteccion * 0.5f;
-  // The box lies within this distance of the car: a car beyond it needs no turning into the box
-  // (and with none nearer, the car's own turn is not needed either).
-  const float radio_caja_cuadrado = medio_largo * medio_largo + toleranciaLateral * toleranciaLateral;
-  engine::Quat inversa;
-  bool inversa_lista = false;
-  for (std::uint32_t resto = CochesPosibles(origen, radio_caja_cuadrado) & ~bit_propio_; resto != 0;
-       resto &= resto - 1) {
-    const engine::Object* otro = array_players[static_cast<std::size_t>(std::countr_zero(resto))];
-    if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
-    const engine::Vec3 diferencia = otro->transform().position() - origen;
-    if (glm::dot(diferencia, diferencia) > radio_caja_cuadrado) continue;
-    // The other cars' positions in this car's own axes (x right, z forward).
-    if (!inversa_lista) {
-      inversa = glm::inverse(transform().rotation());
-      inversa_lista = true;
+  Mirar();
+}
+
+void DetectorCoches::Mirar() {
+  const engine::Transform& t = transform();
+  if (posiciones_coches_ && posiciones_coches_->size() == numero_coches && CampoEnCarrera()) {
+    // Four cars at a time; a slot without a copy is not a number, and so is any sum with it.
+    static_assert(numero_coches % 4 == 0);
+    const float* xs = posiciones_coches_->x();
+    const float* ys = posiciones_coches_->y();
+    const float* zs = posiciones_coches_->z();
+    engine::Lanes4 suma = engine::Splat4(0.0f);
+    for (std::size_t k = 0; k < numero_coches; k += 4) {
+      const engine::Lanes4 x = engine::Load4(xs + k);
+      const engine::Lanes4 y = engine::Load4(ys + k);
+      const engine::Lanes4 z = engine::Load4(zs + k);
+      engine::Store4(vista_.x.data() + k, x);
+      engine::Store4(vista_.y.data() + k, y);
+      engine::Store4(vista_.z.data() + k, z);
+      suma = suma + ((x + y) + z);
     }
-    const engine::Vec3 local = inversa * diferencia;
-    if (local.z >= -medio_largo && local.z <= medio_largo && std::abs(local.x) <= toleranciaLateral) {
-      coches_cerca = true;
+    if (engine::Bits4(suma == suma) == 0xFu) {
+      vista_.origen = t.position();
+      vista_.giro = t.rotation();
+      vista_.largo = largoDeteccion;
+      vista_.tolerancia = toleranciaLateral;
+      vista_pendiente_ = true;
       return;
     }
   }
+  vista_pendiente_ = false;
+  const engine::Vec3 origen = t.position();
+  const float medio_largo = largoDeteccion * 0.5f;
+  coches_cerca_ = CajaEntre(
+      CochesPosibles(origen, medio_largo * medio_largo + toleranciaLateral * toleranciaLateral), origen, t.rotation(),
+      largoDeteccion, toleranciaLateral, [](const engine::Object& otro) { return otro.activeInHierarchy(); },
+      [](std::size_t, const engine::Object& otro) { return otro.transform().position(); });
+}
+
+bool DetectorCoches::CajaOcupada(const VistaCaja& vista) const {
+  // Every car of the field was in the race, and its transform's position is the one kept.
+  const float medio_largo = vista.largo * 0.5f;
+  const float radio_caja_cuadrado = medio_largo * medio_largo + vista.tolerancia * vista.tolerancia;
+  return CajaEntre(CochesPosiblesEn(vista.x.data(), vista.y.data(), vista.z.data(), vista.origen, radio_caja_cuadrado),
+                   vista.origen, vista.giro, vista.largo, vista.tolerancia, [](const engine::Object&) { return true; },
+                   [&vista](std::size_t k, const engine::Object&) {
+                     return engine::Vec3(vista.x[k], vista.y[k], vista.z[k]);
+                   });
+}
+
+template <class EnCarrera, class Posicion>
+bool DetectorCoches::CajaEntre(std::uint32_t posibles, const engine::Vec3& origen, const engine::Quat& giro, float largo,
+                               float tolerancia, EnCarrera en_carrera, Posicion posicion) const {
+  const float medio_largo = largo * 0.5f;
+  // The box lies within this distance of the car: a car beyond it needs no turning into the box
+  // (and with none nearer, the car's own turn is not needed either).
+  const float radio_caja_cuadrado = medio_largo * medio_largo + tolerancia * tolerancia;
+  engine::Quat inversa;
+  bool inversa_lista = false;
+  for (std::uint32_t resto = posibles & ~bit_propio_; resto != 0; resto &= resto - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(resto));
+    const engine::Object* otro = array_players[k];
+    if (!otro || otro == &object() || !en_carrera(*otro)) continue;
+    const engine::Vec3 diferencia = posicion(k, *otro) - origen;
+    if (glm::dot(diferencia, diferencia) > radio_caja_cuadrado) continue;
+    // The other cars' positions in this car's own axes (x right, z forward).
+    if (!inversa_lista) {
+      inversa = glm::inverse(giro);
+      inversa_lista = true;
+    }
+    const engine::Vec3 local = inversa * diferencia;
+    if (local.z >= -medio_largo && local.z <= medio_largo && std::abs(local.x) <= tolerancia) return true;
+  }
+  return false;
+}
+
+bool DetectorCoches::CochesCerca() {
+  if (vista_pendiente_) {
+    coches_cerca_ = CajaOcupada(vista_);
+    vista_pendiente_ = false;
+  }
+  return coches_cerca_;
 }
 
 std::uint32_t DetectorCoches::CochesPosibles(const engine::Vec3& origen, float distancia_cuadrado) const {
+  if (!posiciones_coches_ || posiciones_coches_->size() != numero_coches) return (1u << numero_coches) - 1u;
+  return CochesPosiblesEn(posiciones_coches_->x(), posiciones_coches_->y(), posiciones_coches_->z(), origen,
+                          distancia_cuadrado);
+}
+
+std::uint32_t DetectorCoches::CochesPosiblesEn(const float* xs, const float* ys, const float* zs,
+                                               const engine::Vec3& origen, float distancia_cuadrado) {
   constexpr std::size_t n = numero_coches;
-  if (!posiciones_coches_ || posiciones_coches_->size() != n) return (1u << n) - 1u;
-  const float* xs = posiciones_coches_->x();
-  const float* ys = posiciones_coches_->y();
-  const float* zs = posiciones_coches_->z();
   // glm::dot(d, d) > distancia_cuadrado, spelt out in the same order of operations, for the whole
   // field at once.
-  static constexpr std::array<std::uint32_t, n> bit = [] {
-    std::array<std::uint32_t, n> b{};
-    for (std::size_t k = 0; k < n; ++k) b[k] = 1u << k;
-    return b;
-  }();
+  static_assert(InstanciadorPlayers::numero_coches == numero_coches);
+  const auto& bit = InstanciadorPlayers::bits_indices;
   std::uint32_t posibles = 0;
   for (std::size_t k = 0; k < n; ++k) {
     const float dx = xs[k] - origen.x;
@@ -91,19 +149,20 @@ std::uint32_t DetectorCoches::CochesPosibles(const engine::Vec3& origen, float d
   return posibles;
 }
 
-bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos) const {
+bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos, engine::Vec3& adelante) const {
   const engine::Transform& t = transform();
   const engine::Vec3 origen = t.position();
   const float alcance = longitud + margen_alcance_rayos;
-  // Distance first: most cars fail it, and the lane is read from another object (the car's
-  // controller). The car's own heading is needed only for a car that passes it.
+  // Distance first, for the whole field at once: most cars fail it. Then the lane, read from the
+  // other car's controller: the car's own heading is needed only for a car in its lane.
   cercanos = CochesPosibles(origen, alcance * alcance);
-  engine::Vec3 adelante;
   bool adelante_listo = false;
   for (std::uint32_t resto = cercanos & ~bit_propio_; resto != 0; resto &= resto - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(resto));
     const engine::Object* otro = array_players[k];
     if (!otro || otro == &object() || !otro->activeInHierarchy()) continue;
+    const ControlCoche* control = array_scripts_players[k];
+    if (control && control->GetCarrilActual() != script_este_coche->carril_actual) continue;
     const engine::Vec3 diferencia = otro->transform().position() - origen;
     if (glm::dot(diferencia, diferencia) > alcance * alcance) continue;
     if (!adelante_listo) {
@@ -111,31 +170,46 @@ bool DetectorCoches::CocheAlAlcance(float longitud, std::uint32_t& cercanos) con
       adelante_listo = true;
     }
     if (glm::dot(diferencia, adelante) < -margen_detras_rayos) continue;
-    const ControlCoche* control = array_scripts_players[k];
-    if (control && control->GetCarrilActual() != script_este_coche->carril_actual) continue;
     return true;
   }
   return false;
 }
 
-bool DetectorCoches::LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud, std::uint32_t cercanos) {
+bool DetectorCoches::RayosFrontales(float longitud, std::uint32_t cercanos, const engine::Vec3& adelante) {
   const engine::Transform& t = transform();
   const engine::PhysicsWorld& fisica = engine().physics();
-  const engine::Vec3 origen = t.TransformPoint(punto_local);
   const engine::LayerMask capas = script_este_coche->layerMask;
-  if (!RayosEntreCercanos()) return fisica.Raycast(origen, t.forward(), longitud, capas, impacto_frontal_);
+  if (!RayosEntreCercanos()) {
+    for (const engine::Vec3& punto : array_puntos_raycast_frontales) {
+      if (fisica.Raycast(t.TransformPoint(punto), adelante, longitud, capas, impacto_frontal_)) return true;
+    }
+    return false;
+  }
   if (RayosSinCuerpoPropio()) cercanos &= ~bit_propio_;
   std::array<engine::BoxCollider*, numero_coches> candidatos;
   std::size_t n = 0;
   for (std::uint32_t resto = cercanos; resto != 0; resto &= resto - 1) {
     candidatos[n++] = cuerpos_[static_cast<std::size_t>(std::countr_zero(resto))];
   }
-  return fisica.RaycastAmong(std::span(candidatos.data(), n), origen, t.forward(), longitud, capas, impacto_frontal_);
+  const std::span<engine::BoxCollider* const> entre(candidatos.data(), n);
+  for (const engine::Vec3& punto : array_puntos_raycast_frontales) {
+    if (fisica.RaycastAmong(entre, t.TransformPoint(punto), adelante, longitud, capas, impacto_frontal_)) return true;
+  }
+  return false;
 }
 
 bool DetectorCoches::RayosEntreCercanos() {
+  if (!cuerpos_comprobados_ || engine().physics().shapesStamp() != sello_cuerpos_) ComprobarCuerpos();
+  return rayos_entre_cercanos_;
+}
+
+bool DetectorCoches::CampoEnCarrera() {
+  if (!cuerpos_comprobados_ || engine().physics().shapesStamp() != sello_cuerpos_) ComprobarCuerpos();
+  return campo_en_carrera_;
+}
+
+void DetectorCoches::ComprobarCuerpos() {
   const engine::PhysicsWorld& fisica = engine().physics();
-  if (cuerpos_comprobados_ && fisica.shapesStamp() == sello_cuerpos_) return rayos_entre_cercanos_;
   cuerpos_comprobados_ = true;
   sello_cuerpos_ = fisica.shapesStamp();
   // Every solid volume on the cars' layer must be one of the field's bodies, and a body met by a
@@ -143,7 +217,7 @@ bool DetectorCoches::RayosEntreCercanos() {
   // inicio_rayos from this car's centre and ends at most its length further, and the body reaches
   // at most its radius from its own centre. The ray points and the cars' scales are the scene's,
   // fixed for the race.
-  const engine::LayerMask capas = script_este_coche->layerMask;
+  const engine::LayerMask capas = script_este_coche ? script_este_coche->layerMask : engine::LayerMask{0};
   auto mayor_escala = [](const engine::Transform& t) {
     const engine::Vec3 escala = glm::abs(t.lossyScale());
     return std::max({escala.x, escala.y, escala.z, 1.0f});
@@ -164,6 +238,15 @@ bool DetectorCoches::RayosEntreCercanos() {
   }
   rayos_entre_cercanos_ = dentro && cuerpos_en_capa == fisica.solidCollidersOn(capas);
 
+  // Every car in the race: while that holds, no car goes out of it or comes back without changing
+  // the shapes (its body leaves the world or joins it).
+  campo_en_carrera_ = true;
+  for (std::size_t k = 0; k < numero_coches; ++k) {
+    const engine::BoxCollider* cuerpo = cuerpos_[k];
+    campo_en_carrera_ = campo_en_carrera_ && array_players[k] && cuerpo && &cuerpo->object() == array_players[k] &&
+                        cuerpo->joined() && cuerpo->isActiveAndEnabled();
+  }
+
   // The own body: its front face, along the car's heading, in the car's own axes and scale (the
   // ray points are turned with the same scale, TransformPoint).
   puntos_comprobados_ = array_puntos_raycast_frontales;
@@ -181,7 +264,6 @@ bool DetectorCoches::RayosEntreCercanos() {
                               punto - centro <= limite_largo_cuerpo_propio;
     }
   }
-  return rayos_entre_cercanos_;
 }
 
 bool DetectorCoches::RayosSinCuerpoPropio() const {
@@ -205,9 +287,8 @@ void DetectorCoches::EvitarColision() {
   const float longitud = std::clamp(coche.velocidad * segundos_rayo_por_velocidad + longitud_extra_rayo,
                                     longitud_minima_rayo, longitud_maxima_rayo);
   std::uint32_t cercanos = 0;
-  const bool impacto = CocheAlAlcance(longitud, cercanos) &&
-                       (LanzarRayoFrontal(array_puntos_raycast_frontales[0], longitud, cercanos) ||
-                        LanzarRayoFrontal(array_puntos_raycast_frontales[1], longitud, cercanos));
+  engine::Vec3 adelante(0.0f);
+  const bool impacto = CocheAlAlcance(longitud, cercanos, adelante) && RayosFrontales(longitud, cercanos, adelante);
   coche.coche_delante = false;
   if (impacto) {
     coche.objeto_coche_delante = impacto_frontal_.object;
@@ -222,7 +303,7 @@ void DetectorCoches::EvitarColision() {
 
   const double ahora = engine().time().now();
   if (ahora <= coche.tiempo_adelantamiento || DatosCoches::coche_adelantando) return;
-  if (coche.soy_ia && coche.coche_delante && !coches_cerca) {
+  if (coche.soy_ia && coche.coche_delante && !CochesCerca()) {
     if (coche.carril_actual == carril_externo || coche.carril_actual == carril_interno) {
       CambioDeCarril(carril_central);
     } else if (coche.carril_actual == carril_central) {

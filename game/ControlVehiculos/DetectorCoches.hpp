@@ -92,12 +92,12 @@ class DetectorCoches : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  // The nearby-car box (championship races only; in training coches_cerca stays true), in the
+  // The nearby-car box (championship races only; in training it stays full), in the
   // frames before the car's next overtaking decision (see antelacion_caja_cercanos).
   void Update() override;
 
   // The nearby-car box as the detector last looked at it.
-  bool GetCochesCerca() const { return coches_cerca; }
+  bool GetCochesCerca() const { return vista_pendiente_ ? CajaOcupada(vista_) : coches_cerca_; }
 
   // ---- Traffic steps of the car controller ----
 
@@ -132,7 +132,6 @@ class DetectorCoches : public engine::Component {
   // ---- Fields ----
   float largoDeteccion = largo_deteccion_defecto;
   float toleranciaLateral = tolerancia_lateral_defecto;
-  bool coches_cerca = true;
   // The twenty car objects of the field setup (only the user's car in training).
   std::array<engine::Object*, numero_coches> array_players{};
   ControlCoche* script_este_coche = nullptr;
@@ -144,22 +143,58 @@ class DetectorCoches : public engine::Component {
                                                              engine::Vec3(0.6f, 0.7f, 2.4f)};
 
  private:
+  // What the nearby-car box depends on, as it stood when the detector looked: every car's
+  // position (the field's copy), this car's position and turn, and the box's size. The box
+  // itself is worked out from it only when something reads it - the overtaking decision of a
+  // computer car with a car ahead, a few times a race - rather than in every frame of the second
+  // before each decision. The look keeps it only while every car of the field is in the race
+  // (active, its body in the physics world) and has a copy of its position; otherwise it works
+  // the box out there and then.
+  struct VistaCaja {
+    std::array<float, numero_coches> x{}, y{}, z{};
+    engine::Vec3 origen{0.0f};
+    engine::Quat giro = engine::QuatIdentity();
+    float largo = largo_deteccion_defecto;
+    float tolerancia = tolerancia_lateral_defecto;
+  };
+
   // One bit per race index: the cars that may lie within this squared distance of the point. The
   // field's copy of every car's position (InstanciadorPlayers::GetPosicionesCoches) turns the
   // others away with the very test the scans make; a car without a copy stays in.
   std::uint32_t CochesPosibles(const engine::Vec3& origen, float distancia_cuadrado) const;
+  static std::uint32_t CochesPosiblesEn(const float* xs, const float* ys, const float* zs, const engine::Vec3& origen,
+                                        float distancia_cuadrado);
+  // Update's look at the box, once the car's decision is near.
+  void Mirar();
+  // The nearby-car box from what the detector kept, every car of the field taken as in the race.
+  bool CajaOcupada(const VistaCaja& vista) const;
+  // Whether a car among `posibles` (other than this one, and in the race) lies inside the box of
+  // this length and half width around `origen`, turned by `giro`; `posicion` gives a car's position.
+  template <class EnCarrera, class Posicion>
+  bool CajaEntre(std::uint32_t posibles, const engine::Vec3& origen, const engine::Quat& giro, float largo,
+                 float tolerancia, EnCarrera en_carrera, Posicion posicion) const;
+  // The box as the last look left it, worked out now if the look only kept what it needs.
+  bool CochesCerca();
+  // Whether every car of the field is in the race: all active, with their bodies enabled and in
+  // the physics world (checked with the shapes, see RayosEntreCercanos; a car that goes out of
+  // the race, or comes back, takes its body out of the world or puts it back, which changes them).
+  bool CampoEnCarrera();
   // The speed chases `objetivo` at `factor` times the controller's normal rate.
   void Perseguir(float objetivo, float factor);
-  // A forward ray from a point of the car's nose; `cercanos` are the cars the distance test of
-  // CocheAlAlcance kept.
-  bool LanzarRayoFrontal(const engine::Vec3& punto_local, float longitud, std::uint32_t cercanos);
+  // The forward rays from the points of the car's nose, the second only when the first finds
+  // nothing, along the car's heading `adelante`; `cercanos` are the cars the distance test of
+  // CocheAlAlcance kept. The answer, or its absence, is left in impacto_frontal_.
+  bool RayosFrontales(float longitud, std::uint32_t cercanos, const engine::Vec3& adelante);
   // Whether a car of this car's lane is near enough ahead for a forward ray of this length;
-  // `cercanos` gets the cars near enough in any lane.
-  bool CocheAlAlcance(float longitud, std::uint32_t& cercanos) const;
+  // `cercanos` gets the cars near enough in any lane, and `adelante` the car's heading when the
+  // answer is yes.
+  bool CocheAlAlcance(float longitud, std::uint32_t& cercanos, engine::Vec3& adelante) const;
   // Whether the forward rays may test the cars near this one alone (see holgura_rayos_cercanos),
   // checked again whenever the physics world's shapes change (a volume joins or leaves, changes
   // its layer or its size).
   bool RayosEntreCercanos();
+  // The checks of the bodies made whenever the physics world's shapes change.
+  void ComprobarCuerpos();
   // Whether the forward rays may leave this car's own body out now (see margen_cuerpo_propio).
   bool RayosSinCuerpoPropio() const;
   // The race HUD's drafting indicator and extra-power icon.
@@ -173,6 +208,10 @@ class DetectorCoches : public engine::Component {
   std::uint64_t sello_cuerpos_ = 0;  // the physics world's shapes when last checked (shapesStamp)
   bool cuerpos_comprobados_ = false;
   bool rayos_entre_cercanos_ = false;
+  bool campo_en_carrera_ = false;
+  bool coches_cerca_ = true;
+  bool vista_pendiente_ = false;
+  VistaCaja vista_;
   // The own body lies behind the ray points by margen_cuerpo_propio for these points and this
   // scale of the car (checked with the shapes, whenever RayosEntreCercanos checks them).
   bool cuerpo_propio_detras_ = false;

@@ -1,5 +1,7 @@
 #include "game/Principales/InstanciadorPlayers.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Engine.hpp"
@@ -97,8 +99,15 @@ int InstanciadorPlayers::CarrilSegunRanura(int ranura) {
 }
 
 ControlCoche* InstanciadorPlayers::GetScriptCocheSegunIDObjeto(int id_car) const {
+  // The identifiers of the whole field compared at once (a loop the compiler widens), then the
+  // matches in race-index order, the first with a car winning.
+  std::uint32_t iguales = 0;
   for (std::size_t k = 0; k < numero_coches; ++k) {
-    if (array_coches_carrera[k] && array_id_coches[k] == id_car) return array_scripts_coches[k];
+    iguales |= bits_indices[k] & (0u - static_cast<std::uint32_t>(array_id_coches[k] == id_car));
+  }
+  for (; iguales != 0; iguales &= iguales - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(iguales));
+    if (array_coches_carrera[k]) return array_scripts_coches[k];
   }
   return nullptr;
 }

@@ -8,6 +8,8 @@
 // Race index 0 is the user's car "Player"; race index k >= 1 is "PlayerIA_" + (k - 1).
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,13 @@ class InstanciadorPlayers : public engine::Component {
   static constexpr int numero_coches = 20;
   static constexpr int numero_coches_ia = numero_coches - 1;
   static constexpr int numero_clases_coche = 3;
+  // The bit of each race index, for loops over the field that gather one bit per car (a compiler
+  // widens an `|= bit & mask` loop, not a shift by the index).
+  static constexpr std::array<std::uint32_t, numero_coches> bits_indices = [] {
+    std::array<std::uint32_t, numero_coches> b{};
+    for (std::size_t k = 0; k < b.size(); ++k) b[k] = 1u << k;
+    return b;
+  }();
   // The user starts 7th to 10th on the grid.
   static constexpr int ranura_player_minima = 6;
   static constexpr int ranura_player_maxima = 9;

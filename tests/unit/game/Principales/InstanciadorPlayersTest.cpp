@@ -114,6 +114,8 @@ TEST_F(InstanciadorPlayersTest, TrainingHoldsTheUsersCarAloneInTheCentreLaneOfSl
     EXPECT_EQ(ip.GetScriptsCochesPlayers()[k], nullptr);
   }
   EXPECT_EQ(h.Find("PlayerIA_0"), nullptr);
+  EXPECT_EQ(ip.GetScriptCocheSegunIDObjeto(0), nullptr) << "an empty slot's identifier finds no car";
+  EXPECT_EQ(ip.GetScriptCocheSegunIDObjeto(ip.GetPlayers()[0]->GetInstanceID()), &coche(0));
   EXPECT_EQ(coche(0).GetCarrilActual(), 1);
   const engine::Vec3 punto = h.Find("PuntoInicioPlayers_0")->transform().position();
   EXPECT_NEAR(ip.GetPlayers()[0]->transform().position().z, punto.z, 1e-4f);

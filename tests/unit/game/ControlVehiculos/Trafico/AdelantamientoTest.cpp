@@ -307,6 +307,62 @@ TEST_F(AdelantamientoTest, TheBoxADecisionReadsIsTheOneOfTheFrameBefore) {
   }
 }
 
+// With the whole field in the race the box is worked out only when the decision reads it, from
+// what the last look kept: the answer is still the field as that look saw it, whatever moved or
+// left the race between the look and the decision.
+TEST_F(AdelantamientoTest, TheBoxIsTheFieldAsTheLastLookSawItWhateverChangedSince) {
+  enum class Cambio { ninguno, vecino_se_mueve, vecino_sale, coche_se_mueve };
+  struct Caso {
+    bool vecino_al_mirar;  // car 3 alongside car 2 at the last look
+    Cambio cambio;         // what happens between that look and the decision
+    bool cambia;
+    const char* que;
+  };
+  const Caso casos[] = {
+      {true, Cambio::ninguno, false, "alongside at the look"},
+      {false, Cambio::ninguno, true, "nobody alongside at the look"},
+      {true, Cambio::vecino_se_mueve, false, "alongside at the look, dropped away since"},
+      {false, Cambio::vecino_se_mueve, true, "came alongside after the look"},
+      {true, Cambio::vecino_sale, false, "alongside at the look, out of the race since"},
+      {false, Cambio::coche_se_mueve, true, "the car itself moved up beside another after the look"},
+  };
+  auto vecino = [this](bool al_lado) { Colocar(3, 2, al_lado ? 1.0f : -100.0f, 70.0f); };
+  for (const Caso& caso : casos) {
+    CargarCarreraTrafico();
+    // Every car stays in the race; those the test does not need wait far down the straight.
+    for (int i = 4; i < InstanciadorPlayers::numero_coches; ++i) Colocar(i, 1, -1000.0f + 30.0f * static_cast<float>(i), 0.0f);
+    Colocar(0, 1, -300.0f, 0.0f);
+    Colocar(1, 1, 6.0f, 70.0f);  // inside the box: the first decision keeps the lane
+    Colocar(2, 1, 0.0f, 70.0f);
+    vecino(caso.vecino_al_mirar);
+    h.Step();
+    detector(2).EvitarColision();
+    ASSERT_EQ(coche(2).GetCarrilActual(), 1) << caso.que;
+    const double decision = coche(2).tiempo_adelantamiento;
+    coche(1).transform().SetPosition({kXRectaPrincipal, kAlturaCoche, 12.0f});
+    while (ahora() <= decision) h.Step();
+    switch (caso.cambio) {
+      case Cambio::ninguno:
+        break;
+      case Cambio::vecino_se_mueve:
+        vecino(!caso.vecino_al_mirar);
+        break;
+      case Cambio::vecino_sale:
+        coche(3).object().SetActive(false);
+        break;
+      case Cambio::coche_se_mueve:
+        // Just ahead of car 4, with the car it follows as far ahead as before.
+        coche(2).transform().SetPosition(coche(4).transform().position() + engine::Vec3(0.0f, 0.0f, 1.0f));
+        coche(1).transform().SetPosition(coche(2).transform().position() + engine::Vec3(0.0f, 0.0f, 12.0f));
+        break;
+    }
+    EXPECT_EQ(detector(2).GetCochesCerca(), !caso.cambia) << caso.que;
+    detector(2).EvitarColision();
+    EXPECT_TRUE(coche(2).coche_delante) << caso.que;
+    EXPECT_EQ(coche(2).GetCarrilActual() != 1, caso.cambia) << caso.que;
+  }
+}
+
 TEST_F(AdelantamientoTest, TheUsersCarNeverPullsOutByItself) {
   CargarCarreraTrafico();
   SoloCoches({0, 1});
