@@ -75,18 +75,17 @@ class TriangleGrid {
   };
   // What the ray test needs of a triangle for a ray straight down, worked out once (see
   // RayTriangleGiven; its first step, p, is (-e2.z, 0, e2.x) for that direction), with the
-  // normal the ray reports: one line of the processor's cache.
+  // normal the ray reports: one line of the processor's cache, whose first three runs of four
+  // floats, for four rays' triangles loaded side by side, turn into lanes of the test's figures.
   struct alignas(64) DownTriangle {
     Vec3 v0;
+    float sign;  // of det
     Vec3 e1;
-    Vec3 e2;
-    Vec3 normal;
-    float sign;   // of det
     float scale;  // |det|
-    float low;    // the least u and v that still count, -kEdgeTolerance * scale
-    float high;   // the most u and u + v, (1 + kEdgeTolerance) * scale
+    Vec3 e2;
+    std::uint32_t index;  // its own place in down_triangles_
+    Vec3 normal;
   };
-
   // The stretch of a ray straight down inside the bounds (RayAabbSpan for that direction); false
   // when it misses them.
   bool DownSpan(const Vec3& origin, float max_distance, float& t_enter, float& t_exit) const;
@@ -99,6 +98,11 @@ class TriangleGrid {
   // One triangle of that cell: the nearest hit so far becomes this one when the ray meets it nearer.
   static void TestDown(const DownTriangle& t, std::uint32_t index, const Vec3& origin, const Vec3& unit_dir,
                        float& best, std::uint32_t& best_index);
+  // TestDown for four rays at once, lane k the ray from origins[k] (its x, y, z) along its own
+  // list of triangles (lists[k], lengths[k] long; it tests nothing past its end), its nearest so
+  // far best[k] and best_index[k]: each ray's answer is the one it gets alone.
+  void TestDownFour(const float* const* origins, const std::uint32_t* const* lists, const std::uint32_t* lengths,
+                    const Vec3& unit_dir, float* best, std::uint32_t* best_index) const;
   void BuildDownCells(const std::vector<std::uint32_t>& item_triangle);
   bool FootprintMeetsCell(const Triangle& t, int x, int z) const;
   std::size_t CellUnder(const Vec3& point) const;
