@@ -42,8 +42,6 @@ constexpr float kVerticalEpsilon = 1e-12f;
 const Vec3 kDown(0.0f, -1.0f, 0.0f);
 // No triangle met yet.
 constexpr std::uint32_t kNoTriangle = std::numeric_limits<std::uint32_t>::max();
-// A ray that reads no part of a cell.
-constexpr std::size_t kNoPart = std::numeric_limits<std::size_t>::max();
 // What a ray past the end of its list tests, laid out as a DownTriangle: not-a-numbers, which
 // pass the edge tests but never give a distance that counts, so that it is never met.
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -382,43 +380,62 @@ void TriangleGrid::RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir
   constexpr std::size_t kAtOnce = 32;
   constexpr std::size_t kSideBySide = 4;
   static_assert(kAtOnce % kSideBySide == 0);
+  if (triangles_.empty()) {
+    for (DownRay& ray : rays) ray.found = false;
+    return;
+  }
   for (std::size_t start = 0; start < rays.size(); start += kAtOnce) {
     const std::size_t count = std::min(kAtOnce, rays.size() - start);
     // Filled for the first `count` rays, and `lanes` past them as rays that test nothing.
     const std::size_t lanes = (count + kSideBySide - 1) / kSideBySide * kSideBySide;
-    std::array<std::size_t, kAtOnce> part;
     std::array<const std::uint32_t*, kAtOnce> list;
     std::array<std::uint32_t, kAtOnce> length;
     alignas(16) std::array<std::uint32_t, kAtOnce> best_index;
     alignas(16) std::array<float, kAtOnce> best;
-    for (std::size_t i = 0; i < count; ++i) {
-      DownRay& ray = rays[start + i];
-      ray.found = false;
-      best_index[i] = kNoTriangle;
-      part[i] = kNoPart;
-      float t_enter = 0.0f;
-      if (!DownSpan(ray.origin, ray.max_distance, t_enter, best[i])) continue;
-      if (!(ray.origin.y < kInfinity)) {
-        ray.found = WholeCellFrom(ray.origin, unit_dir, t_enter, best[i], ray.distance, ray.normal);
-        continue;
-      }
-      // With no horizontal component the ray enters the bounds over its origin.
-      part[i] = DownCellUnder(ray.origin);
-    }
-    for (std::size_t i = count; i < lanes; ++i) {
-      part[i] = kNoPart;
-      best[i] = 0.0f;
-      best_index[i] = kNoTriangle;
-    }
-    for (std::size_t i = 0; i < lanes; ++i) {
-      if (part[i] == kNoPart) {
+    // DownSpan four rays at a time (each ray's origin and reach are four floats in a row), with
+    // the figures of the part of a cell each reads.
+    for (std::size_t group = 0; group < lanes; group += kSideBySide) {
+      const float* from[kSideBySide];
+      for (std::size_t k = 0; k < kSideBySide; ++k) from[k] = &rays[start + (group + k < count ? group + k : group)].origin.x;
+      Lanes4 ox = Load4(from[0]), oy = Load4(from[1]), oz = Load4(from[2]), reach = Load4(from[3]);
+      Transpose4(ox, oy, oz, reach);
+      const Mask4 outside = (ox < Splat4(min_.x)) | (ox > Splat4(max_.x)) | (oz < Splat4(min_.z)) | (oz > Splat4(max_.z));
+      const Lanes4 t1 = (Splat4(min_.y) - oy) * Splat4(-1.0f);
+      const Lanes4 t2 = (Splat4(max_.y) - oy) * Splat4(-1.0f);
+      const Mask4 swap = t1 > t2;
+      const Lanes4 low = Select4(swap, t2, t1);
+      const Lanes4 high = Select4(swap, t1, t2);
+      const Lanes4 zero = Splat4(0.0f);
+      const Lanes4 t_enter = Select4(low > zero, low, zero);
+      const Lanes4 t_exit = Select4(high < reach, high, reach);
+      const unsigned spans = Bits4(AndNot4(!outside, t_enter > t_exit));
+      const unsigned endless = Bits4(!(oy < Splat4(kInfinity)));
+      alignas(16) float enter[kSideBySide];
+      alignas(16) float figure_x[kSideBySide];
+      alignas(16) float figure_z[kSideBySide];
+      Store4(enter, t_enter);
+      Store4(best.data() + group, t_exit);
+      Store4(figure_x, (ox - Splat4(min_.x)) * Splat4(inv_part_size_));
+      Store4(figure_z, (oz - Splat4(min_.z)) * Splat4(inv_part_size_));
+      for (std::size_t k = 0; k < kSideBySide; ++k) {
+        const std::size_t i = group + k;
+        best_index[i] = kNoTriangle;
         list[i] = nullptr;
         length[i] = 0;
-        continue;
+        if (i >= count) continue;
+        DownRay& ray = rays[start + i];
+        ray.found = false;
+        if (((spans >> k) & 1u) == 0) continue;
+        if ((endless >> k) & 1u) {
+          ray.found = WholeCellFrom(ray.origin, unit_dir, enter[k], best[i], ray.distance, ray.normal);
+          continue;
+        }
+        // With no horizontal component the ray enters the bounds over its origin.
+        const std::size_t part = DownCellAt(figure_x[k], figure_z[k]);
+        const std::uint32_t first = down_start_[part];
+        list[i] = down_items_.data() + first;
+        length[i] = down_start_[part + 1] - first;
       }
-      const std::uint32_t first = down_start_[part[i]];
-      list[i] = down_items_.data() + first;
-      length[i] = down_start_[part[i] + 1] - first;
     }
     for (std::size_t i = 0; i < count; ++i) {
       for (std::uint32_t k = 0; k < length[i]; ++k) Prefetch(&down_triangles_[list[i][k]]);

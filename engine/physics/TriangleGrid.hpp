@@ -53,6 +53,7 @@ class TriangleGrid {
     Vec3 normal;
   };
   static_assert(std::is_trivially_default_constructible_v<DownRay>);
+  static_assert(offsetof(DownRay, max_distance) == 3 * sizeof(float));  // read with the origin, as four floats
   void RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir) const;
   // RaycastDown testing every triangle of the ray's grid cell, not only those its part of the cell
   // lists (as a ray from infinitely high does): the same answer, slower.
@@ -111,8 +112,12 @@ class TriangleGrid {
   // has, whose whole number is the cell's times the parts plus the part's (a figure of a point
   // within the bounds is not negative: its floor is where it is cut).
   std::size_t DownCellUnder(const Vec3& point) const {
-    const int px = std::clamp(static_cast<int>((point.x - min_.x) * inv_part_size_), 0, parts_x_ - 1);
-    const int pz = std::clamp(static_cast<int>((point.z - min_.z) * inv_part_size_), 0, parts_z_ - 1);
+    return DownCellAt((point.x - min_.x) * inv_part_size_, (point.z - min_.z) * inv_part_size_);
+  }
+  // DownCellUnder from the point's figures along x and z.
+  std::size_t DownCellAt(float figure_x, float figure_z) const {
+    const int px = std::clamp(static_cast<int>(figure_x), 0, parts_x_ - 1);
+    const int pz = std::clamp(static_cast<int>(figure_z), 0, parts_z_ - 1);
     return static_cast<std::size_t>(pz) * static_cast<std::size_t>(parts_x_) + static_cast<std::size_t>(px);
   }
   int CellX(float x) const;
