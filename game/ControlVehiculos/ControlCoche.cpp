@@ -374,8 +374,6 @@ void GirosBloque(const ControlCoche::Giro* giros, engine::Quat* rumbos, std::siz
   for (std::size_t i = 0; i < n; ++i) {
     // angleAxis(r, up) with r >= +0: (cos r/2, 0 * sin, 1 * sin, 0 * sin), the zeros +0.
     rumbos[i] = engine::Quat(std::cos(medio[i]), 0.0f, std::sin(medio[i]), 0.0f);
-  }
-  for (std::size_t i = 0; i < n; ++i) {
     // A negative sine (a heading of -0, or a half-angle rounded to pi or past it) takes
     // QuatFromEuler's general form, which turns the zero components' signs.
     if (((aparte[i / 4] >> (i % 4)) & 1u) || std::signbit(rumbos[i].y)) rumbos[i] = GiroUnCoche(giros[i]);
