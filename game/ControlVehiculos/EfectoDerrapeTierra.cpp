@@ -1,8 +1,10 @@
 #include "game/ControlVehiculos/EfectoDerrapeTierra.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/QuatLanes.hpp"
 #include "game/ControlVehiculos/ControlCoche.hpp"
 #include "game/ControlVehiculos/EnderezarCoche.hpp"
 #include "game/ControlVehiculos/Waypoint.hpp"
@@ -42,19 +44,30 @@ void EfectoDerrapeTierra::Update() {
     const Waypoint* activo = script_coche->GetWaypointActivo();
     const bool derrapando = activo && activo->GetWaypointDerrapeTierra();
     // The nose turns into the bend (to the left on these ovals): a negative turn about the car's up.
-    const engine::Quat giro =
-        derrapando ? glm::angleAxis(glm::radians(-angulo_derrape), eje_vertical) : engine::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const engine::Quat giro = derrapando ? GiroDerrape() : engine::Quat(1.0f, 0.0f, 0.0f, 0.0f);
     const float t = std::clamp(dt * (derrapando ? velocidad_derrape : velocidad_enderezar), 0.0f, 1.0f);
     engine::Transform& cuerpo = mesh_coche->transform();
     if (cuerpo.parent() == &transform()) {
       // The body hangs from the car: the same turn, worked out in the car's own frame.
-      cuerpo.SetLocalRotation(glm::normalize(glm::slerp(cuerpo.localRotation(), giro, t)));
+      cuerpo.SetLocalRotation(engine::QuatNormalize(engine::QuatSlerp(cuerpo.localRotation(), giro, t)));
     } else {
-      cuerpo.SetRotation(glm::normalize(glm::slerp(cuerpo.rotation(), transform().rotation() * giro, t)));
+      cuerpo.SetRotation(engine::QuatNormalize(
+          engine::QuatSlerp(cuerpo.rotation(), engine::QuatMul(transform().rotation(), giro), t)));
     }
     MostrarParticulas(derrapando);
   }
   if (en_apron) MostrarParticulas(false);
+}
+
+const engine::Quat& EfectoDerrapeTierra::GiroDerrape() {
+  std::uint32_t bits;
+  std::memcpy(&bits, &angulo_derrape, sizeof bits);
+  if (!giro_derrape_valido_ || bits != bits_angulo_giro_) {
+    giro_derrape_ = glm::angleAxis(glm::radians(-angulo_derrape), eje_vertical);
+    bits_angulo_giro_ = bits;
+    giro_derrape_valido_ = true;
+  }
+  return giro_derrape_;
 }
 
 void EfectoDerrapeTierra::MostrarParticulas(bool visible) {

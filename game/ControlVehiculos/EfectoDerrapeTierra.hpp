@@ -6,9 +6,11 @@
 // straightened after a crash, and a car on the apron lane (leaving the pits or in a collision),
 // are left alone. In the other classes, and on asphalt, the component switches itself off.
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
 
 namespace engine {
 class Object;
@@ -54,4 +56,11 @@ class EfectoDerrapeTierra : public engine::Component {
   // on dirt in scene "EscenaJuego_0".
   bool PistaDeTierra() const;
   void MostrarParticulas(bool visible);
+  // The body's turn into the bend for the current drift angle. The angle is drawn once a second
+  // of drifting, so the turn is worked out again only when it changes (to the bit).
+  const engine::Quat& GiroDerrape();
+
+  engine::Quat giro_derrape_{1.0f, 0.0f, 0.0f, 0.0f};
+  std::uint32_t bits_angulo_giro_ = 0;
+  bool giro_derrape_valido_ = false;
 };

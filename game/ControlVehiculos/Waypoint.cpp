@@ -35,19 +35,20 @@ void Waypoint::GuardarPose() {
   derecha_ = t.right();
   arriba_ = t.up();
   adelante_ = t.forward();
+  for (int carril = 0; carril < numero_carriles; ++carril) {
+    puntos_carril_[carril] = PuntoCarrilDe(posicion_, derecha_, carril);
+  }
 }
 
-engine::Vec3 Waypoint::PuntoCarril(int carril) const {
+engine::Vec3 Waypoint::PuntoCarrilDe(const engine::Vec3& posicion, const engine::Vec3& derecha, int carril) {
   switch (carril) {
     case 0:
-      return posicion_ + derecha_ * desplazamiento_carril_externo;
-    case 1:
-      return posicion_;
+      return posicion + derecha * desplazamiento_carril_externo;
     case 2:
-      return posicion_ - derecha_ * desplazamiento_carril_interno;
+      return posicion - derecha * desplazamiento_carril_interno;
     case 3:
-      return posicion_ - derecha_ * desplazamiento_carril_boxes;
+      return posicion - derecha * desplazamiento_carril_boxes;
     default:
-      return engine::Vec3(0.0f);
+      return posicion;
   }
 }

@@ -9,8 +9,8 @@
 //
 // Lanes are not geometry: a lane is a fixed sideways offset along the node's own right axis, and
 // every node faces its `next`, so the lanes follow the bends. Nodes never move during a race, so
-// a node keeps its position and axes once aligned, and a car reads its lane target from them
-// every frame at no cost.
+// a node keeps its position and axes once aligned, and its four lane targets worked out from
+// them; every car reads its target from there twice a frame.
 
 #include <string>
 #include <string_view>
@@ -62,7 +62,9 @@ class Waypoint : public engine::Component {
 
   // The target point of a lane (0 outer, 1 centre, 2 inner, 3 apron); any other lane aims at the
   // world origin.
-  engine::Vec3 PuntoCarril(int carril) const;
+  engine::Vec3 PuntoCarril(int carril) const {
+    return carril >= 0 && carril < numero_carriles ? puntos_carril_[carril] : engine::Vec3(0.0f);
+  }
   // A point given in the node's own axes (x right, y up, z forward), such as a car's collision
   // offset, placed in the world.
   engine::Vec3 PuntoDesplazado(const engine::Vec3& desplazamiento_local) const {
@@ -76,9 +78,16 @@ class Waypoint : public engine::Component {
 
  private:
   void GuardarPose();
+  // Lane `carril` (0..3) of a node standing at `posicion` with right axis `derecha`.
+  static engine::Vec3 PuntoCarrilDe(const engine::Vec3& posicion, const engine::Vec3& derecha, int carril);
 
   engine::Vec3 posicion_{0.0f};
   engine::Vec3 derecha_{1.0f, 0.0f, 0.0f};
   engine::Vec3 arriba_{0.0f, 1.0f, 0.0f};
   engine::Vec3 adelante_{0.0f, 0.0f, 1.0f};
+  // The lane targets of the pose above (a node not yet aligned has them too).
+  static constexpr int numero_carriles = 4;
+  engine::Vec3 puntos_carril_[numero_carriles] = {
+      PuntoCarrilDe(posicion_, derecha_, 0), PuntoCarrilDe(posicion_, derecha_, 1),
+      PuntoCarrilDe(posicion_, derecha_, 2), PuntoCarrilDe(posicion_, derecha_, 3)};
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "game/ControlVehiculos/Waypoint.hpp"
@@ -126,6 +127,34 @@ TEST_F(WaypointTest, UnNodoColocadoTrasCrearseMiraASuSiguienteAntesDelPrimerFoto
   ExpectCerca(a.transform().forward(), Vec3(1, 0, 0));
   ExpectCerca(a.PuntoCarril(0), Vec3(0, 0, 5));
   ExpectCerca(b.PuntoCarril(1), Vec3(30, 0, 10));
+}
+
+// Every car reads its lane target twice a frame, so a node keeps its four targets ready; they
+// must be bit for bit what its position and right axis give, also once the node is aligned again.
+TEST_F(WaypointTest, LosCarrilesGuardadosSonBitABitLosDeLaPoseDelNodo) {
+  Waypoint *inclinado = nullptr, *siguiente = nullptr;
+  Cargar([&](engine::Scene& e) {
+    inclinado = &Nodo(e, "Inclinado", Vec3(3.7f, 1.25f, -8.1f));
+    siguiente = &Nodo(e, "Siguiente", Vec3(-41.3f, 6.5f, 27.9f));
+    inclinado->SetNext(siguiente);
+    siguiente->SetNext(inclinado);
+  });
+  auto comprobar = [](const Waypoint& w) {
+    const Vec3 p = w.GetPosicion(), d = w.GetDerecha();
+    const Vec3 esperados[] = {p + d * Waypoint::desplazamiento_carril_externo, p,
+                              p - d * Waypoint::desplazamiento_carril_interno,
+                              p - d * Waypoint::desplazamiento_carril_boxes};
+    for (int carril = 0; carril < 4; ++carril) {
+      const Vec3 punto = w.PuntoCarril(carril);
+      EXPECT_EQ(std::memcmp(&punto, &esperados[carril], sizeof punto), 0) << w.object().name() << " " << carril;
+    }
+  };
+  comprobar(*inclinado);
+  comprobar(*siguiente);
+  inclinado->transform().SetPosition(Vec3(-0.3f, 2.0f, 90.6f));
+  inclinado->AlinearWaypoint();
+  ExpectCerca(inclinado->GetPosicion(), Vec3(-0.3f, 2.0f, 90.6f));
+  comprobar(*inclinado);
 }
 
 TEST_F(WaypointTest, UnNodoSinSiguienteSeAnunciaAlCrearse) {

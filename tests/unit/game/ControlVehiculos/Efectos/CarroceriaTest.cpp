@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "tests/unit/game/ControlVehiculos/Efectos/FixtureEfectos.hpp"
@@ -156,6 +157,36 @@ TEST_F(CarroceriaTest, OnADriftNodeTheBodyTurnsIntoTheBendAndBackAfterIt) {
   EXPECT_FALSE(PolvoVisible());
   h.RunSeconds(5.0f);
   EXPECT_NEAR(GuinadaCarroceria(0), 0.0f, 0.05f);
+}
+
+// The turn into the bend is kept from one frame to the next and worked out again only when the
+// angle changes; every frame's body turn must still be bit for bit the plain blend toward it,
+// through angle changes (a zero of either sign among them), the straights and back.
+TEST_F(CarroceriaTest, EveryFrameTheBodyTurnIsBitForBitThePlainBlend) {
+  ControlCoche& c = CocheCongelado();
+  EfectoDerrapeTierra& d = derrape(0);
+  d.retardo_actualizacion = 1000.0f;  // the angles below are set, not drawn
+  struct Paso {
+    float angulo;
+    bool curva;
+  };
+  const Paso pasos[] = {{12.0f, true}, {12.0f, true},  {9.5f, true},  {-0.0f, true}, {0.0f, true},
+                        {0.0f, false}, {18.0f, false}, {18.0f, true}, {17.9f, true}, {17.9f, true}};
+  for (const Paso& p : pasos) {
+    for (int frame = 0; frame < 3; ++frame) {
+      d.angulo_derrape = p.angulo;
+      c.waypoint_activo = p.curva ? NodoDerrape() : NodoAsfalto();
+      const engine::Quat antes = carroceria(0).localRotation();
+      h.Step();
+      const float dt = h.engine().time().delta();
+      const engine::Quat giro = p.curva ? glm::angleAxis(glm::radians(-p.angulo), engine::Vec3(0.0f, 1.0f, 0.0f))
+                                        : engine::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+      const float t = std::clamp(dt * (p.curva ? d.velocidad_derrape : d.velocidad_enderezar), 0.0f, 1.0f);
+      const engine::Quat esperada = glm::normalize(glm::slerp(antes, giro, t));
+      const engine::Quat despues = carroceria(0).localRotation();
+      ASSERT_EQ(std::memcmp(&despues, &esperada, sizeof despues), 0) << p.angulo << (p.curva ? " bend" : " straight");
+    }
+  }
 }
 
 TEST_F(CarroceriaTest, ANewDriftAngleIsDrawnOnceASecond) {
