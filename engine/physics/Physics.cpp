@@ -652,39 +652,36 @@ void PhysicsWorld::RaycastMany(std::span<const Vec3> origins, const Vec3& direct
   constexpr std::size_t kBatch = 32;
   for (std::size_t start = 0; start < n; start += kBatch) {
     const std::size_t count = std::min(kBatch, n - start);
-    // Filled for the first `count` rays only.
+    // Filled for the first `count` rays only. A ray's reach is the nearest distance found so far;
+    // its distance and normal, those of that hit (a mesh that misses leaves them as they are).
     std::array<TriangleGrid::DownRay, kBatch> rays;
-    std::array<float, kBatch> best;
-    std::array<Vec3, kBatch> best_normal;
     std::array<MeshCollider*, kBatch> best_collider;
     for (std::size_t i = 0; i < count; ++i) {
-      best[i] = max_distance;
-      best_normal[i] = Vec3(0.0f);
+      rays[i].origin = origins[start + i];
+      rays[i].max_distance = max_distance;
       best_collider[i] = nullptr;
     }
     if ((mask & impl_->meshes.layers) != 0) {
       for (std::size_t m = 0; m < impl_->meshes.members.size(); ++m) {
         const Impl::RayFilter& f = impl_->meshes.filters[m];
         if (f.trigger || (mask & f.layer) == 0) continue;
-        for (std::size_t i = 0; i < count; ++i) {
-          rays[i].origin = origins[start + i];
-          rays[i].max_distance = best[i];
-        }
         MeshCollider* c = impl_->meshes.members[m];
         c->CastDownMany(std::span(rays.data(), count), unit_dir);
         for (std::size_t i = 0; i < count; ++i) {
           if (!rays[i].found) continue;
-          best[i] = rays[i].distance;
-          best_normal[i] = rays[i].normal;
+          rays[i].max_distance = rays[i].distance;
           best_collider[i] = c;
         }
       }
     }
     for (std::size_t i = 0; i < count; ++i) {
       RaycastHit& hit = hits[start + i];
-      hit = RaycastHit{};
       found[start + i] = best_collider[i] != nullptr;
-      if (best_collider[i]) FillHit(origins[start + i], unit_dir, best[i], best_normal[i], *best_collider[i], hit);
+      if (best_collider[i]) {
+        FillHit(origins[start + i], unit_dir, rays[i].distance, rays[i].normal, *best_collider[i], hit);
+      } else {
+        hit = RaycastHit{};
+      }
     }
   }
 }

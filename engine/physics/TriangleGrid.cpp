@@ -4,9 +4,11 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
+#include "engine/core/MathLanes.hpp"
 #include "engine/physics/Geometry.hpp"
 
 namespace engine {
@@ -40,8 +42,11 @@ constexpr float kVerticalEpsilon = 1e-12f;
 const Vec3 kDown(0.0f, -1.0f, 0.0f);
 // No triangle met yet.
 constexpr std::uint32_t kNoTriangle = std::numeric_limits<std::uint32_t>::max();
-// A ray that reads no part of a cell.
-constexpr std::size_t kNoPart = std::numeric_limits<std::size_t>::max();
+// What a ray past the end of its list tests, laid out as a DownTriangle: not-a-numbers, which
+// pass the edge tests but never give a distance that counts, so that it is never met.
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+alignas(64) constexpr float kNeverMet[16] = {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN,
+                                             kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
 
 // Asks for the line of memory holding `p` without waiting for it.
 inline void Prefetch(const void* p) {
@@ -90,12 +95,10 @@ std::size_t TriangleGrid::Build(const std::vector<Vec3>& world_vertices, const s
     t.normal = glm::normalize(glm::cross(t.e1, t.e2));
     triangles_.push_back(t);
     // RayTriangleGiven's figures for the direction straight down, as it works them out.
-    DownTriangle down{t.v0, t.e1, t.e2, t.normal, 0.0f, 0.0f, 0.0f, 0.0f};
+    DownTriangle down{t.v0, 0.0f, t.e1, 0.0f, t.e2, static_cast<std::uint32_t>(down_triangles_.size()), t.normal};
     const float det = glm::dot(t.e1, glm::cross(kDown, t.e2));
     down.sign = det > 0.0f ? 1.0f : -1.0f;
     down.scale = det * down.sign;
-    down.low = -kEdgeTolerance * down.scale;
-    down.high = (1.0f + kEdgeTolerance) * down.scale;
     // Parallel to the ray: never met, listed in no part of a cell.
     if (det > -kParallelDeterminant && det < kParallelDeterminant) down.scale = -1.0f;
     down_triangles_.push_back(down);
@@ -373,53 +376,78 @@ void TriangleGrid::RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir
   // The road a field's rays read is seldom still in the nearest caches a frame later: each step
   // is done for all the rays before the next (where each reads, the starts of their lists, their
   // triangles called in), so that their waits on memory overlap; then the tests, four rays side by
-  // side, a triangle of each in turn.
+  // side in the lanes of one register, a triangle of each in turn.
   constexpr std::size_t kAtOnce = 32;
   constexpr std::size_t kSideBySide = 4;
+  static_assert(kAtOnce % kSideBySide == 0);
+  if (triangles_.empty()) {
+    for (DownRay& ray : rays) ray.found = false;
+    return;
+  }
   for (std::size_t start = 0; start < rays.size(); start += kAtOnce) {
     const std::size_t count = std::min(kAtOnce, rays.size() - start);
-    // Filled for the first `count` rays only.
-    std::array<std::size_t, kAtOnce> part;
-    std::array<const std::uint32_t*, kAtOnce> next;
-    std::array<const std::uint32_t*, kAtOnce> end;
-    std::array<std::uint32_t, kAtOnce> best_index;
-    std::array<float, kAtOnce> best;
-    for (std::size_t i = 0; i < count; ++i) {
-      DownRay& ray = rays[start + i];
-      ray.found = false;
-      best_index[i] = kNoTriangle;
-      part[i] = kNoPart;
-      float t_enter = 0.0f;
-      if (!DownSpan(ray.origin, ray.max_distance, t_enter, best[i])) continue;
-      if (!(ray.origin.y < kInfinity)) {
-        ray.found = WholeCellFrom(ray.origin, unit_dir, t_enter, best[i], ray.distance, ray.normal);
-        continue;
-      }
-      // With no horizontal component the ray enters the bounds over its origin.
-      part[i] = DownCellUnder(ray.origin);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      if (part[i] == kNoPart) {
-        next[i] = end[i] = nullptr;
-        continue;
-      }
-      next[i] = down_items_.data() + down_start_[part[i]];
-      end[i] = down_items_.data() + down_start_[part[i] + 1];
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      for (const std::uint32_t* k = next[i]; k != end[i]; ++k) Prefetch(&down_triangles_[*k]);
-    }
-    for (std::size_t group = 0; group < count; group += kSideBySide) {
-      const std::size_t last = std::min(count, group + kSideBySide);
-      for (bool more = true; more;) {
-        more = false;
-        for (std::size_t i = group; i < last; ++i) {
-          if (next[i] == end[i]) continue;
-          const std::uint32_t index = *next[i]++;
-          TestDown(down_triangles_[index], index, rays[start + i].origin, unit_dir, best[i], best_index[i]);
-          more = true;
+    // Filled for the first `count` rays, and `lanes` past them as rays that test nothing.
+    const std::size_t lanes = (count + kSideBySide - 1) / kSideBySide * kSideBySide;
+    std::array<const std::uint32_t*, kAtOnce> list;
+    std::array<std::uint32_t, kAtOnce> length;
+    alignas(16) std::array<std::uint32_t, kAtOnce> best_index;
+    alignas(16) std::array<float, kAtOnce> best;
+    // DownSpan four rays at a time (each ray's origin and reach are four floats in a row), with
+    // the figures of the part of a cell each reads.
+    for (std::size_t group = 0; group < lanes; group += kSideBySide) {
+      const float* from[kSideBySide];
+      for (std::size_t k = 0; k < kSideBySide; ++k) from[k] = &rays[start + (group + k < count ? group + k : group)].origin.x;
+      Lanes4 ox = Load4(from[0]), oy = Load4(from[1]), oz = Load4(from[2]), reach = Load4(from[3]);
+      Transpose4(ox, oy, oz, reach);
+      const Mask4 outside = (ox < Splat4(min_.x)) | (ox > Splat4(max_.x)) | (oz < Splat4(min_.z)) | (oz > Splat4(max_.z));
+      const Lanes4 t1 = (Splat4(min_.y) - oy) * Splat4(-1.0f);
+      const Lanes4 t2 = (Splat4(max_.y) - oy) * Splat4(-1.0f);
+      const Mask4 swap = t1 > t2;
+      const Lanes4 low = Select4(swap, t2, t1);
+      const Lanes4 high = Select4(swap, t1, t2);
+      const Lanes4 zero = Splat4(0.0f);
+      const Lanes4 t_enter = Select4(low > zero, low, zero);
+      const Lanes4 t_exit = Select4(high < reach, high, reach);
+      const unsigned spans = Bits4(AndNot4(!outside, t_enter > t_exit));
+      const unsigned endless = Bits4(!(oy < Splat4(kInfinity)));
+      alignas(16) float enter[kSideBySide];
+      alignas(16) float figure_x[kSideBySide];
+      alignas(16) float figure_z[kSideBySide];
+      Store4(enter, t_enter);
+      Store4(best.data() + group, t_exit);
+      Store4(figure_x, (ox - Splat4(min_.x)) * Splat4(inv_part_size_));
+      Store4(figure_z, (oz - Splat4(min_.z)) * Splat4(inv_part_size_));
+      for (std::size_t k = 0; k < kSideBySide; ++k) {
+        const std::size_t i = group + k;
+        best_index[i] = kNoTriangle;
+        list[i] = nullptr;
+        length[i] = 0;
+        if (i >= count) continue;
+        DownRay& ray = rays[start + i];
+        ray.found = false;
+        if (((spans >> k) & 1u) == 0) continue;
+        if ((endless >> k) & 1u) {
+          ray.found = WholeCellFrom(ray.origin, unit_dir, enter[k], best[i], ray.distance, ray.normal);
+          continue;
         }
+        // With no horizontal component the ray enters the bounds over its origin.
+        const std::size_t part = DownCellAt(figure_x[k], figure_z[k]);
+        const std::uint32_t first = down_start_[part];
+        list[i] = down_items_.data() + first;
+        length[i] = down_start_[part + 1] - first;
       }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      for (std::uint32_t k = 0; k < length[i]; ++k) Prefetch(&down_triangles_[list[i][k]]);
+    }
+    for (std::size_t group = 0; group < lanes; group += kSideBySide) {
+      const float* origins[kSideBySide];
+      for (std::size_t k = 0; k < kSideBySide; ++k) {
+        const std::size_t i = group + k < count ? group + k : group;
+        origins[k] = &rays[start + i].origin.x;
+      }
+      TestDownFour(origins, list.data() + group, length.data() + group, unit_dir, best.data() + group,
+                   best_index.data() + group);
     }
     for (std::size_t i = 0; i < count; ++i) {
       if (best_index[i] == kNoTriangle) continue;
@@ -489,10 +517,12 @@ void TriangleGrid::TestDown(const DownTriangle& t, std::uint32_t index, const Ve
   // p = cross(kDown, e2) = (-e2.z, 0, e2.x) to the value: the same sums of the same values.
   const Vec3 s = origin - t.v0;
   const float u = glm::dot(s, Vec3(-t.e2.z, 0.0f, t.e2.x)) * t.sign;
-  const bool in_u = !(u < t.low) & !(u > t.high);
+  const float low = -kEdgeTolerance * t.scale;
+  const float high = (1.0f + kEdgeTolerance) * t.scale;
+  const bool in_u = !(u < low) & !(u > high);
   const Vec3 q = glm::cross(s, t.e1);
   const float v = glm::dot(unit_dir, q) * t.sign;
-  const bool in_v = !(v < t.low) & !(u + v > t.high);
+  const bool in_v = !(v < low) & !(u + v > high);
   const float along = glm::dot(t.e2, q) * t.sign;
   const bool in_reach = !(along < 0.0f) & !(along > best * t.scale);
   const float d = along / t.scale;
@@ -501,6 +531,57 @@ void TriangleGrid::TestDown(const DownTriangle& t, std::uint32_t index, const Ve
   const std::uint32_t keep = 0u - static_cast<std::uint32_t>(met);
   best = std::bit_cast<float>((std::bit_cast<std::uint32_t>(d) & keep) | (std::bit_cast<std::uint32_t>(best) & ~keep));
   best_index = (index & keep) | (best_index & ~keep);
+}
+
+void TriangleGrid::TestDownFour(const float* const* origins, const std::uint32_t* const* lists,
+                                const std::uint32_t* lengths, const Vec3& unit_dir, float* best,
+                                std::uint32_t* best_index) const {
+  // TestDown lane by lane: the same operations on the same values in the same order, the tests as
+  // masks, the nearest so far picked by them.
+  const std::uint32_t rounds = std::max({lengths[0], lengths[1], lengths[2], lengths[3]});
+  if (rounds == 0) return;
+  // Four floats a run: (x, y, z, reach) of the rays; (v0, sign), (e1, scale), (e2, index) of the
+  // triangles.
+  Lanes4 ox = Load4(origins[0]), oy = Load4(origins[1]), oz = Load4(origins[2]), unused = Load4(origins[3]);
+  Transpose4(ox, oy, oz, unused);
+  const Lanes4 ux = Splat4(unit_dir.x);
+  const Lanes4 uy = Splat4(unit_dir.y);
+  const Lanes4 uz = Splat4(unit_dir.z);
+  const Lanes4 zero = Splat4(0.0f);
+  Lanes4 nearest = Load4(best);
+  Lanes4 nearest_index = LoadBits4(best_index);
+  const float* const triangles = reinterpret_cast<const float*>(down_triangles_.data());
+  constexpr std::size_t kFloats = sizeof(DownTriangle) / sizeof(float);
+  static_assert(offsetof(DownTriangle, sign) == 3 * sizeof(float) && offsetof(DownTriangle, e1) == 4 * sizeof(float) &&
+                offsetof(DownTriangle, scale) == 7 * sizeof(float) && offsetof(DownTriangle, e2) == 8 * sizeof(float) &&
+                offsetof(DownTriangle, index) == 11 * sizeof(float) && sizeof(std::uint32_t) == sizeof(float));
+  for (std::uint32_t r = 0; r < rounds; ++r) {
+    const float* t[4];
+    for (std::size_t k = 0; k < 4; ++k) t[k] = r < lengths[k] ? triangles + lists[k][r] * kFloats : kNeverMet;
+    Lanes4 v0x = Load4(t[0]), v0y = Load4(t[1]), v0z = Load4(t[2]), sign = Load4(t[3]);
+    Transpose4(v0x, v0y, v0z, sign);
+    Lanes4 e1x = Load4(t[0] + 4), e1y = Load4(t[1] + 4), e1z = Load4(t[2] + 4), scale = Load4(t[3] + 4);
+    Transpose4(e1x, e1y, e1z, scale);
+    Lanes4 e2x = Load4(t[0] + 8), e2y = Load4(t[1] + 8), e2z = Load4(t[2] + 8), index = Load4(t[3] + 8);
+    Transpose4(e2x, e2y, e2z, index);
+    const Lanes4 low = Splat4(-kEdgeTolerance) * scale;
+    const Lanes4 high = Splat4(1.0f + kEdgeTolerance) * scale;
+
+    const Lanes4 sx = ox - v0x, sy = oy - v0y, sz = oz - v0z;
+    const Lanes4 u = ((sx * -e2z + sy * zero) + sz * e2x) * sign;
+    Mask4 out = (u < low) | (u > high);
+    const Lanes4 qx = sy * e1z - e1y * sz, qy = sz * e1x - e1z * sx, qz = sx * e1y - e1x * sy;
+    const Lanes4 v = ((ux * qx + uy * qy) + uz * qz) * sign;
+    out = out | (v < low) | (u + v > high);
+    const Lanes4 along = ((e2x * qx + e2y * qy) + e2z * qz) * sign;
+    out = out | (along < zero) | (along > nearest * scale);
+    const Lanes4 d = along / scale;
+    const Mask4 met = AndNot4(d <= nearest, out);
+    nearest = Select4(met, d, nearest);
+    nearest_index = Select4(met, index, nearest_index);
+  }
+  Store4(best, nearest);
+  StoreBits4(best_index, nearest_index);
 }
 
 }  // namespace engine

@@ -53,6 +53,7 @@ class TriangleGrid {
     Vec3 normal;
   };
   static_assert(std::is_trivially_default_constructible_v<DownRay>);
+  static_assert(offsetof(DownRay, max_distance) == 3 * sizeof(float));  // read with the origin, as four floats
   void RaycastDownMany(std::span<DownRay> rays, const Vec3& unit_dir) const;
   // RaycastDown testing every triangle of the ray's grid cell, not only those its part of the cell
   // lists (as a ray from infinitely high does): the same answer, slower.
@@ -75,18 +76,17 @@ class TriangleGrid {
   };
   // What the ray test needs of a triangle for a ray straight down, worked out once (see
   // RayTriangleGiven; its first step, p, is (-e2.z, 0, e2.x) for that direction), with the
-  // normal the ray reports: one line of the processor's cache.
+  // normal the ray reports: one line of the processor's cache, whose first three runs of four
+  // floats, for four rays' triangles loaded side by side, turn into lanes of the test's figures.
   struct alignas(64) DownTriangle {
     Vec3 v0;
+    float sign;  // of det
     Vec3 e1;
-    Vec3 e2;
-    Vec3 normal;
-    float sign;   // of det
     float scale;  // |det|
-    float low;    // the least u and v that still count, -kEdgeTolerance * scale
-    float high;   // the most u and u + v, (1 + kEdgeTolerance) * scale
+    Vec3 e2;
+    std::uint32_t index;  // its own place in down_triangles_
+    Vec3 normal;
   };
-
   // The stretch of a ray straight down inside the bounds (RayAabbSpan for that direction); false
   // when it misses them.
   bool DownSpan(const Vec3& origin, float max_distance, float& t_enter, float& t_exit) const;
@@ -99,6 +99,11 @@ class TriangleGrid {
   // One triangle of that cell: the nearest hit so far becomes this one when the ray meets it nearer.
   static void TestDown(const DownTriangle& t, std::uint32_t index, const Vec3& origin, const Vec3& unit_dir,
                        float& best, std::uint32_t& best_index);
+  // TestDown for four rays at once, lane k the ray from origins[k] (its x, y, z) along its own
+  // list of triangles (lists[k], lengths[k] long; it tests nothing past its end), its nearest so
+  // far best[k] and best_index[k]: each ray's answer is the one it gets alone.
+  void TestDownFour(const float* const* origins, const std::uint32_t* const* lists, const std::uint32_t* lengths,
+                    const Vec3& unit_dir, float* best, std::uint32_t* best_index) const;
   void BuildDownCells(const std::vector<std::uint32_t>& item_triangle);
   bool FootprintMeetsCell(const Triangle& t, int x, int z) const;
   std::size_t CellUnder(const Vec3& point) const;
@@ -107,8 +112,12 @@ class TriangleGrid {
   // has, whose whole number is the cell's times the parts plus the part's (a figure of a point
   // within the bounds is not negative: its floor is where it is cut).
   std::size_t DownCellUnder(const Vec3& point) const {
-    const int px = std::clamp(static_cast<int>((point.x - min_.x) * inv_part_size_), 0, parts_x_ - 1);
-    const int pz = std::clamp(static_cast<int>((point.z - min_.z) * inv_part_size_), 0, parts_z_ - 1);
+    return DownCellAt((point.x - min_.x) * inv_part_size_, (point.z - min_.z) * inv_part_size_);
+  }
+  // DownCellUnder from the point's figures along x and z.
+  std::size_t DownCellAt(float figure_x, float figure_z) const {
+    const int px = std::clamp(static_cast<int>(figure_x), 0, parts_x_ - 1);
+    const int pz = std::clamp(static_cast<int>(figure_z), 0, parts_z_ - 1);
     return static_cast<std::size_t>(pz) * static_cast<std::size_t>(parts_x_) + static_cast<std::size_t>(px);
   }
   int CellX(float x) const;

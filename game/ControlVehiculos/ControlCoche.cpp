@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <span>
 
@@ -242,16 +243,30 @@ void GirosBloque(const ControlCoche::Giro* giros, engine::Quat* rumbos, std::siz
   const std::size_t lanes = (n + 3) / 4 * 4;
   // The lanes past the last turn repeat the first one (they are worked out and left unused).
   alignas(16) float dx[b], dy[b], dz[b], xw[b], xx[b], xy[b], xz[b], factor[b];
-  for (std::size_t i = 0; i < lanes; ++i) {
-    const ControlCoche::Giro& g = giros[i < n ? i : 0];
-    dx[i] = g.punto.x - g.desde.x;
-    dy[i] = g.punto.y - g.desde.y;
-    dz[i] = g.punto.z - g.desde.z;
-    xw[i] = g.rotacion.w;
-    xx[i] = g.rotacion.x;
-    xy[i] = g.rotacion.y;
-    xz[i] = g.rotacion.z;
-    factor[i] = g.factor;
+  // A turn is eleven floats in a row: desde, rotacion (x, y, z, w), punto, factor. Four turns'
+  // runs of four from the 1st, the 4th and the 8th float, side by side, turned into lanes.
+  static_assert(sizeof(ControlCoche::Giro) == 11 * sizeof(float) && offsetof(ControlCoche::Giro, rotacion) == 12 &&
+                offsetof(ControlCoche::Giro, punto) == 28 && offsetof(ControlCoche::Giro, factor) == 40 &&
+                offsetof(engine::Quat, x) == 0 && offsetof(engine::Quat, w) == 12);
+  for (std::size_t k = 0; k < lanes; k += 4) {
+    const float* g[4];
+    for (std::size_t j = 0; j < 4; ++j) g[j] = reinterpret_cast<const float*>(&giros[k + j < n ? k + j : 0]);
+    Lanes4 sx = engine::Load4(g[0]), sy = engine::Load4(g[1]), sz = engine::Load4(g[2]), resto = engine::Load4(g[3]);
+    engine::Transpose4(sx, sy, sz, resto);
+    Lanes4 qx = engine::Load4(g[0] + 3), qy = engine::Load4(g[1] + 3), qz = engine::Load4(g[2] + 3),
+           qw = engine::Load4(g[3] + 3);
+    engine::Transpose4(qx, qy, qz, qw);
+    Lanes4 px = engine::Load4(g[0] + 7), py = engine::Load4(g[1] + 7), pz = engine::Load4(g[2] + 7),
+           f = engine::Load4(g[3] + 7);
+    engine::Transpose4(px, py, pz, f);
+    engine::Store4(dx + k, px - sx);
+    engine::Store4(dy + k, py - sy);
+    engine::Store4(dz + k, pz - sz);
+    engine::Store4(xw + k, qw);
+    engine::Store4(xx + k, qx);
+    engine::Store4(xy + k, qy);
+    engine::Store4(xz + k, qz);
+    engine::Store4(factor + k, f);
   }
   alignas(16) float zw[b], zx[b], zy[b], zz[b], coseno[b];
   unsigned aparte[b / 4];   // bit per lane: worked out alone
@@ -359,8 +374,6 @@ void GirosBloque(const ControlCoche::Giro* giros, engine::Quat* rumbos, std::siz
   for (std::size_t i = 0; i < n; ++i) {
     // angleAxis(r, up) with r >= +0: (cos r/2, 0 * sin, 1 * sin, 0 * sin), the zeros +0.
     rumbos[i] = engine::Quat(std::cos(medio[i]), 0.0f, std::sin(medio[i]), 0.0f);
-  }
-  for (std::size_t i = 0; i < n; ++i) {
     // A negative sine (a heading of -0, or a half-angle rounded to pi or past it) takes
     // QuatFromEuler's general form, which turns the zero components' signs.
     if (((aparte[i / 4] >> (i % 4)) & 1u) || std::signbit(rumbos[i].y)) rumbos[i] = GiroUnCoche(giros[i]);
@@ -386,11 +399,8 @@ bool MismosBits(const T& a, const T& b) {
 
 engine::Quat ControlCoche::RumboDelGiro(const Giro& giro) {
   if (fotograma_giro_ != engine().time().frameCount()) AnticiparGirosCampo();
-  const Giro& g = giro_anticipado_;
-  if (giro_anticipado_valido_ && MismosBits(g.desde, giro.desde) && MismosBits(g.rotacion, giro.rotacion) &&
-      MismosBits(g.punto, giro.punto) && MismosBits(g.factor, giro.factor)) {
-    return rumbo_anticipado_;
-  }
+  // A turn is floats alone, with no gaps between them: the same bits in all of them, the same turn.
+  if (giro_anticipado_valido_ && MismosBits(giro_anticipado_, giro)) return rumbo_anticipado_;
   engine::Quat rumbo;
   CalcularGiros(&giro, &rumbo, 1);
   return rumbo;

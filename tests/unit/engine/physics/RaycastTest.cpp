@@ -492,7 +492,12 @@ TEST(TriangleGrid, ARayStraightDownFindsWhatEveryTriangleOfItsCellWouldGiveIt) {
         many[i].origin = origins[i];
         many[i].max_distance = reaches[r];
       }
+      // Cast in sevens too: the last of each seven's groups of four rays side by side is short.
+      std::vector<engine::TriangleGrid::DownRay> sevens = many;
       grid.RaycastDownMany(many, dir);
+      for (std::size_t at = 0; at < sevens.size(); at += 7) {
+        grid.RaycastDownMany(std::span(sevens).subspan(at, std::min<std::size_t>(7, sevens.size() - at)), dir);
+      }
       for (std::size_t i = 0; i < origins.size(); ++i) {
         float want = 0.0f;
         Vec3 want_normal(0.0f);
@@ -504,10 +509,12 @@ TEST(TriangleGrid, ARayStraightDownFindsWhatEveryTriangleOfItsCellWouldGiveIt) {
         ASSERT_EQ(grid.RaycastDown(origins[i], dir, reaches[r], got, normal), found) << "ray " << i << ", reach " << r;
         ASSERT_EQ(grid.Raycast(origins[i], dir, reaches[r], general, general_normal), found) << "ray " << i;
         ASSERT_EQ(many[i].found, found) << "ray " << i << ", reach " << r;
+        ASSERT_EQ(sevens[i].found, found) << "ray " << i << ", reach " << r;
         if (!found) continue;
         ++hits;
         for (const auto& [d, n] : {std::pair(got, normal), std::pair(general, general_normal),
-                                   std::pair(many[i].distance, many[i].normal)}) {
+                                   std::pair(many[i].distance, many[i].normal),
+                                   std::pair(sevens[i].distance, sevens[i].normal)}) {
           EXPECT_EQ(bits(d), bits(want)) << "ray " << i << ", reach " << r;
           EXPECT_TRUE(bits(n.x) == bits(want_normal.x) && bits(n.y) == bits(want_normal.y) &&
                       bits(n.z) == bits(want_normal.z))
